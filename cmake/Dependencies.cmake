@@ -1,0 +1,30 @@
+# Every dependency is a Debian package, listed in scripts/packages.txt.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_program(PROTOC_PROGRAM protoc REQUIRED)
+
+# Makes the pkg-config module available as the target PkgConfig::<name>.
+macro(vellora_require name module)
+    pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET ${module})
+endmacro()
+
+vellora_require(fmt fmt)
+vellora_require(lz4 liblz4)
+vellora_require(md libmd)
+vellora_require(protobuf protobuf-lite)
+
+if(NOT VELLORA_CORE_ONLY)
+    vellora_require(sdl sdl2)
+    vellora_require(gles glesv2)
+    vellora_require(glm glm)
+    vellora_require(freetype freetype2)
+    vellora_require(openal openal)
+    vellora_require(stb stb)
+    vellora_require(curl libcurl)
+    vellora_require(openssl openssl)
+    vellora_require(toml tomlplusplus)
+    vellora_require(json nlohmann_json)
+    vellora_require(httplib cpp-httplib)
+    vellora_require(sqlite sqlite3)
+    vellora_require(qrcodegen qrcodegencpp)
+endif()

@@ -1,0 +1,1 @@
+// The only source of a library whose folder holds none.

@@ -1,0 +1,59 @@
+set(VELLORA_GENERATED_DIR "${PROJECT_BINARY_DIR}/generated")
+
+# Compiles the .proto files below the current folder into `target`. Imports and includes start at src/.
+function(vellora_add_protos target)
+    file(GLOB_RECURSE protos CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/src" *.proto)
+    foreach(proto IN LISTS protos)
+        string(REGEX REPLACE "\\.proto$" ".pb" stem "${VELLORA_GENERATED_DIR}/${proto}")
+        add_custom_command(
+            OUTPUT "${stem}.cc" "${stem}.h"
+            COMMAND "${PROTOC_PROGRAM}" --proto_path=. "--cpp_out=${VELLORA_GENERATED_DIR}" "${proto}"
+            DEPENDS "${PROJECT_SOURCE_DIR}/src/${proto}"
+            WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}/src"
+            VERBATIM)
+        target_sources(${target} PRIVATE "${stem}.cc" "${stem}.h")
+        set_source_files_properties("${stem}.cc" PROPERTIES COMPILE_OPTIONS -w)
+    endforeach()
+    if(protos)
+        file(MAKE_DIRECTORY "${VELLORA_GENERATED_DIR}")
+        target_include_directories(${target} SYSTEM PUBLIC "${VELLORA_GENERATED_DIR}")
+        target_link_libraries(${target} PRIVATE PkgConfig::protobuf)
+    endif()
+endfunction()
+
+# vellora_library(<name> [PUBLIC <library>...] [PRIVATE <library>...])
+# The current folder as the library vellora::<name>, without its Main.cpp. Includes start at the folder's parent.
+function(vellora_library name)
+    cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
+    if(NOT sources)
+        set(sources "${PROJECT_SOURCE_DIR}/cmake/Empty.cpp")
+    endif()
+    add_library(vellora_${name} STATIC ${sources})
+    add_library(vellora::${name} ALIAS vellora_${name})
+    cmake_path(GET CMAKE_CURRENT_SOURCE_DIR PARENT_PATH includeRoot)
+    target_include_directories(vellora_${name} PUBLIC "${includeRoot}")
+    target_link_libraries(vellora_${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+    vellora_add_protos(vellora_${name})
+endfunction()
+
+# vellora_program(<name> <library>...)
+# The current folder's Main.cpp as the program bin/<name>.
+function(vellora_program name)
+    add_executable(${name} Main.cpp)
+    target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()
+
+# vellora_tests(<folder> <library>...)
+# The sources below tests/<folder> as the program bin/test-<folder>, with each case known to CTest.
+function(vellora_tests folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(test-${folder} ${sources})
+    target_link_libraries(test-${folder} PRIVATE vellora::support GTest::gmock_main ${ARGN})
+    gtest_discover_tests(test-${folder} TEST_PREFIX "${folder}/" DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         NO_PRETTY_VALUES)
+endfunction()
