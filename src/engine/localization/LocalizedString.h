@@ -34,8 +34,8 @@ public:
     void Set(std::string_view name, LocalizedString text);
     void Set(std::string_view name, std::same_as<bool> auto flag) { Assign(name, flag); }
     template <typename Number>
-        requires(std::is_arithmetic_v<Number> && !std::same_as<Number, bool>)
-    void Set(std::string_view name, Number number) {
+    requires(std::is_arithmetic_v<Number> && !std::same_as<Number, bool>) void Set(std::string_view name,
+                                                                                   Number number) {
         Assign(name, static_cast<double>(number));
     }
 
