@@ -1,0 +1,69 @@
+#include "base/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
+namespace vellora {
+namespace {
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code WriteAndSync(int file, std::span<const std::uint8_t> bytes, FileAccess access) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written >= 0) {
+            bytes = bytes.subspan(static_cast<std::size_t>(written));
+        } else if (errno != EINTR) {
+            return LastError();
+        }
+    }
+    const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0644;
+    return fchmod(file, mode) == 0 && fsync(file) == 0 ? std::error_code() : LastError();
+}
+
+} // namespace
+
+std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) {
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes(size);
+    std::ifstream file(path, std::ios::binary);
+    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+    return file ? std::optional(std::move(bytes)) : std::nullopt;
+}
+
+std::error_code WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                                    FileAccess access) {
+    std::error_code error;
+    if (path.has_parent_path()) {
+        std::filesystem::create_directories(path.parent_path(), error);
+    }
+    std::string temporary = path.string() + ".XXXXXX";
+    const int file = error ? -1 : mkostemp(temporary.data(), O_CLOEXEC);
+    if (file < 0) {
+        return error ? error : LastError();
+    }
+    error = WriteAndSync(file, bytes, access);
+    close(file);
+    if (!error) {
+        std::filesystem::rename(temporary, path, error);
+    }
+    if (error) {
+        unlink(temporary.c_str());
+    }
+    return error;
+}
+
+std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view text, FileAccess access) {
+    return WriteFileAtomically(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, access);
+}
+
+} // namespace vellora

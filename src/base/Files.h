@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace vellora {
+
+enum class FileAccess { Everyone, OwnerOnly };
+
+/// None unless the path names a regular file that can be read to its end.
+std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& path);
+
+/// Creates or replaces the file, and its folder if need be. A failure or a crash leaves the old file as it was.
+[[nodiscard]] std::error_code WriteFileAtomically(const std::filesystem::path& path,
+                                                  std::span<const std::uint8_t> bytes,
+                                                  FileAccess access = FileAccess::Everyone);
+[[nodiscard]] std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view text,
+                                                  FileAccess access = FileAccess::Everyone);
+
+} // namespace vellora

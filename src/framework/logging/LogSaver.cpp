@@ -1,0 +1,26 @@
+#include "framework/logging/LogSaver.h"
+
+namespace vellora {
+namespace {
+
+std::ofstream Open(const std::filesystem::path& path) {
+    std::error_code reportedBelow;
+    std::filesystem::create_directories(path.parent_path(), reportedBelow);
+    std::ofstream file(path);
+    if (!file) {
+        Console::Error("Cannot write the log file {}", path.string());
+    }
+    return file;
+}
+
+std::string FileName(const engine::Clock& clock, bool isTimestamped) {
+    return "VLR" + engine::FormatDateTime(clock.LocalNow(), isTimestamped ? "-yyyy_MM_dd-HH_mm_ss" : "") + ".log";
+}
+
+} // namespace
+
+LogSaver::LogSaver(const std::filesystem::path& appData, const engine::Clock& clock, bool useTimestampedFileNames)
+    : filePath(appData / "Logs" / FileName(clock, useTimestampedFileNames)), file(Open(filePath)),
+      listener([this](Console::Level, std::string_view line) { file << line << std::endl; }) {}
+
+} // namespace vellora

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/Console.h"
+#include "engine/platform/Clock.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace vellora {
+
+/// Copies every console line into a file in the folder "Logs" of the app data folder while it lives.
+class LogSaver {
+public:
+    LogSaver(const std::filesystem::path& appData, const engine::Clock& clock, bool useTimestampedFileNames = true);
+
+    const std::filesystem::path& FilePath() const { return filePath; }
+
+private:
+    std::filesystem::path filePath;
+    std::ofstream file;
+    Console::Listener listener;
+};
+
+} // namespace vellora

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "framework/phases/GamePhase.h"
+
+/// Every phase of the game, by machine. The five machines run side by side.
+namespace vellora::Phases {
+
+inline constexpr bool Exclusive = true;
+
+namespace MainMenu {
+inline constexpr MetaPhase Meta{"MainMenu"};
+inline constexpr GamePhase Startup{Meta, "Startup"};
+inline constexpr GamePhase Tutorial{Meta, "Tutorial"};
+inline constexpr GamePhase Main{Meta, "Main"};
+inline constexpr GamePhase TrackSelection{Meta, "TrackSelection"};
+inline constexpr GamePhase Customization{Meta, "Customization"};
+inline constexpr GamePhase PresentOpponent{Meta, "PresentOpponent"};
+inline constexpr GamePhase Loading{Meta, "Loading"};
+/// A track is loaded, and the race machine has the screen.
+inline constexpr GamePhase Ingame{Meta, "Ingame"};
+} // namespace MainMenu
+
+namespace Race {
+inline constexpr MetaPhase Meta{"Race"};
+inline constexpr GamePhase Idle{Meta, "Idle"};
+/// The start camera's flight and the choice of an opponent.
+inline constexpr GamePhase PreRace{Meta, "PreRace"};
+inline constexpr GamePhase RaceStarting{Meta, "RaceStarting"};
+inline constexpr GamePhase RaceCountdown{Meta, "RaceCountdown"};
+inline constexpr GamePhase CoreLoop{Meta, "CoreLoop"};
+inline constexpr GamePhase RacePaused{Meta, "RacePaused"};
+inline constexpr GamePhase Rewind{Meta, "Rewind"};
+inline constexpr GamePhase RaceFinished{Meta, "RaceFinished"};
+inline constexpr GamePhase TutorialFinished{Meta, "TutorialFinished"};
+inline constexpr GamePhase EndOfRaceWeeklyChallenges{Meta, "EndOfRaceWeeklyChallenges"};
+} // namespace Race
+
+namespace Popup {
+inline constexpr MetaPhase Meta{"Popup"};
+inline constexpr GamePhase Idle{Meta, "Idle"};
+inline constexpr GamePhase Offline{Meta, "Offline", Exclusive};
+inline constexpr GamePhase NewPolicy{Meta, "NewPolicy", Exclusive};
+inline constexpr GamePhase RequiredUpdate{Meta, "RequiredUpdate", Exclusive};
+inline constexpr GamePhase InterruptedRace{Meta, "InterruptedRace", Exclusive};
+inline constexpr GamePhase News{Meta, "News", Exclusive};
+inline constexpr GamePhase GhostDownloading{Meta, "GhostDownloading", Exclusive};
+inline constexpr GamePhase GhostVerifying{Meta, "GhostVerifying", Exclusive};
+inline constexpr GamePhase GhostDownloadFinished{Meta, "GhostDownloadFinished", Exclusive};
+inline constexpr GamePhase GhostDownloadError{Meta, "GhostDownloadError", Exclusive};
+} // namespace Popup
+
+namespace Account {
+inline constexpr MetaPhase Meta{"Account"};
+inline constexpr GamePhase Idle{Meta, "Idle"};
+} // namespace Account
+
+namespace Settings {
+inline constexpr MetaPhase Meta{"Settings"};
+inline constexpr GamePhase Idle{Meta, "Idle"};
+inline constexpr GamePhase Open{Meta, "Open", Exclusive};
+} // namespace Settings
+
+/// The first phase of each machine, in the order in which the machines are stepped.
+inline constexpr GamePhase Initial[] = {MainMenu::Startup, Race::Idle, Popup::Idle, Account::Idle, Settings::Idle};
+
+} // namespace vellora::Phases
