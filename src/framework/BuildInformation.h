@@ -19,7 +19,9 @@ struct BuildInformation {
 #endif
     static constexpr bool IsDebugBuild = !IsRetailBuild && !IsReleaseBuild;
 
-    static constexpr bool IsCdBuild() { return true; }
+    static constexpr bool IsCdBuild() {
+        return true;
+    }
     static constexpr std::string_view Configuration() {
         return IsRetailBuild ? "Retail" : IsReleaseBuild ? "Release" : "Debug";
     }

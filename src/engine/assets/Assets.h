@@ -29,7 +29,8 @@ public:
     template <typename T>
     void RegisterValue(std::string address, T value, Labels labels = {}) {
         const auto asset = std::make_shared<const T>(std::move(value));
-        Register<T>(std::move(address), [asset] { return asset; }, std::move(labels));
+        Register<T>(
+            std::move(address), [asset] { return asset; }, std::move(labels));
     }
 
     /// An asset that `decode` makes of a file's bytes.

@@ -54,7 +54,8 @@ std::string RedirectionVariable(std::string name) {
 } // namespace
 
 Folders Folders::ForCurrentUser(const std::string& applicationName) {
-    const fs::path installed = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / applicationName;
+    const fs::path installed =
+        fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / applicationName;
     if (const char* redirected = std::getenv(RedirectionVariable(applicationName).c_str()); redirected && *redirected) {
         return Under(fs::absolute(redirected), installed);
     }

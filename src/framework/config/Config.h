@@ -14,7 +14,8 @@ class Root;
 class Number {
 public:
     /// Registers itself with `root`, of which it must be a member.
-    Number(Root& root, std::string id, float defaultValue, float minValue, float maxValue, std::string description = {});
+    Number(Root& root, std::string id, float defaultValue, float minValue, float maxValue,
+           std::string description = {});
     Number(const Number&) = delete;
     Number& operator=(const Number&) = delete;
 

@@ -24,7 +24,8 @@ void DeleteOldFiles(const fs::path& directory, const std::string& prefix, engine
 fs::path FirstFreeName(const fs::path& wanted) {
     fs::path candidate = wanted;
     for (int counter = 0; fs::exists(candidate); ++counter) {
-        candidate.replace_filename(fmt::format("{}_{}{}", wanted.stem().string(), counter, wanted.extension().string()));
+        candidate.replace_filename(
+            fmt::format("{}_{}{}", wanted.stem().string(), counter, wanted.extension().string()));
     }
     return candidate;
 }

@@ -36,7 +36,8 @@ bool ContainsIgnoreCase(std::string_view source, std::string_view filterExpressi
 }
 
 int NumWords(std::string_view line) {
-    return IsNullOrWhiteSpace(line) ? 0 : 1 + static_cast<int>(std::count_if(line.begin(), line.end(), IsWordSeparator));
+    return IsNullOrWhiteSpace(line) ? 0
+                                    : 1 + static_cast<int>(std::count_if(line.begin(), line.end(), IsWordSeparator));
 }
 
 int LengthOfLongestWord(std::string_view line) {
