@@ -5,10 +5,14 @@
 namespace vellora {
 
 std::string_view ToString(LogCat category) {
-    static constexpr std::array Names{
-    "DEFAULT", "NETWORK", "NETWORK_RAW", "GUI", "STATE", "STREAMING", "BUILD", "PHYSICS", "ZELU", "PERFORMANCE", "HUD", "TRACK_ACTIVATION",
-    "ACHIEVEMENTS", "PLUGINS", "IN_APP_PURCHASE", "ECONOMY", "FACEBOOK", "WEB", "TRACKING", "GAMEPLAY", "MENU", "DLC", "ASSET_MANAGER",
-    "GHOST_VALIDATION"};
+    static constexpr std::array Names{"DEFAULT",      "NETWORK",       "NETWORK_RAW",
+                                      "GUI",          "STATE",         "STREAMING",
+                                      "BUILD",        "PHYSICS",       "ZELU",
+                                      "PERFORMANCE",  "HUD",           "TRACK_ACTIVATION",
+                                      "ACHIEVEMENTS", "PLUGINS",       "IN_APP_PURCHASE",
+                                      "ECONOMY",      "FACEBOOK",      "WEB",
+                                      "TRACKING",     "GAMEPLAY",      "MENU",
+                                      "DLC",          "ASSET_MANAGER", "GHOST_VALIDATION"};
     static_assert(Names.size() == static_cast<size_t>(LogCat::GHOST_VALIDATION) + 1);
     return Names.at(static_cast<size_t>(category));
 }

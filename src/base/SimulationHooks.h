@@ -25,7 +25,8 @@ struct Interfaces {
     std::function<void(std::string_view message, std::span<const std::string> arguments)> AssertFail;
     std::function<bool(bool condition)> AssertThat;
     /// The colour is red, green, blue; the duration is in seconds.
-    std::function<void(const DVector3& start, const DVector3& end, const DVector3& color, const F64& duration)> DrawLine;
+    std::function<void(const DVector3& start, const DVector3& end, const DVector3& color, const F64& duration)>
+        DrawLine;
 };
 
 /// Each call goes to its slot of the installed record, and does nothing when the slot is empty. None of them can change

@@ -15,23 +15,41 @@ void NormPiPi(F64& x) {
     }
 }
 
-float Abs(float x) { return Abs(FromFloat(x)).Float(); }
+float Abs(float x) {
+    return Abs(FromFloat(x)).Float();
+}
 
-float Sqrt(float x) { return Sqrt(FromFloat(x)).Float(); }
+float Sqrt(float x) {
+    return Sqrt(FromFloat(x)).Float();
+}
 
-float Sin(float x) { return Sin(FromFloat(x)).Float(); }
+float Sin(float x) {
+    return Sin(FromFloat(x)).Float();
+}
 
-float Cos(float x) { return Cos(FromFloat(x)).Float(); }
+float Cos(float x) {
+    return Cos(FromFloat(x)).Float();
+}
 
-float Floor(float x) { return Floor(FromFloat(x)).Float(); }
+float Floor(float x) {
+    return Floor(FromFloat(x)).Float();
+}
 
-float Ceiling(float x) { return Ceiling(FromFloat(x)).Float(); }
+float Ceiling(float x) {
+    return Ceiling(FromFloat(x)).Float();
+}
 
-float Max(float a, float b) { return Max(FromFloat(a), FromFloat(b)).Float(); }
+float Max(float a, float b) {
+    return Max(FromFloat(a), FromFloat(b)).Float();
+}
 
-float Pow(float x, float y) { return Pow(FromFloat(x), FromFloat(y)).Float(); }
+float Pow(float x, float y) {
+    return Pow(FromFloat(x), FromFloat(y)).Float();
+}
 
-float Atan2(float y, float x) { return Atan2(FromFloat(y), FromFloat(x)).Float(); }
+float Atan2(float y, float x) {
+    return Atan2(FromFloat(y), FromFloat(x)).Float();
+}
 
 int Sign(float x) {
     if (x == 0) {

@@ -41,58 +41,130 @@ inline constexpr F64 PI_PER_2 = PI * HALF;
 /// About 0.00119: the length below which a vector has no direction.
 inline constexpr F64 EPSILON = F64::FromInt(1192092896) / THOUSAND / THOUSAND / THOUSAND / THOUSAND;
 
-constexpr F64 FromFloat(float value) { return F64::FromFloat(value); }
-constexpr F64 FromInt(int value) { return F64::FromInt(value); }
+constexpr F64 FromFloat(float value) {
+    return F64::FromFloat(value);
+}
+constexpr F64 FromInt(int value) {
+    return F64::FromInt(value);
+}
 
-constexpr F64 Floor(F64 x) { return F64::Floor(x); }
-constexpr F64 Ceiling(F64 x) { return F64::Ceil(x); }
-constexpr F64 Round(F64 x) { return F64::Round(x); }
-constexpr F64 Fraction(F64 x) { return F64::Fract(x); }
+constexpr F64 Floor(F64 x) {
+    return F64::Floor(x);
+}
+constexpr F64 Ceiling(F64 x) {
+    return F64::Ceil(x);
+}
+constexpr F64 Round(F64 x) {
+    return F64::Round(x);
+}
+constexpr F64 Fraction(F64 x) {
+    return F64::Fract(x);
+}
 
 // Unlike F64's own, these pass through a float and so round above 2^24. Replays depend on that.
 /// Toward zero, after rounding to a float: 0.99999999 gives 1.
-constexpr int TruncateToInt(F64 x) { return SaturatingCast<int>(x.Float()); }
-constexpr int FloorToInt(F64 x) { return TruncateToInt(Floor(x)); }
-constexpr int CeilingToInt(F64 x) { return TruncateToInt(Ceiling(x)); }
-constexpr int RoundToInt(F64 x) { return TruncateToInt(Round(x)); }
+constexpr int TruncateToInt(F64 x) {
+    return SaturatingCast<int>(x.Float());
+}
+constexpr int FloorToInt(F64 x) {
+    return TruncateToInt(Floor(x));
+}
+constexpr int CeilingToInt(F64 x) {
+    return TruncateToInt(Ceiling(x));
+}
+constexpr int RoundToInt(F64 x) {
+    return TruncateToInt(Round(x));
+}
 
-constexpr F64 Abs(F64 x) { return F64::Abs(x); }
-constexpr int Sign(F64 x) { return F64::Sign(x); }
+constexpr F64 Abs(F64 x) {
+    return F64::Abs(x);
+}
+constexpr int Sign(F64 x) {
+    return F64::Sign(x);
+}
 /// Zero counts as positive.
-constexpr bool IsSignDiff(F64 x, F64 y) { return (x < 0) != (y < 0); }
-constexpr F64 Min(F64 a, F64 b) { return F64::Min(a, b); }
-constexpr F64 Max(F64 a, F64 b) { return F64::Max(a, b); }
-constexpr F64 Max(F64 a, F64 b, F64 c) { return Max(Max(a, b), c); }
+constexpr bool IsSignDiff(F64 x, F64 y) {
+    return (x < 0) != (y < 0);
+}
+constexpr F64 Min(F64 a, F64 b) {
+    return F64::Min(a, b);
+}
+constexpr F64 Max(F64 a, F64 b) {
+    return F64::Max(a, b);
+}
+constexpr F64 Max(F64 a, F64 b, F64 c) {
+    return Max(Max(a, b), c);
+}
 /// The upper bound is tested first.
-constexpr F64 Clamp(F64 value, F64 min, F64 max) { return F64::Clamp(value, min, max); }
-constexpr F64 Clamp01(F64 value) { return F64::Clamp01(value); }
-constexpr F64 LerpUnclamped(F64 a, F64 b, F64 factor) { return F64::LerpUnclamped(a, b, factor); }
-constexpr F64 Lerp(F64 a, F64 b, F64 factor) { return LerpUnclamped(a, b, Clamp01(factor)); }
-inline F64 Fmod(F64 a, F64 b) { return a % b; }
+constexpr F64 Clamp(F64 value, F64 min, F64 max) {
+    return F64::Clamp(value, min, max);
+}
+constexpr F64 Clamp01(F64 value) {
+    return F64::Clamp01(value);
+}
+constexpr F64 LerpUnclamped(F64 a, F64 b, F64 factor) {
+    return F64::LerpUnclamped(a, b, factor);
+}
+constexpr F64 Lerp(F64 a, F64 b, F64 factor) {
+    return LerpUnclamped(a, b, Clamp01(factor));
+}
+inline F64 Fmod(F64 a, F64 b) {
+    return a % b;
+}
 
-inline F64 Sqrt(F64 x) { return F64::Sqrt(x); }
-inline F64 Sin(F64 x) { return F64::Sin(x); }
-inline F64 Cos(F64 x) { return F64::Cos(x); }
-inline F64 Tan(F64 x) { return F64::Tan(x); }
-inline F64 Asin(F64 x) { return F64::Asin(x); }
-inline F64 Acos(F64 x) { return F64::Acos(x); }
-inline F64 Atan(F64 x) { return F64::Atan(x); }
-inline F64 Exp(F64 x) { return F64::Exp(x); }
-inline F64 Log(F64 x) { return F64::Log(x); }
-inline F64 Atan2(F64 y, F64 x) { return F64::Atan2(y, x); }
-inline F64 Pow(F64 x, F64 y) { return F64::Pow(x, y); }
+inline F64 Sqrt(F64 x) {
+    return F64::Sqrt(x);
+}
+inline F64 Sin(F64 x) {
+    return F64::Sin(x);
+}
+inline F64 Cos(F64 x) {
+    return F64::Cos(x);
+}
+inline F64 Tan(F64 x) {
+    return F64::Tan(x);
+}
+inline F64 Asin(F64 x) {
+    return F64::Asin(x);
+}
+inline F64 Acos(F64 x) {
+    return F64::Acos(x);
+}
+inline F64 Atan(F64 x) {
+    return F64::Atan(x);
+}
+inline F64 Exp(F64 x) {
+    return F64::Exp(x);
+}
+inline F64 Log(F64 x) {
+    return F64::Log(x);
+}
+inline F64 Atan2(F64 y, F64 x) {
+    return F64::Atan2(y, x);
+}
+inline F64 Pow(F64 x, F64 y) {
+    return F64::Pow(x, y);
+}
 /// MaxValue for x <= 0.
-inline F64 InvSqrt(F64 x) { return ONE / Sqrt(x); }
+inline F64 InvSqrt(F64 x) {
+    return ONE / Sqrt(x);
+}
 
 /// Rounds to `digit` decimal places.
 F64 RoundAfterDigit(F64 x, int digit);
 /// Brings an angle into [-pi, pi] in steps of pi, not of a full turn.
 void NormPiPi(F64& x);
 
-constexpr int Min(int a, int b) { return a < b ? a : b; }
-constexpr int Max(int a, int b) { return a > b ? a : b; }
+constexpr int Min(int a, int b) {
+    return a < b ? a : b;
+}
+constexpr int Max(int a, int b) {
+    return a > b ? a : b;
+}
 /// The lower bound is tested first, unlike for F64.
-constexpr int Clamp(int value, int min, int max) { return value < min ? min : Min(value, max); }
+constexpr int Clamp(int value, int min, int max) {
+    return value < min ? min : Min(value, max);
+}
 
 // For code outside the simulation that wants the same answer on every device: each computes in fixed point.
 float Abs(float x);

@@ -60,7 +60,8 @@ struct DMatrix3 {
 
     /// The row vector times this matrix, although it is written on the right.
     constexpr DVector3 operator*(const DVector3& v) const {
-        return {M11 * v.X + M21 * v.Y + M31 * v.Z, M12 * v.X + M22 * v.Y + M32 * v.Z, M13 * v.X + M23 * v.Y + M33 * v.Z};
+        return {M11 * v.X + M21 * v.Y + M31 * v.Z, M12 * v.X + M22 * v.Y + M32 * v.Z,
+                M13 * v.X + M23 * v.Y + M33 * v.Z};
     }
     /// This matrix is applied first.
     DMatrix3 operator*(const DMatrix3& other) const;

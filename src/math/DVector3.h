@@ -65,7 +65,9 @@ struct DVector3 {
     }
 
     /// Along the straight line, despite its name; `t` is clamped to [0, 1].
-    static constexpr DVector3 Slerp(const DVector3& a, const DVector3& b, F64 t) { return a + (b - a) * F64::Clamp01(t); }
+    static constexpr DVector3 Slerp(const DVector3& a, const DVector3& b, F64 t) {
+        return a + (b - a) * F64::Clamp01(t);
+    }
 
     /// About an axis of unit length, by an angle in radians.
     DVector3 Rotate(const DVector3& axis, F64 angle) const;
