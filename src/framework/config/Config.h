@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "math/F64.h"
 
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ public:
     int IntValue() const;
     /// Neither clamps nor notifies.
     void SetIntValue(int newValue) { value = static_cast<float>(newValue); }
+    /// Truncated toward zero.
+    F64 FixedValue() const { return F64::FromFloat(value); }
     bool BoolValue() const { return value != 0; }
     /// Neither clamps nor notifies.
     void SetBoolValue(bool newValue) { value = newValue ? 1 : 0; }

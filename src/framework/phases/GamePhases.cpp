@@ -46,6 +46,7 @@ void GamePhases::DontNotifyOnPhaseChange(IPhaseSubscriber& subscriber) {
 }
 
 void GamePhases::SetUIActive(bool isActive) {
+    isUIActive = isActive;
     ForEachSubscriber([isActive](IPhaseSubscriber& subscriber) { subscriber.SetUiActive(isActive); });
 }
 

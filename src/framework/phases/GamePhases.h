@@ -47,6 +47,8 @@ public:
     void NotifyOnPhaseChange(IPhaseSubscriber& subscriber);
     void DontNotifyOnPhaseChange(IPhaseSubscriber& subscriber);
     void IsDonePlayingOutroAnimation() { --numOutroAnimationsToWaitFor; }
+    /// False while a phase of another machine has the screen to itself.
+    bool IsUIActive() const { return isUIActive; }
     void SetUIActive(bool isActive);
 
     const vellora::MetaPhase MetaPhase;
@@ -68,6 +70,7 @@ private:
     std::optional<GamePhase> currentPhase;
     std::optional<GamePhase> nextPhase;
     bool isCurrentPhaseEnding = false;
+    bool isUIActive = true;
     int numOutroAnimationsToWaitFor = 0;
     std::vector<IPhaseSubscriber*> subscribers;
 };

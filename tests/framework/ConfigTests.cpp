@@ -1,0 +1,88 @@
+#include "base/Files.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/World.h"
+#include "framework/config/GameConfig.h"
+#include "framework/config/TomlConfig.h"
+#include "support/ErrorCapture.h"
+#include "support/TestFolders.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+
+namespace vellora {
+namespace {
+
+using namespace testing;
+
+struct ConfigTest : Test {
+    void Apply(std::string_view toml) { TomlConfig::OverrideConfigWithToml(Config, toml); }
+
+    CoreConfig Core;
+    GameConfig Config{&Core};
+    test::ErrorCapture Errors;
+};
+
+TEST_F(ConfigTest, EachLayerOverridesTheOneBeforeUnlessItIsBroken) {
+    const test::TemporaryFolder home;
+    const auto folders = engine::Folders::Under(home.Path(), home.Path() / "share/vellora");
+    engine::World world;
+    engine::Assets assets(world.GetScheduler());
+    assets.RegisterValue<std::string>("Config", "playerWidth = 5000\nshouldUseGhosts = false");
+    TomlConfig::OverrideConfigWithUserConfig(Config, assets, folders);
+    EXPECT_EQ(Config.PlayerWidthInMillimeters.Value(), 3000);
+    EXPECT_THAT(Errors.Lines(), IsEmpty());
+
+    ASSERT_FALSE(WriteFileAtomically(home.Path() / "share/config.toml", "shouldUseGhosts = true\n= broken"));
+    ASSERT_FALSE(WriteFileAtomically(folders.Documents / "vlr/config.toml", "PLAYERWIDTH = 402.5"));
+    TomlConfig::OverrideConfigWithUserConfig(Config, assets, folders);
+    EXPECT_EQ(Config.PlayerWidthInMillimeters.IntValue(), 402);
+    EXPECT_FALSE(Config.ShouldUseGhosts.BoolValue());
+    EXPECT_THAT(Errors.Lines(), ElementsAre(EndsWith("Toml had errors:"), HasSubstr("(2,1)")));
+}
+
+TEST_F(ConfigTest, AppliesTopLevelPairsInSourceOrder) {
+    Apply(R"(
+        playerwidth = 1
+        PLAYERWIDTH = 4294967298
+        limitframerate = 0
+        list = [1]
+        inline = { a = 1 }
+        serviceDiscoveryEndpoint = 5
+        googleClientId = "id"
+        hitFlagSpeedMultiplier = nan
+        shownPillarsCount = 1e30
+        [table]
+        shouldUseGhosts = false
+        [[rows]]
+    )");
+    EXPECT_EQ(Config.PlayerWidthInMillimeters.IntValue(), 2);
+    EXPECT_FALSE(Core.LimitFrameRate.BoolValue());
+    EXPECT_EQ(Config.ServiceDiscoveryEndpoint.Value(), "");
+    EXPECT_EQ(Config.GoogleClientId.Value(), "id");
+    EXPECT_EQ(Config.HitFlagSpeedMultiplier.Value(), 0.5f);
+    EXPECT_EQ(Config.ShownGatePillarsCount.IntValue(), INT_MAX);
+    EXPECT_TRUE(Config.ShouldUseGhosts.BoolValue());
+    EXPECT_THAT(Errors.Lines(), ElementsAre(EndsWith("Valuetype array in parameter list is not supported"),
+                                            HasSubstr("parameter inline")));
+}
+
+TEST_F(ConfigTest, NotifiesRealChangesOnly) {
+    StrictMock<MockFunction<void(float, float)>> number;
+    StrictMock<MockFunction<void(const std::string&, const std::string&)>> text;
+    Config.OutsideTrackFrictionMultiplier.OnChanged.Subscribe(number.AsStdFunction()).Detach();
+    Config.AdjustEnvironment.OnChanged.Subscribe(text.AsStdFunction()).Detach();
+    EXPECT_CALL(number, Call(20, 5));
+    EXPECT_CALL(number, Call(5, 50));
+    EXPECT_CALL(text, Call("live", "SANDBOX"));
+
+    Config.Set("outsideTrackFrictionMultiplier", 30);
+    Config.Set("outsideTrackFrictionMultiplier", 20);
+    Config.OutsideTrackFrictionMultiplier.SetIntValue(50);
+    Config.Reset("outsideTrackFrictionMultiplier");
+    Config.Set("adjustEnvironment", "SANDBOX");
+    Config.Set("adjustEnvironment", "live");
+}
+
+} // namespace
+} // namespace vellora
