@@ -1,8 +1,7 @@
-#include "framework/logging/Logging.h"
-
 #include "base/Files.h"
 #include "framework/logging/LogSaver.h"
 #include "framework/logging/LogWriterFile.h"
+#include "framework/logging/Logging.h"
 #include "support/ErrorCapture.h"
 #include "support/TestFolders.h"
 
@@ -30,8 +29,8 @@ TEST(Logging, CapturesTheConsoleWithoutEchoingItself) {
     log.Error(LogChannel::Services, "own");
     Console::Info("plain");
     Console::Warning("foreign");
-    EXPECT_THAT(lines, ElementsAre(MatchesRegex(R"([0-9-]{10} [0-9:]{8}\.[0-9]{3} \[ERROR\] \[Services\] own)"), "plain",
-                                   "foreign", EndsWith("[WARNING] [Host] foreign")));
+    EXPECT_THAT(lines, ElementsAre(MatchesRegex(R"([0-9-]{10} [0-9:]{8}\.[0-9]{3} \[ERROR\] \[Services\] own)"),
+                                   "plain", "foreign", EndsWith("[WARNING] [Host] foreign")));
 }
 
 TEST(Logging, AFileGetsEveryLineOfEveryThread) {
@@ -57,7 +56,7 @@ TEST(Logging, AFileWriterClearsOnlyItsOwnOldFilesAndTakesAFreeName) {
     const test::TemporaryFolder folder;
     for (const char* name : {"game_old.log", "other_old.log", "game_old.txt"}) {
         ASSERT_FALSE(WriteFileAtomically(folder.Path() / name, ""));
-        fs::last_write_time(folder.Path() / name, std::chrono::file_clock::from_sys(std::chrono::sys_days()));
+        fs::last_write_time(folder.Path() / name, std::chrono::file_clock::from_sys(std::chrono::sys_seconds()));
     }
     const engine::ManualClock clock;
     const LogWriterFile first(folder.Path(), "game", 3, clock);

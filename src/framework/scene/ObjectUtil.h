@@ -3,7 +3,8 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 
-// Searching up and down the hierarchy is `SceneObject::GetInParents` and `GetInChildren`; `Ref` knows what is destroyed.
+// Searching up and down the hierarchy is `SceneObject::GetInParents` and `GetInChildren`; `Ref` knows what is
+// destroyed.
 namespace vellora {
 namespace Util {
 

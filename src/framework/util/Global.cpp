@@ -31,8 +31,8 @@ engine::SceneObject* FindInEitherCase(const engine::World& world, std::string_vi
 } // namespace
 
 std::string FormatMessage(LogCat cat, std::string_view message, const std::exception* exception) {
-    std::string text = fmt::format("{:07.3f}|{}|{}\n", RealtimeSinceStartup(),
-                                   cat == LogCat::DEFAULT ? "" : ToString(cat), message);
+    std::string text =
+        fmt::format("{:07.3f}|{}|{}\n", RealtimeSinceStartup(), cat == LogCat::DEFAULT ? "" : ToString(cat), message);
     if (exception) {
         text += fmt::format("{}\n", exception->what());
     }

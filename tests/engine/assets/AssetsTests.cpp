@@ -1,6 +1,5 @@
-#include "engine/assets/Assets.h"
-
 #include "base/Files.h"
+#include "engine/assets/Assets.h"
 #include "engine/scene/World.h"
 #include "support/ErrorCapture.h"
 #include "support/TestFolders.h"

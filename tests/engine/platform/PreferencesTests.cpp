@@ -1,6 +1,5 @@
-#include "engine/platform/Preferences.h"
-
 #include "base/Files.h"
+#include "engine/platform/Preferences.h"
 #include "support/ErrorCapture.h"
 #include "support/TestFolders.h"
 

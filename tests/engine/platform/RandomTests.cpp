@@ -1,6 +1,5 @@
-#include "engine/platform/Random.h"
-
 #include "engine/platform/Guid.h"
+#include "engine/platform/Random.h"
 
 #include <gmock/gmock.h>
 
