@@ -100,7 +100,8 @@ CentreLine::CentreLine(const std::vector<CourseSection>& sections) {
                            .Forest = Eased(stretches, distance, &CourseSection::Forest),
                            .Rocks = Eased(stretches, distance, &CourseSection::Rocks)});
         const float middle = distance + 0.5f;
-        const float slope = Radians(Eased(stretches, middle, &CourseSection::Slope, true) + RollAngle(stretches, middle));
+        const float slope =
+            Radians(Eased(stretches, middle, &CourseSection::Slope, true) + RollAngle(stretches, middle));
         centre += forward * DMath::Cos(slope) - engine::Vector3(0, DMath::Sin(slope), 0);
         heading += Eased(stretches, middle, TurnPerMetre);
     }
@@ -150,7 +151,9 @@ std::optional<CoursePlace> CentreLine::Locate(float x, float z, float reach) con
 /// The last sample before this Z, short of the very last.
 size_t CentreLine::SampleAtZ(float z) const {
     const auto isBefore = [z](const CrossSection& sample) { return sample.Centre.z < z; };
-    return static_cast<size_t>(std::partition_point(samples.begin() + 1, samples.end() - 1, isBefore) - samples.begin()) - 1;
+    return static_cast<size_t>(std::partition_point(samples.begin() + 1, samples.end() - 1, isBefore) -
+                               samples.begin()) -
+           1;
 }
 
 /// The nearest of every few samples, searched up and down the hill until Z alone rules out a nearer one.

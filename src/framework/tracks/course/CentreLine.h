@@ -13,8 +13,8 @@ struct CrossSection {
     engine::Vector3 Centre;
     engine::Vector3 Forward; ///< Level, of unit length.
     float HalfWidth = 0;
-    float Tilt = 0;   ///< The metres that the piste falls for each metre to the right.
-    float Ice = 0;    ///< 0 to 1, like the next two.
+    float Tilt = 0; ///< The metres that the piste falls for each metre to the right.
+    float Ice = 0;  ///< 0 to 1, like the next two.
     float Forest = 0;
     float Rocks = 0;
 

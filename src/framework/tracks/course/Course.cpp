@@ -71,7 +71,8 @@ void AddNets(Course& course, Side side) {
 void AddAdvert(Course& course, float distance, Side side) {
     const engine::Vector3 outer = BesidePiste(course.Ground, distance - 2.4f, side, AdvertMargin + 2.6f);
     const engine::Vector3 inner = BesidePiste(course.Ground, distance + 2.4f, side, AdvertMargin);
-    course.Adverts.push_back({side == Side::Left ? CourseSpan{distance, outer, inner} : CourseSpan{distance, inner, outer}});
+    course.Adverts.push_back(
+        {side == Side::Left ? CourseSpan{distance, outer, inner} : CourseSpan{distance, inner, outer}});
 }
 
 /// Boards stand where the cameras look: below the start, before each arch and at each jump.
@@ -115,9 +116,11 @@ void AddObstacles(Course& course, Side side) {
         const GroundCover cover = course.Ground.Cover(position.x, position.z);
         const float size = dice(2);
         if (dice(3) < 1.3f * cover.Forest) {
-            course.Obstacles.push_back({CourseObstacle::Kind::Tree, position, Lerp(0.3f, 0.5f, size), Lerp(7, 14, size)});
+            course.Obstacles.push_back(
+                {CourseObstacle::Kind::Tree, position, Lerp(0.3f, 0.5f, size), Lerp(7, 14, size)});
         } else if (dice(4) < 0.6f * cover.Rocks) {
-            course.Obstacles.push_back({CourseObstacle::Kind::Rock, position, Lerp(1, 2, size), Lerp(1.2f, 2.4f, size)});
+            course.Obstacles.push_back(
+                {CourseObstacle::Kind::Rock, position, Lerp(1, 2, size), Lerp(1.2f, 2.4f, size)});
         }
     }
 }

@@ -35,7 +35,8 @@ void CheckName(const CourseDescription& course) {
 void CheckEnds(const CourseDescription& course) {
     const CourseSection& first = course.Sections.front();
     Require(first.Length >= StraightStart && first.Turn == 0 && first.Gates.empty() && !first.StartsWithJump, course,
-            first.Line, fmt::format("the first section must be {} m or more without turn, gate or jump", StraightStart));
+            first.Line,
+            fmt::format("the first section must be {} m or more without turn, gate or jump", StraightStart));
     const CourseSection& last = course.Sections.back();
     Require(!last.EndsWithCheckpoint, course, last.Line, "the last section ends at the finish and takes no checkpoint");
 }

@@ -7,7 +7,8 @@ namespace vellora::Shaping {
 using engine::Lerp;
 
 float Scatter(uint32_t seed, int x, int y) {
-    uint32_t bits = seed * 0x9E3779B1u + static_cast<uint32_t>(x) * 0x85EBCA77u + static_cast<uint32_t>(y) * 0xC2B2AE3Du;
+    uint32_t bits =
+        seed * 0x9E3779B1u + static_cast<uint32_t>(x) * 0x85EBCA77u + static_cast<uint32_t>(y) * 0xC2B2AE3Du;
     bits = (bits ^ (bits >> 16)) * 0x7FEB352Du;
     bits = (bits ^ (bits >> 15)) * 0x846CA68Bu;
     return static_cast<float>(bits >> 8) / (1 << 24);
