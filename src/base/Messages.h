@@ -1,0 +1,39 @@
+#pragma once
+
+#include "base/ByteStream.h"
+
+#include <string>
+
+// Between bytes and any protocol-buffers message.
+namespace vellora {
+
+template <typename Message>
+Bytes SerializeMessage(const Message& message) {
+    Bytes bytes(message.ByteSizeLong());
+    if (!bytes.empty()) {
+        message.SerializeWithCachedSizesToArray(bytes.data());
+    }
+    return bytes;
+}
+
+/// None when the bytes are malformed.
+template <typename Message>
+std::optional<Message> TryParseMessage(ByteView bytes) {
+    std::optional<Message> message(std::in_place);
+    if (!bytes.empty() && !message->ParseFromArray(bytes.data(), StoredLength(bytes))) {
+        message.reset();
+    }
+    return message;
+}
+
+/// Throws a FormatError that says "`subject` is malformed".
+template <typename Message>
+Message ParseMessage(ByteView bytes, std::string_view subject) {
+    std::optional<Message> message = TryParseMessage<Message>(bytes);
+    if (!message) {
+        throw FormatError(std::string(subject) + " is malformed");
+    }
+    return std::move(*message);
+}
+
+} // namespace vellora
