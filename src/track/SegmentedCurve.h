@@ -31,7 +31,8 @@ public:
     /// Resamples a started spline whose times run from 0 to 1. `useOldInit` bisects for each point instead of creeping
     /// up on it, keeps the spline's own times and doesn't close a loop. Throws std::invalid_argument for a step that is
     /// not positive or a curve that is left without points.
-    SegmentedCurve(const DSimSplineInterpolator& spline, F64 stepLength, bool isLooped = false, bool useOldInit = false);
+    SegmentedCurve(const DSimSplineInterpolator& spline, F64 stepLength, bool isLooped = false,
+                   bool useOldInit = false);
     /// Throws FormatError for a curve without points.
     explicit SegmentedCurve(const proto::SegmentedCurve& message);
 

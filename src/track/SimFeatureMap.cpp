@@ -18,7 +18,8 @@ struct Slot {
 
 constexpr Slot Slots[] = {
     {&SimFeatureMapContainer::Crash, &Message::has_crash, &Message::crash, &Message::mutable_crash},
-    {&SimFeatureMapContainer::Default, &Message::has_default_weather, &Message::default_weather, &Message::mutable_default_weather},
+    {&SimFeatureMapContainer::Default, &Message::has_default_weather, &Message::default_weather,
+     &Message::mutable_default_weather},
     {&SimFeatureMapContainer::Ice, &Message::has_ice, &Message::ice, &Message::mutable_ice},
     {&SimFeatureMapContainer::Sun, &Message::has_sun, &Message::sun, &Message::mutable_sun},
     {&SimFeatureMapContainer::Snow, &Message::has_snow, &Message::snow, &Message::mutable_snow},
@@ -31,7 +32,8 @@ int PixelIndex(F64 relative, int pixelCount) {
 
 } // namespace
 
-SimFeatureMap::SimFeatureMap(int width, int height, std::string name, const FeatureMapTransform& transform, Bytes bitmap)
+SimFeatureMap::SimFeatureMap(int width, int height, std::string name, const FeatureMapTransform& transform,
+                             Bytes bitmap)
     : bitmap(std::move(bitmap)), width(width), height(height), debugName(std::move(name)),
       worldScaleToImageScale(DMath::ONE / transform.WorldSize.X, DMath::ONE / transform.WorldSize.Y),
       worldPositionToImagePosition(-transform.WorldCenter) {
@@ -78,7 +80,8 @@ uint8_t SimFeatureMap::GetFeature(const DVector3& position) const {
 
 DVector2 SimFeatureMap::WorldToRelativeSpace(DVector2 worldspace) const {
     const DVector2 fromCentre = worldspace + worldPositionToImagePosition;
-    return {fromCentre.X * worldScaleToImageScale.X + DMath::HALF, fromCentre.Y * worldScaleToImageScale.Y + DMath::HALF};
+    return {fromCentre.X * worldScaleToImageScale.X + DMath::HALF,
+            fromCentre.Y * worldScaleToImageScale.Y + DMath::HALF};
 }
 
 const std::shared_ptr<const SimFeatureMap>& SimFeatureMapContainer::GetFeatureMapForWeather(Weather weather) const {

@@ -7,7 +7,9 @@
 namespace vellora {
 
 DSimSplineInterpolator DSimSplineInterpolator::CreateDSimSplineInterpolatorInstance(std::vector<SplineNode> nodes,
-    F64 length, F64 tension, EEndPointsMode endPointsMode, bool rotations, EState state) {
+                                                                                    F64 length, F64 tension,
+                                                                                    EEndPointsMode endPointsMode,
+                                                                                    bool rotations, EState state) {
     DSimSplineInterpolator spline;
     spline.mNodes = std::move(nodes);
     spline.length = length;

@@ -6,8 +6,8 @@
 
 namespace vellora {
 
-/// A cardinal Hermite spline through positions and rotations, in fixed point so that every machine bakes the same track.
-/// Build one with Reset, AddPoint and StartInterpolation; a call out of that order throws std::logic_error.
+/// A cardinal Hermite spline through positions and rotations, in fixed point so that every machine bakes the same
+/// track. Build one with Reset, AddPoint and StartInterpolation; a call out of that order throws std::logic_error.
 ///
 /// Once started, it runs from node 1 to the last node but one, and segment i uses the nodes i - 1 to i + 2. Whatever
 /// needs a node that isn't there throws std::out_of_range. SplineQueries.h has the nearest-point searches.

@@ -142,7 +142,8 @@ ClosestFactor GetClosestSplineFactor2A(const Spline& spline, const DVector3& poi
         const F64 earlyTime = low + (high - low) * DMath::QUARTER;
         const F64 lateTime = low + (high - low) * F64::Ratio(3, 4);
         early = GetUneasedPosition(spline, earlyTime >= nodeTime ? segment + 1 : segment, earlyTime);
-        late = GetUneasedPosition(spline, lateTime >= nodeTime && segment < count - 3 ? segment + 1 : segment, lateTime);
+        late =
+            GetUneasedPosition(spline, lateTime >= nodeTime && segment < count - 3 ? segment + 1 : segment, lateTime);
 
         const F64 earlyDistance = GetSquaredDistance(early, point);
         const F64 lateDistance = GetSquaredDistance(late, point);
@@ -188,7 +189,8 @@ F64 GetDistanceFromSegment(const Spline& spline, int segment, const DVector3& po
     }
     F64 best = F64::MaxValue;
     for (F64 t; t < 1; t += step) {
-        const DVector3 sample = spline.GetHermiteInternal(segment, DSplineMath::Ease(t, start.EaseIo.X, start.EaseIo.Y));
+        const DVector3 sample =
+            spline.GetHermiteInternal(segment, DSplineMath::Ease(t, start.EaseIo.X, start.EaseIo.Y));
         best = DMath::Min(best, Distance(sample, position));
     }
     return best;
