@@ -1,0 +1,216 @@
+#include "engine/render/gpu/Graphics.h"
+
+#include "engine/render/gpu/detail/GlProgram.h"
+#include "engine/render/gpu/detail/GlResources.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace vellora::engine {
+namespace {
+
+void Enable(GLenum capability, bool enabled) {
+    (enabled ? glEnable : glDisable)(capability);
+}
+
+/// Alpha is blended as coverage, so that a target cleared to nothing ends up premultiplied.
+void ApplyBlend(BlendMode blend) {
+    Enable(GL_BLEND, blend != BlendMode::Opaque);
+    switch (blend) {
+        case BlendMode::Opaque: break;
+        case BlendMode::Alpha:
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Premultiplied: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+        case BlendMode::Additive: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE); break;
+        case BlendMode::Multiply: glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE); break;
+    }
+}
+
+void ApplyState(const RenderState& state) {
+    ApplyBlend(state.Blend);
+    Enable(GL_CULL_FACE, state.Cull != CullMode::None);
+    glCullFace(state.Cull == CullMode::Front ? GL_FRONT : GL_BACK);
+    // GL writes depth only while it tests it.
+    Enable(GL_DEPTH_TEST, state.DepthTest || state.DepthWrite);
+    glDepthFunc(state.DepthTest ? GL_LEQUAL : GL_ALWAYS);
+    glDepthMask(state.DepthWrite);
+    glColorMask(state.ColorWrite, state.ColorWrite, state.ColorWrite, state.ColorWrite);
+    Enable(GL_POLYGON_OFFSET_FILL, state.DepthBias);
+}
+
+void Submit(const VertexBuffer& vertices, int first, int count, int instances) {
+    const GLenum mode = vertices.GetTopology() == Topology::Lines ? GL_LINES : GL_TRIANGLES;
+    if (vertices.Indices().empty()) {
+        glDrawArraysInstanced(mode, first, count, instances);
+    } else {
+        const std::size_t offset = static_cast<std::size_t>(first) * sizeof(std::uint32_t);
+        glDrawElementsInstanced(mode, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset), instances);
+    }
+}
+
+} // namespace
+
+struct Graphics::Device {
+    std::string ShaderFolder;
+    const PropertyBlock& Globals;
+    bool Offscreen;
+
+    GlResources Resources;
+    /// Rigid and skinned, by shader; null for one that failed.
+    std::unordered_map<std::string, std::unique_ptr<GlProgram>> Programs[2];
+    std::shared_ptr<Texture> White = Texture::Solid({1, 1, 1, 1});
+    VertexBuffer NoVertices;
+    PropertyBlock BlitProperties;
+
+    PixelSize ScreenSize;
+    std::unique_ptr<RenderTarget> OffscreenScreen;
+    const RenderTarget* Target = nullptr;
+    std::optional<RenderState> State;
+    DrawStatistics Statistics;
+
+    GlProgram* Program(const std::string& shader, bool skinned) {
+        const auto [entry, isNew] = Programs[skinned].try_emplace(shader);
+        if (isNew) {
+            entry->second = GlProgram::Load(ShaderFolder, shader, skinned);
+        }
+        return entry->second.get();
+    }
+
+    void SetState(const RenderState& state) {
+        if (State != state) {
+            State = state;
+            ApplyState(state);
+        }
+    }
+
+    void BindTarget() {
+        if (const RenderTarget* target = Target ? Target : OffscreenScreen.get()) {
+            Resources.Bind(*target);
+        } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        }
+    }
+
+    void ResolveTarget() {
+        glDisable(GL_SCISSOR_TEST);
+        if (Target) {
+            Resources.Resolve(*Target);
+        }
+    }
+};
+
+Graphics::Graphics(std::string shaderFolder, const PropertyBlock& globals, bool offscreen)
+    : device(new Device{std::move(shaderFolder), globals, offscreen}) {
+    glPolygonOffset(-1, -2);
+    glDisable(GL_DITHER);
+}
+
+Graphics::~Graphics() = default;
+
+void Graphics::BeginFrame(PixelSize screenSize) {
+    device->Resources.CollectGarbage();
+    if (device->Offscreen && device->ScreenSize != screenSize) {
+        device->OffscreenScreen = std::make_unique<RenderTarget>(screenSize);
+    }
+    device->ScreenSize = screenSize;
+    device->Statistics = {};
+    SetTarget(nullptr);
+}
+
+void Graphics::SetTarget(const RenderTarget* target) {
+    device->ResolveTarget();
+    device->Target = target;
+    device->BindTarget();
+    glViewport(0, 0, TargetSize().Width, TargetSize().Height);
+}
+
+const RenderTarget* Graphics::Target() const {
+    return device->Target;
+}
+
+PixelSize Graphics::TargetSize() const {
+    return device->Target ? device->Target->Size() : device->ScreenSize;
+}
+
+void Graphics::SetScissor(std::optional<PixelRect> area) {
+    Enable(GL_SCISSOR_TEST, area.has_value());
+    if (area) {
+        glScissor(area->X, area->Y, std::max(area->Width, 0), std::max(area->Height, 0));
+    }
+}
+
+void Graphics::Clear(std::optional<Color> color, bool depth) {
+    device->SetState({});
+    if (color) {
+        glClearColor(color->R, color->G, color->B, color->A);
+    }
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+}
+
+void Graphics::Draw(const VertexBuffer& vertices, const Material& material, const DrawOptions& options) {
+    const int count = options.Count.value_or(vertices.ElementCount() - options.First);
+    GlProgram* program = device->Program(material.Shader, options.Skinned);
+    if (!program || count <= 0 || options.Instances <= 0) {
+        return;
+    }
+    program->Use({options.Properties, &material, &device->Globals}, device->Resources, *device->White);
+    device->SetState(material.State);
+    glFrontFace(options.Mirrored ? GL_CCW : GL_CW);
+    device->Resources.Bind(vertices);
+    Submit(vertices, options.First, count, options.Instances);
+    ++device->Statistics.Draws;
+    if (vertices.GetTopology() == Topology::Triangles) {
+        device->Statistics.Triangles += count / 3 * options.Instances;
+    }
+}
+
+void Graphics::Blit(std::shared_ptr<const Texture> source, const Material& material) {
+    device->BlitProperties.SetTexture("_MainTex", std::move(source));
+    Draw(device->NoVertices, material, {.Count = 3, .Properties = &device->BlitProperties});
+    device->BlitProperties.Clear();
+}
+
+Image Graphics::ReadPixels() {
+    device->ResolveTarget();
+    Image image(TargetSize());
+    glReadPixels(0, 0, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
+    device->BindTarget();
+    if (!device->Target) {
+        for (Pixel& pixel : image.Pixels()) {
+            pixel.A = 255;
+        }
+    }
+    return image;
+}
+
+std::shared_ptr<Texture> Graphics::CopyTarget(Sampling sampling) {
+    auto copy = std::make_shared<Texture>(TargetSize(), TextureFormat::Rgba8, sampling);
+    device->ResolveTarget();
+    device->Resources.Bind(*copy);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, copy->Size().Width, copy->Size().Height);
+    if (sampling.Filter >= TextureFilter::Mipmapped) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    device->BindTarget();
+    return copy;
+}
+
+bool Graphics::LoadShader(const std::string& shader, bool skinned) {
+    return device->Program(shader, skinned) != nullptr;
+}
+
+void Graphics::Finish() {
+    glFinish();
+}
+
+bool Graphics::IsSoftware() const {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
+DrawStatistics Graphics::Statistics() const {
+    return device->Statistics;
+}
+
+} // namespace vellora::engine

@@ -1,0 +1,64 @@
+#include "engine/render/gpu/Texture.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace vellora::engine {
+
+Texture::Texture(PixelSize size, TextureFormat format, Sampling sampling)
+    : size{std::max(size.Width, 1), std::max(size.Height, 1)}, format(format), sampling(sampling) {}
+
+Texture::Texture(const Image& image, Sampling sampling) : Texture(image.Size(), TextureFormat::Rgba8, sampling) {
+    Write({0, 0, image.Width(), image.Height()}, std::as_bytes(image.Pixels()));
+}
+
+std::shared_ptr<Texture> Texture::Solid(Color color) {
+    return std::make_shared<Texture>(Image({1, 1}, ToPixel(color)));
+}
+
+std::shared_ptr<Texture> Texture::FromData(std::span<const Vector4> entries) {
+    const int count = static_cast<int>(entries.size());
+    const PixelSize size{std::min(count, DataRowLength), (count + DataRowLength - 1) / DataRowLength};
+    auto texture = std::make_shared<Texture>(size, TextureFormat::RgbaFloat, Sampling{TextureFilter::Nearest});
+    texture->WriteData(entries);
+    return texture;
+}
+
+void Texture::Write(PixelRect area, std::span<const std::byte> source) {
+    const std::size_t rowBytes = static_cast<std::size_t>(area.Width) * TexelBytes();
+    if (area.X < 0 || area.Y < 0 || area.Width < 0 || area.Height < 0 || area.X + area.Width > size.Width ||
+        area.Y + area.Height > size.Height || source.size() < rowBytes * static_cast<std::size_t>(area.Height)) {
+        throw std::out_of_range("The written area does not fit the texture or its source");
+    }
+    Allocate();
+    for (int row = 0; row < area.Height; ++row) {
+        const auto firstTexel = static_cast<std::size_t>((area.Y + row) * size.Width + area.X);
+        std::copy_n(source.data() + static_cast<std::size_t>(row) * rowBytes, rowBytes,
+                    texels.data() + firstTexel * TexelBytes());
+    }
+    MarkChanged();
+}
+
+void Texture::WriteData(std::span<const Vector4> entries) {
+    Allocate();
+    if (format != TextureFormat::RgbaFloat || entries.size_bytes() > texels.size()) {
+        throw std::out_of_range("The entries do not fit the data texture");
+    }
+    std::copy_n(std::as_bytes(entries).data(), entries.size_bytes(), texels.data());
+    MarkChanged();
+}
+
+std::size_t Texture::TexelBytes() const {
+    return format == TextureFormat::R8 ? 1 : format == TextureFormat::RgbaFloat ? sizeof(Vector4) : sizeof(Pixel);
+}
+
+void Texture::Allocate() {
+    texels.resize(static_cast<std::size_t>(size.Width * size.Height) * TexelBytes());
+}
+
+RenderTarget::RenderTarget(PixelSize size, int samples, Sampling sampling)
+    : color(std::make_shared<Texture>(size, TextureFormat::Rgba8, sampling)),
+      depth(std::make_shared<Texture>(size, TextureFormat::Depth, Sampling{TextureFilter::Nearest})),
+      samples(std::max(samples, 1)) {}
+
+} // namespace vellora::engine

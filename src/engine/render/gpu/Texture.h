@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/render/Image.h"
+#include "engine/render/gpu/GpuResource.h"
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace vellora::engine {
+
+/// `RgbaFloat` is for data that a shader reads with `texelFetch`; `Depth` only for render targets.
+enum class TextureFormat { Rgba8, R8, RgbaFloat, Depth };
+/// `Mipmapped` filters within the nearest level; `Trilinear` also between levels, at twice the cost.
+enum class TextureFilter { Nearest, Linear, Mipmapped, Trilinear };
+enum class TextureWrap { Clamp, Repeat };
+
+struct Sampling {
+    TextureFilter Filter = TextureFilter::Linear;
+    TextureWrap Wrap = TextureWrap::Clamp;
+};
+
+/// Row 0 lies at v = 0.
+class Texture : public GpuResource {
+public:
+    /// All zero until it is written or drawn into.
+    Texture(PixelSize size, TextureFormat format, Sampling sampling = {});
+    explicit Texture(const Image& image, Sampling sampling = {});
+
+    static std::shared_ptr<Texture> Solid(Color color);
+
+    /// An array for a shader, which reads entry i with `Fetch(texture, i)` of Data.glsl.
+    static std::shared_ptr<Texture> FromData(std::span<const Vector4> entries);
+    static constexpr int DataRowLength = 256;
+
+    /// Replaces `area`, which must lie inside, with tightly packed texels of this texture's format.
+    void Write(PixelRect area, std::span<const std::byte> source);
+    /// Replaces the first entries of a texture made by `FromData`.
+    void WriteData(std::span<const Vector4> entries);
+
+    PixelSize Size() const { return size; }
+    TextureFormat Format() const { return format; }
+    Sampling GetSampling() const { return sampling; }
+    /// Empty until something is written; what the GPU draws into a texture does not show here.
+    std::span<const std::byte> Texels() const { return texels; }
+
+private:
+    std::size_t TexelBytes() const;
+    void Allocate();
+
+    PixelSize size;
+    TextureFormat format;
+    Sampling sampling;
+    std::vector<std::byte> texels;
+};
+
+/// A picture to draw into, with a depth buffer. With several samples a pixel its textures are resolved when drawing
+/// moves on to another target.
+class RenderTarget : public GpuResource {
+public:
+    explicit RenderTarget(PixelSize size, int samples = 1, Sampling sampling = {});
+
+    PixelSize Size() const { return color->Size(); }
+    int Samples() const { return samples; }
+    std::shared_ptr<const Texture> ColorTexture() const { return color; }
+    std::shared_ptr<const Texture> DepthTexture() const { return depth; }
+
+private:
+    std::shared_ptr<Texture> color;
+    std::shared_ptr<Texture> depth;
+    int samples;
+};
+
+} // namespace vellora::engine
