@@ -1,0 +1,7 @@
+#include "Fullscreen.glsl"
+
+#ifdef FRAGMENT
+void main() {
+    oColor = texture(_MainTex, vUv);
+}
+#endif

@@ -1,0 +1,130 @@
+#include "engine/Application.h"
+
+#include "base/Console.h"
+#include "engine/render/Renderer.h"
+
+#include <chrono>
+#include <thread>
+
+namespace vellora::engine {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+constexpr double PausedInterval = 0.05;
+constexpr int UnknownRefreshRate = 60;
+
+/// What a listener throws must not end the application.
+template <typename... Args>
+void RaiseGuarded(Event<Args...>& event, Args... args) {
+    try {
+        event.Raise(args...);
+    } catch (...) {
+        Console::ReportCurrentException("an application event");
+    }
+}
+
+} // namespace
+
+Application::Application(ApplicationSetup applicationSetup)
+    : setup(std::move(applicationSetup)), random(setup.RandomSeed),
+      preferences(setup.Locations.Settings / "preferences"), renderer(world.Shared<Renderer>()) {
+    if (const Surface surface = setup.Host->GetSurface(); surface != Surface::None) {
+        graphics = std::make_unique<Graphics>((setup.Locations.Content() / "shaders").string(), renderer.Globals,
+                                              surface == Surface::Offscreen);
+        graphics->BeginFrame(setup.Host->ScreenSize());
+    }
+    renderer.SetGraphics(graphics.get());
+    renderer.SetScreenSize(setup.Host->ScreenSize());
+    ProvideFacilities();
+    ListenToPlatform();
+    connections += world.Drawing.Subscribe(*this, &Application::Draw);
+}
+
+Application::~Application() {
+    RaiseGuarded(Quitting);
+    world.Clear();
+    renderer.SetGraphics(nullptr);
+}
+
+void Application::Run() {
+    auto previous = Stopwatch::now();
+    auto due = previous;
+    while (!quitRequested) {
+        const auto now = Stopwatch::now();
+        Step(Duration(now - previous).count());
+        previous = now;
+        // Deadlines follow each other evenly, but a late frame does not hurry the ones after it.
+        const auto interval = std::chrono::duration_cast<Stopwatch::duration>(Duration(FrameInterval()));
+        due = std::max(due + interval, Stopwatch::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void Application::Step(double realSeconds) {
+    setup.Host->PumpEvents(input);
+    if (paused) {
+        return;
+    }
+    input.BeginFrame();
+    renderer.SetScreenSize(setup.Host->ScreenSize());
+    renderer.Lines.Age(static_cast<float>(realSeconds));
+    world.Advance(realSeconds);
+    setup.Host->Present();
+}
+
+std::optional<Image> Application::Screenshot() {
+    renderer.DrawFrame(world.GetTime().Now);
+    return renderer.ReadScreen();
+}
+
+void Application::ProvideFacilities() {
+    world.Provide(*this);
+    world.Provide(*setup.Host);
+    world.Provide(setup.Locations);
+    world.Provide(*setup.WallClock);
+    world.Provide(random);
+    world.Provide(preferences);
+    world.Provide(assets);
+    world.Provide(input);
+}
+
+void Application::ListenToPlatform() {
+    connections += setup.Host->CloseRequested.Subscribe(*this, &Application::Quit);
+    connections += setup.Host->PauseChanged.Subscribe(*this, &Application::SetPaused);
+    connections += setup.Host->FocusChanged.Subscribe([this](bool focused) {
+        if (!focused) {
+            input.ReleaseAll();
+        }
+        RaiseGuarded(FocusChanged, focused);
+    });
+}
+
+void Application::SetPaused(bool value) {
+    if (std::exchange(paused, value) == value) {
+        return;
+    }
+    RaiseGuarded(PauseChanged, paused);
+    if (paused) {
+        // A paused application may be ended without notice.
+        input.ReleaseAll();
+        preferences.Save();
+    }
+}
+
+void Application::Draw() {
+    if (drawsEveryFrame) {
+        renderer.DrawFrame(world.GetTime().Now);
+    }
+}
+
+double Application::FrameInterval() const {
+    if (paused) {
+        return PausedInterval;
+    }
+    const int refreshRate = setup.Host->RefreshRate();
+    return 1.0 / (targetFrameRate > 0 ? targetFrameRate : refreshRate > 0 ? refreshRate : UnknownRefreshRate);
+}
+
+} // namespace vellora::engine

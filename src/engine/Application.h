@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/assets/Assets.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/World.h"
+
+namespace vellora::engine {
+
+class Graphics;
+class Renderer;
+
+/// Everything that an application takes from outside. A test hands in a `VirtualPlatform`, a `ManualClock` and
+/// folders of its own.
+struct ApplicationSetup {
+    std::unique_ptr<Platform> Host;
+    Folders Locations;
+    std::unique_ptr<Clock> WallClock = std::make_unique<SystemClock>();
+    std::uint64_t RandomSeed = 0;
+};
+
+/// Owns the world and the engine's facilities, and runs the frames. Components reach it, its `Platform`, `Folders`,
+/// `Clock`, `Random`, `Preferences`, `Assets`, `Input` and `Renderer` through `Use`.
+class Application {
+public:
+    explicit Application(ApplicationSetup setup);
+    /// Raises `Quitting`, then destroys every object before the facilities end.
+    ~Application();
+
+    World& GetWorld() { return world; }
+
+    /// Runs frames in real time until `Quit`.
+    void Run();
+    /// Runs one frame that counts as `realSeconds` long. While paused it only listens to the platform.
+    void Step(double realSeconds = Time::FixedDelta);
+
+    /// Ends `Run` after this frame.
+    void Quit() { quitRequested = true; }
+    bool IsQuitRequested() const { return quitRequested; }
+    bool IsPaused() const { return paused; }
+
+    /// The most frames a second that `Run` makes; 0 or less for as many as the display shows.
+    int TargetFrameRate() const { return targetFrameRate; }
+    void SetTargetFrameRate(int rate) { targetFrameRate = rate; }
+
+    /// Off, frames skip drawing the screen: a test that only wants a few screenshots runs far faster.
+    void SetDrawsEveryFrame(bool draws) { drawsEveryFrame = draws; }
+    /// Draws the world as it is now and reads the picture back; none without a GPU.
+    std::optional<Image> Screenshot();
+
+    /// The window was minimised (true) or is back.
+    Event<bool> PauseChanged;
+    Event<bool> FocusChanged;
+    Event<> Quitting;
+
+private:
+    void ProvideFacilities();
+    void ListenToPlatform();
+    void SetPaused(bool value);
+    void Draw();
+    double FrameInterval() const;
+
+    ApplicationSetup setup;
+    Random random;
+    Preferences preferences;
+    Input input;
+    World world;
+    Assets assets{world.GetScheduler()};
+    Renderer& renderer;
+    std::unique_ptr<Graphics> graphics;
+    Connections connections;
+
+    int targetFrameRate = 0;
+    bool drawsEveryFrame = true;
+    bool paused = false;
+    bool quitRequested = false;
+};
+
+} // namespace vellora::engine

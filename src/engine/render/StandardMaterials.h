@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/render/gpu/Material.h"
+
+namespace vellora::engine {
+
+/// Lit by the sun and the sky: `color` times the vertex colour times the texture, with a highlight of `gloss` (0..1).
+std::shared_ptr<Material> LitMaterial(Color color = {}, float gloss = 0.0f, std::shared_ptr<const Texture> texture = {});
+
+/// The same product without light.
+std::shared_ptr<Material> UnlitMaterial(Color color = {}, RenderState state = {},
+                                        std::shared_ptr<const Texture> texture = {});
+
+} // namespace vellora::engine

@@ -1,0 +1,49 @@
+#include "support/Studio.h"
+
+#include <gtest/gtest.h>
+
+namespace vellora::engine {
+namespace {
+
+TEST(Application, StandsStillWhileMinimisedAndLetsGoOfTheKeys) {
+    test::Studio studio({64, 64}, false);
+    auto& input = studio.World.Use<Input>();
+    auto& platform = studio.World.Use<Platform>();
+    std::vector<bool> pauses;
+    const Connection connection = studio.App.PauseChanged.Subscribe([&](bool paused) { pauses.push_back(paused); });
+    input.Post(KeyEvent{Key::Left});
+    studio.App.Step();
+
+    platform.PauseChanged.Raise(false);
+    platform.PauseChanged.Raise(true);
+    studio.App.Step();
+    EXPECT_EQ(studio.World.GetTime().FrameCount, 1);
+
+    platform.PauseChanged.Raise(false);
+    studio.App.Step();
+    EXPECT_EQ(pauses, (std::vector{true, false}));
+    EXPECT_FALSE(input.IsHeld(Key::Left));
+}
+
+TEST(Application, RunsUntilTheWindowIsClosed) {
+    test::Studio studio({64, 64}, false);
+    const Connection closer = studio.World.Drawing.Subscribe([&] {
+        if (studio.World.GetTime().FrameCount == 3) {
+            studio.World.Use<Platform>().CloseRequested.Raise();
+        }
+    });
+    studio.App.Run();
+    EXPECT_EQ(studio.World.GetTime().FrameCount, 3);
+}
+
+TEST(Platform, OpensOnlyAddressesWithAScheme) {
+    VirtualPlatform platform;
+    for (const char* text : {"", "--help", "/etc/passwd", ":x", "word"}) {
+        EXPECT_FALSE(platform.OpenUrl(text)) << text;
+    }
+    EXPECT_TRUE(platform.OpenUrl("mailto:help@example.org"));
+    EXPECT_EQ(platform.OpenedUrls.size(), 1U);
+}
+
+} // namespace
+} // namespace vellora::engine

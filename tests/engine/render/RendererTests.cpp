@@ -1,0 +1,148 @@
+#include "support/Studio.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/Light.h"
+#include "engine/render/ProjectedShadow.h"
+#include "engine/render/StandardMaterials.h"
+#include "engine/render/meshes/LineRenderer.h"
+#include "engine/render/meshes/MeshBuilder.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
+#include "support/ErrorCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace vellora::engine {
+namespace {
+
+constexpr Pixel Black{0, 0, 0}, Red{255, 0, 0}, Green{0, 255, 0};
+
+/// Faces a camera at the origin when it is put ahead of it.
+std::shared_ptr<Mesh> Card(float half = 1) {
+    return MeshBuilder().Quad({-half, -half, 0}, {-half, half, 0}, {half, half, 0}, {half, -half, 0}).Build();
+}
+
+MeshRenderer& AddCard(test::Studio& studio, Vector3 position, Color color, RenderState state = {}) {
+    return studio.Place(position).Add<MeshRenderer>(Card(), UnlitMaterial(color, state));
+}
+
+TEST(Renderer, TheWorldIsLeftHandedAndOnlyFrontsShow) {
+    test::Studio studio;
+    auto& card = AddCard(studio, {3, 3, 10}, {1, 0, 0});
+    const Vector3 pixel = studio.Camera.WorldToScreen({3, 3, 10});
+    EXPECT_GT(pixel.x, 40);
+    EXPECT_GT(pixel.y, 40);
+    EXPECT_FLOAT_EQ(pixel.z, 10);
+    const auto drawn = [&] { return studio.Shoot().At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)); };
+    EXPECT_EQ(drawn(), Red);
+
+    card.GetTransform().SetLocalScale({-1, 1, 1});
+    EXPECT_EQ(drawn(), Red);
+    card.GetTransform().SetRotation(AngleAxis(180, Axis::Up));
+    EXPECT_EQ(drawn(), Black);
+}
+
+TEST(Renderer, BlendsFromFarToNearAndPrefersTheObjectsOwnValues) {
+    test::Studio studio;
+    AddCard(studio, {0, 0, 4}, {1, 0, 0, 1}, RenderState::Transparent()).Properties.SetColor("_Color", {0, 1, 0, 0.5f});
+    AddCard(studio, {0, 0, 6}, {1, 0, 0, 1}, RenderState::Transparent());
+    const Pixel pixel = studio.Shoot().At(32, 32);
+    EXPECT_NEAR(pixel.R, 128, 2);
+    EXPECT_NEAR(pixel.G, 128, 2);
+}
+
+TEST(Renderer, SkipsWhatIsOutOfSightMaskedOrPastItsLastLevel) {
+    test::Studio studio;
+    AddCard(studio, {0, 0, -5}, {});
+    AddCard(studio, {50, 0, 5}, {});
+    AddCard(studio, {0, 0, 5}, {}).Object().SetLayer(7);
+    AddCard(studio, {0, 0, 500}, {}).AddLod(100, nullptr);
+    studio.Camera.CullingMask = ~MaskOf(7);
+    studio.Shoot();
+    EXPECT_EQ(studio.Renderer.GetGraphics()->Statistics().Draws, 1) << "only the copy to the screen";
+}
+
+TEST(Renderer, ASkinFollowsTheSkeletonItIsBoundTo) {
+    test::Studio studio;
+    MeshData data = Card()->Data();
+    data.Skin.assign(4, {.Bones = {1}});
+    data.BindPoses.assign(2, Matrix4(1));
+    auto& skin = studio.Place({0, 0, -50}).Add<SkinnedMeshRenderer>(MakeMesh(data), UnlitMaterial({1, 0, 0}));
+    skin.Bones = {nullptr, studio.Place({0, 0, 10}, "Hip")};
+    EXPECT_EQ(studio.Shoot().At(32, 32), Red);
+
+    SceneObject& other = studio.Place({4, 0, 10});
+    other.CreateChild("Hip");
+    skin.RebindTo(other);
+    const Image image = studio.Shoot();
+    EXPECT_EQ(image.At(32, 32), Black);
+    EXPECT_EQ(image.At(54, 32), Red);
+}
+
+TEST(Renderer, OverlayCamerasAndTheOverlayHookDrawOnTop) {
+    test::Studio studio;
+    AddCard(studio, {0, 0, 1}, {1, 0, 0});
+    auto& line = studio.Place({}).Add<LineRenderer>(UnlitMaterial({0, 1, 0}));
+    line.Points = {{-5, 0, 9}, {5, 0, 9}};
+    line.StartWidth = line.EndWidth = 2;
+    line.Object().SetLayer(5);
+    auto& overlay = studio.Place({}).Add<Camera>();
+    overlay.IsOverlay = true;
+    overlay.CullingMask = MaskOf(5);
+    studio.Camera.OverlayStack = {overlay};
+    const Connection hook = studio.Renderer.Overlay.Subscribe([](Graphics& graphics) {
+        graphics.SetScissor(PixelRect{0, 0, 8, 8});
+        graphics.Clear(Color{0, 0, 0}, false);
+    });
+    const Image image = studio.Shoot();
+    EXPECT_EQ(image.At(32, 32), Green);
+    EXPECT_EQ(image.At(4, 4), Black);
+    EXPECT_EQ(image.At(4, 60), Red);
+}
+
+TEST(Renderer, AssetsOutliveTheGpuAndACopiedPictureOutlivesItsTarget) {
+    const auto mesh = Card(9);
+    const auto material = UnlitMaterial({}, {}, Texture::Solid({0, 1, 0}));
+    for (const int samples : {1, 4}) {
+        test::Studio studio;
+        auto& card = studio.Place({0, 0, 5}).Add<MeshRenderer>(mesh, material);
+        studio.Camera.Target = std::make_shared<RenderTarget>(PixelSize{16, 16}, samples);
+        card.SetMaterial(UnlitMaterial({}, {}, studio.Renderer.RenderToTexture(studio.Camera)));
+        studio.Camera.Target = nullptr;
+        EXPECT_EQ(studio.Shoot().At(32, 32), Green);
+    }
+}
+
+TEST(Renderer, AMissingShaderIsReportedOnce) {
+    test::Studio studio;
+    test::ErrorCapture errors;
+    studio.Place({0, 0, 5}).Add<MeshRenderer>(Card(), std::make_shared<Material>("Nowhere"));
+    studio.Shoot();
+    EXPECT_EQ(studio.Shoot().At(32, 32), Black);
+    EXPECT_EQ(errors.Lines().size(), 1U);
+}
+
+TEST(Renderer, AFiguresShadowFallsAwayFromTheSun) {
+    test::Studio studio;
+    const auto wall = Card(20);
+    studio.Place({0, 0, 10}).Add<MeshRenderer>(wall, UnlitMaterial()).Object().Add<MeshCollider>(wall->Data());
+    studio.Place({}).Add<Light>().GetTransform().SetRotation(LookRotation({1, 0, 1}));
+    SceneObject& figure = studio.Place({0, 0, 7});
+    figure.Add<MeshRenderer>(MeshBuilder().Ellipsoid({}, Vector3(0.8f), 8, 6).Build(), LitMaterial({}, 0.5f));
+    figure.Add<ProjectedShadow>();
+    const Image image = studio.Shoot();
+    EXPECT_LT(image.At(48, 32).R, 190);
+    EXPECT_EQ(image.At(16, 32).R, 255);
+}
+
+TEST(Image, SurvivesAPngRoundTripAndRefusesRubbish) {
+    Image image({3, 2}, Red);
+    image.At(2, 0) = {1, 2, 3, 4};
+    auto file = image.EncodePng();
+    const auto decoded = Image::Decode(file);
+    ASSERT_TRUE(decoded);
+    EXPECT_TRUE(std::ranges::equal(decoded->Pixels(), image.Pixels()));
+    file.resize(40);
+    EXPECT_FALSE(Image::Decode(file));
+}
+
+} // namespace
+} // namespace vellora::engine
