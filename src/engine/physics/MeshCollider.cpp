@@ -10,7 +10,8 @@ Bounds MeshCollider::GetBounds() const {
 
 std::optional<RayHit> MeshCollider::Raycast(const Ray& ray, float maxDistance) const {
     const Matrix4 toLocal = GetTransform().WorldToLocal();
-    auto hit = tree->Raycast({toLocal * Vector4(ray.Origin, 1.0f), toLocal * Vector4(ray.Direction, 0.0f)}, maxDistance);
+    auto hit =
+        tree->Raycast({toLocal * Vector4(ray.Origin, 1.0f), toLocal * Vector4(ray.Direction, 0.0f)}, maxDistance);
     if (hit) {
         hit->Point = ray.At(hit->Distance);
         hit->Normal = Normalized(Vector4(hit->Normal, 0.0f) * toLocal);

@@ -21,18 +21,17 @@ Key ToKey(SDL_Keycode code) {
     if (code >= SDLK_F1 && code <= SDLK_F12) {
         return Offset(Key::F1, code - SDLK_F1);
     }
-    static const std::map<SDL_Keycode, Key> Named = {
-        {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},
-        {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},
-        {SDLK_HOME, Key::Home},      {SDLK_END, Key::End},
-        {SDLK_PAGEUP, Key::PageUp},  {SDLK_PAGEDOWN, Key::PageDown},
-        {SDLK_SPACE, Key::Space},    {SDLK_TAB, Key::Tab},
-        {SDLK_RETURN, Key::Enter},   {SDLK_KP_ENTER, Key::Enter},
-        {SDLK_ESCAPE, Key::Escape},  {SDLK_AC_BACK, Key::Escape},
-        {SDLK_DELETE, Key::Delete},  {SDLK_BACKSPACE, Key::Backspace},
-        {SDLK_LSHIFT, Key::Shift},   {SDLK_RSHIFT, Key::Shift},
-        {SDLK_LCTRL, Key::Control},  {SDLK_RCTRL, Key::Control},
-        {SDLK_LALT, Key::Alt},       {SDLK_RALT, Key::Alt}};
+    static const std::map<SDL_Keycode, Key> Named = {{SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},
+                                                     {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},
+                                                     {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
+                                                     {SDLK_PAGEUP, Key::PageUp}, {SDLK_PAGEDOWN, Key::PageDown},
+                                                     {SDLK_SPACE, Key::Space},   {SDLK_TAB, Key::Tab},
+                                                     {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
+                                                     {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape},
+                                                     {SDLK_DELETE, Key::Delete}, {SDLK_BACKSPACE, Key::Backspace},
+                                                     {SDLK_LSHIFT, Key::Shift},  {SDLK_RSHIFT, Key::Shift},
+                                                     {SDLK_LCTRL, Key::Control}, {SDLK_RCTRL, Key::Control},
+                                                     {SDLK_LALT, Key::Alt},      {SDLK_RALT, Key::Alt}};
     const auto found = Named.find(code);
     return found == Named.end() ? Key::Other : found->second;
 }

@@ -5,7 +5,8 @@
 namespace vellora::engine {
 
 /// Lit by the sun and the sky: `color` times the vertex colour times the texture, with a highlight of `gloss` (0..1).
-std::shared_ptr<Material> LitMaterial(Color color = {}, float gloss = 0.0f, std::shared_ptr<const Texture> texture = {});
+std::shared_ptr<Material> LitMaterial(Color color = {}, float gloss = 0.0f,
+                                      std::shared_ptr<const Texture> texture = {});
 
 /// The same product without light.
 std::shared_ptr<Material> UnlitMaterial(Color color = {}, RenderState state = {},

@@ -1,4 +1,3 @@
-#include "support/Studio.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/ProjectedShadow.h"
@@ -7,6 +6,7 @@
 #include "engine/render/meshes/MeshBuilder.h"
 #include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "support/ErrorCapture.h"
+#include "support/Studio.h"
 
 #include <gtest/gtest.h>
 

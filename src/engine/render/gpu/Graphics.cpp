@@ -60,7 +60,7 @@ struct Graphics::Device {
     /// Rigid and skinned, by shader; null for one that failed.
     std::unordered_map<std::string, std::unique_ptr<GlProgram>> Programs[2];
     std::shared_ptr<Texture> White = Texture::Solid({1, 1, 1, 1});
-    VertexBuffer NoVertices;
+    VertexBuffer NoVertices{VertexLayout{}};
     PropertyBlock BlitProperties;
 
     PixelSize ScreenSize;

@@ -58,7 +58,9 @@ public:
 
     /// The number of indices, or of vertices when there are none.
     int ElementCount() const {
-        return static_cast<int>(!indices.empty() ? indices.size() : layout.Stride ? vertices.size() / layout.Stride : 0);
+        return static_cast<int>(!indices.empty() ? indices.size()
+                                : layout.Stride  ? vertices.size() / layout.Stride
+                                                 : 0);
     }
 
 private:

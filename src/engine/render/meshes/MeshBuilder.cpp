@@ -82,10 +82,10 @@ MeshBuilder& MeshBuilder::Tube(Vector3 from, Vector3 to, float fromRadius, float
 MeshBuilder& MeshBuilder::Ellipsoid(Vector3 center, Vector3 radii, int sides, int rings) {
     for (int ring = 0; ring <= rings; ++ring) {
         const float v = static_cast<float>(ring) / static_cast<float>(rings);
+        const float width = ring == rings ? 0.0f : std::sin(Pi * v);
         for (int side = 0; side <= sides; ++side) {
             const float u = static_cast<float>(side) / static_cast<float>(sides);
-            const Vector3 out(std::cos(2 * Pi * u) * std::sin(Pi * v), -std::cos(Pi * v),
-                              std::sin(2 * Pi * u) * std::sin(Pi * v));
+            const Vector3 out(std::cos(2 * Pi * u) * width, -std::cos(Pi * v), std::sin(2 * Pi * u) * width);
             AddVertex(center + out * radii, out / radii, {u, v});
         }
     }
