@@ -66,4 +66,17 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
     return WriteFileAtomically(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, access);
 }
 
+std::error_code CreateNewFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (file < 0) {
+        return LastError();
+    }
+    const std::error_code error = WriteAndSync(file, bytes, FileAccess::Everyone);
+    close(file);
+    if (error) {
+        unlink(path.c_str());
+    }
+    return error;
+}
+
 } // namespace vellora

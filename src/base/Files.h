@@ -22,4 +22,7 @@ std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& p
 [[nodiscard]] std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view text,
                                                   FileAccess access = FileAccess::Everyone);
 
+/// Fails when the name is taken, leaving that file alone; any other failure leaves no file.
+[[nodiscard]] std::error_code CreateNewFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
 } // namespace vellora

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+#include "framework/tracks/TrackList.h"
+
+namespace vellora {
+
+class GlobalData;
+
+struct TrackLoadResult {
+    /// The scene's root.
+    engine::Ref<engine::SceneObject> LoadedTrack;
+    bool WasSuccessful = false;
+    int LoadTimeMilliseconds = 0;
+};
+
+/// Loads one track scene at a time beside the permanent one.
+class SceneLoader {
+public:
+    using LoadCallback = std::function<void(const TrackLoadResult&)>;
+
+    SceneLoader(engine::World& world, GlobalData& globalData);
+
+    /// Also posts the identifier to the global data store. While a load is under way, the request is dropped and
+    /// `onLoadFinished` never runs; otherwise it runs in a later frame, and what it captures must last until then.
+    void LoadTrackAsync(const TrackIdentifier& track, LoadCallback onLoadFinished = {});
+    /// A load that is asked for next comes after the unload.
+    void UnloadCurrentTrackAsync();
+    void GoToMainMenu() { UnloadCurrentTrackAsync(); }
+
+    /// These two give none while no load is under way.
+    const std::optional<TrackIdentifier>& CurrentlyLoadingtrackIndentifier() const { return loading; }
+    std::optional<float> LoadProgress() const;
+    int LastLoadtimeMilliseconds() const { return lastLoadtimeMilliseconds; }
+
+private:
+    engine::Task<> Load(std::string address, LoadCallback onLoadFinished);
+    engine::Task<> Unload(engine::Ref<engine::SceneObject> scene);
+
+    engine::World& world;
+    GlobalData& globalData;
+    std::optional<TrackIdentifier> loading;
+    engine::Ref<engine::SceneObject> currentTrack;
+    int lastLoadtimeMilliseconds = 0;
+    engine::TaskScope tasks;
+};
+
+} // namespace vellora
