@@ -3,6 +3,7 @@
 #include "base/ByteStream.h"
 
 #include <string>
+#include <type_traits>
 
 // Between bytes and any protocol-buffers message.
 namespace vellora {
@@ -34,6 +35,22 @@ Message ParseMessage(ByteView bytes, std::string_view subject) {
         throw FormatError(std::string(subject) + " is malformed");
     }
     return std::move(*message);
+}
+
+// Our files leave out a field that holds its default, which a plain setter would not.
+
+template <typename Message, typename Value>
+void SetUnlessZero(Message& message, void (Message::*set)(Value), std::type_identity_t<Value> value) {
+    if (value != Value{}) {
+        (message.*set)(value);
+    }
+}
+
+template <typename Message>
+void SetUnlessEmpty(Message& message, std::string* (Message::*field)(), std::string_view value) {
+    if (!value.empty()) {
+        *(message.*field)() = value;
+    }
 }
 
 } // namespace vellora

@@ -54,18 +54,10 @@ void SimFeatureMap::CheckRaster() const {
 }
 
 void SimFeatureMap::Store(proto::SimFeatureMap& message) const {
-    if (!bitmap.empty()) {
-        message.set_bitmap(bitmap.data(), bitmap.size());
-    }
-    if (width != 0) {
-        message.set_width(width);
-    }
-    if (height != 0) {
-        message.set_height(height);
-    }
-    if (!debugName.empty()) {
-        message.set_debug_name(debugName);
-    }
+    SetUnlessEmpty(message, &proto::SimFeatureMap::mutable_bitmap, AsText(bitmap));
+    SetUnlessZero(message, &proto::SimFeatureMap::set_width, width);
+    SetUnlessZero(message, &proto::SimFeatureMap::set_height, height);
+    SetUnlessEmpty(message, &proto::SimFeatureMap::mutable_debug_name, debugName);
     ToProto(worldScaleToImageScale, *message.mutable_world_scale_to_image_scale());
     ToProto(worldPositionToImagePosition, *message.mutable_world_position_to_image_position());
 }
