@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/gpu/Material.h"
+#include "engine/render/gpu/Texture.h"
+#include "engine/render/gpu/VertexBuffer.h"
+#include "engine/widgets/draw/DrawList.h"
+#include "engine/widgets/draw/GlyphAtlas.h"
+
+namespace vellora::engine {
+
+class Graphics;
+class WidgetSystem;
+
+/// Draws the widgets over whatever the current target shows, from one vertex buffer.
+class WidgetRenderer {
+public:
+    WidgetRenderer();
+
+    void Draw(const WidgetSystem& widgets, Graphics& graphics);
+
+private:
+    void Upload();
+    void DrawBatch(Graphics& graphics, const DrawList::Batch& batch, int endIndex);
+
+    DrawList list;
+    GlyphAtlas atlas;
+    VertexBuffer vertices;
+    std::shared_ptr<Texture> atlasTexture;
+    Material plain{"Widgets", RenderState::Overlay()};
+    Material glyphs{"Widgets ATLAS", RenderState::Overlay()};
+    Material pictures{"Widgets PICTURE", RenderState::Overlay()};
+};
+
+} // namespace vellora::engine
