@@ -2,6 +2,8 @@
 
 #include "base/Console.h"
 #include "engine/render/Renderer.h"
+#include "engine/widgets/WidgetSystem.h"
+#include "engine/widgets/draw/WidgetRenderer.h"
 
 #include <chrono>
 #include <thread>
@@ -25,11 +27,22 @@ void RaiseGuarded(Event<Args...>& event, Args... args) {
     }
 }
 
+std::unique_ptr<WidgetSystem> MakeWidgetSystem(Input& input, const ApplicationSetup& setup) {
+    Platform& host = *setup.Host;
+    return std::make_unique<WidgetSystem>(
+        input, (setup.Locations.InstalledData / "fonts").string(),
+        WidgetSystem::Clipboard{[&host] { return host.Clipboard(); },
+                                [&host](const std::string& text) { host.SetClipboard(text); }});
+}
+
 } // namespace
 
 Application::Application(ApplicationSetup applicationSetup)
     : setup(std::move(applicationSetup)), random(setup.RandomSeed),
-      preferences(setup.Locations.Settings / "preferences"), renderer(world.Shared<Renderer>()) {
+      preferences(setup.Locations.Settings / "preferences"),
+      localization(StringTable::LoadFolder((setup.Locations.Content() / "strings/UI").string()),
+                   setup.Host->LocaleName()),
+      widgets(MakeWidgetSystem(input, setup)), renderer(world.Shared<Renderer>()) {
     if (const Surface surface = setup.Host->GetSurface(); surface != Surface::None) {
         graphics = std::make_unique<Graphics>((setup.Locations.Content() / "shaders").string(), renderer.Globals,
                                               surface == Surface::Offscreen);
@@ -39,6 +52,8 @@ Application::Application(ApplicationSetup applicationSetup)
     renderer.SetScreenSize(setup.Host->ScreenSize());
     ProvideFacilities();
     ListenToPlatform();
+    RememberLanguage();
+    RunWidgets();
     connections += world.Drawing.Subscribe(*this, &Application::Draw);
 }
 
@@ -75,6 +90,7 @@ void Application::Step(double realSeconds) {
 }
 
 std::optional<Image> Application::Screenshot() {
+    LayOutWidgets();
     renderer.DrawFrame(world.GetTime().Now);
     return renderer.ReadScreen();
 }
@@ -88,6 +104,8 @@ void Application::ProvideFacilities() {
     world.Provide(preferences);
     world.Provide(assets);
     world.Provide(input);
+    world.Provide(localization);
+    world.Provide(*widgets);
 }
 
 void Application::ListenToPlatform() {
@@ -99,6 +117,25 @@ void Application::ListenToPlatform() {
         }
         RaiseGuarded(FocusChanged, focused);
     });
+}
+
+void Application::RememberLanguage() {
+    localization.SelectLocale(preferences.GetString(Localization::PreferenceKey));
+    connections += localization.SelectedLocaleChanged().Subscribe(
+        [this](const Locale& locale) { preferences.SetString(Localization::PreferenceKey, locale.Code); });
+}
+
+void Application::RunWidgets() {
+    connections += world.FrameStarting.Subscribe(*widgets, &WidgetSystem::DispatchInput);
+    if (graphics) {
+        widgetRenderer = std::make_unique<WidgetRenderer>();
+        connections += renderer.Overlay.Subscribe([this](Graphics& gpu) { widgetRenderer->Draw(*widgets, gpu); });
+    }
+    LayOutWidgets();
+}
+
+void Application::LayOutWidgets() {
+    widgets->LayOut(Vector2(renderer.ScreenSize().Width, renderer.ScreenSize().Height));
 }
 
 void Application::SetPaused(bool value) {
@@ -114,6 +151,7 @@ void Application::SetPaused(bool value) {
 }
 
 void Application::Draw() {
+    LayOutWidgets();
     if (drawsEveryFrame) {
         renderer.DrawFrame(world.GetTime().Now);
     }

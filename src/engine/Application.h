@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
+#include "engine/localization/Localization.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Platform.h"
@@ -13,6 +14,8 @@ namespace vellora::engine {
 
 class Graphics;
 class Renderer;
+class WidgetRenderer;
+class WidgetSystem;
 
 /// Everything that an application takes from outside. A test hands in a `VirtualPlatform`, a `ManualClock` and
 /// folders of its own.
@@ -24,7 +27,7 @@ struct ApplicationSetup {
 };
 
 /// Owns the world and the engine's facilities, and runs the frames. Components reach it, its `Platform`, `Folders`,
-/// `Clock`, `Random`, `Preferences`, `Assets`, `Input` and `Renderer` through `Use`.
+/// `Clock`, `Random`, `Preferences`, `Assets`, `Input`, `Localization`, `WidgetSystem` and `Renderer` through `Use`.
 class Application {
 public:
     explicit Application(ApplicationSetup setup);
@@ -60,6 +63,9 @@ public:
 private:
     void ProvideFacilities();
     void ListenToPlatform();
+    void RememberLanguage();
+    void RunWidgets();
+    void LayOutWidgets();
     void SetPaused(bool value);
     void Draw();
     double FrameInterval() const;
@@ -68,10 +74,13 @@ private:
     Random random;
     Preferences preferences;
     Input input;
+    Localization localization;
+    std::unique_ptr<WidgetSystem> widgets;
     World world;
     Assets assets{world.GetScheduler()};
     Renderer& renderer;
     std::unique_ptr<Graphics> graphics;
+    std::unique_ptr<WidgetRenderer> widgetRenderer;
     Connections connections;
 
     int targetFrameRate = 0;

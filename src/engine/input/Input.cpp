@@ -14,6 +14,7 @@ void Input::BeginFrame() {
     std::swap(events, pending);
     pressed.reset();
     touchBegan = false;
+    keysCaptured = textInputActive;
     for (auto& event : events) {
         if (auto* key = std::get_if<KeyEvent>(&event)) {
             Apply(*key);

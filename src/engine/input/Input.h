@@ -58,10 +58,10 @@ struct Touch {
 class Input {
 public:
     /// A key that went down and up again between two frames is held for one frame, so that no tap is lost.
-    bool IsHeld(Key key) const { return held[Index(key)] || pressed[Index(key)]; }
-    bool WasPressed(Key key) const { return pressed[Index(key)]; }
+    bool IsHeld(Key key) const { return !keysCaptured && (held[Index(key)] || pressed[Index(key)]); }
+    bool WasPressed(Key key) const { return !keysCaptured && pressed[Index(key)]; }
     /// A key or a touch went down in this frame.
-    bool WasAnythingPressed() const { return pressed.any() || touchBegan; }
+    bool WasAnythingPressed() const { return (!keysCaptured && pressed.any()) || touchBegan; }
 
     /// In the order in which they went down.
     std::span<const Touch> Touches() const { return touches; }
@@ -73,7 +73,8 @@ public:
     /// Everything that happened since the last frame, in order.
     std::span<const InputEvent> Events() const { return events; }
 
-    /// A text field sets this while it has the caret: the platform then composes text or shows its keyboard.
+    /// A text field sets this while it has the caret: the platform then composes text or shows its keyboard,
+    /// and from the next frame on keys are seen only in `Events`.
     void SetTextInputActive(bool active) { textInputActive = active; }
     bool IsTextInputActive() const { return textInputActive; }
 
@@ -100,6 +101,7 @@ private:
     Vector3 acceleration{0};
     bool touchBegan = false;
     bool textInputActive = false;
+    bool keysCaptured = false;
     bool releaseRequested = false;
 };
 

@@ -2,8 +2,6 @@
 
 #include "base/Console.h"
 
-#include <cstdlib>
-
 namespace vellora::engine {
 namespace {
 
@@ -51,15 +49,6 @@ Localization::Localization(StringTable strings, std::string_view systemLocaleNam
     if (const Locale* system = SystemLocale()) {
         SelectLocale(system->Code);
     }
-}
-
-std::string Localization::SystemLocaleName() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (const char* name = std::getenv(variable); name && *name) {
-            return name;
-        }
-    }
-    return {};
 }
 
 const Locale* Localization::FindLocale(std::string_view code) const {

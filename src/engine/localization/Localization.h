@@ -22,12 +22,11 @@ struct Locale {
 class Localization {
 public:
     static constexpr std::string_view FallbackCode = "en-GB";
+    /// Where the application keeps the code of the language that was last selected.
+    static constexpr std::string_view PreferenceKey = "selected-locale";
 
     /// Starts in the language of `systemLocaleName` ("de_AT.UTF-8", "en-US"), or in the fallback.
     explicit Localization(StringTable strings = {}, std::string_view systemLocaleName = {});
-
-    /// The user's locale as the environment names it; empty when it names none.
-    static std::string SystemLocaleName();
 
     /// The fallback comes first.
     std::span<const Locale> AvailableLocales() const { return locales; }

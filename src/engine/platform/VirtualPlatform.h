@@ -19,6 +19,7 @@ public:
     Surface GetSurface() const override { return window ? Surface::Offscreen : Surface::None; }
     PixelSize ScreenSize() const override { return Size; }
     int RefreshRate() const override { return Hertz; }
+    std::string LocaleName() const override { return Language; }
     void PumpEvents(Input&) override {}
     void Present() override;
     std::string Clipboard() const override { return clipboard; }
@@ -27,6 +28,7 @@ public:
 
     PixelSize Size;
     int Hertz = 60;
+    std::string Language = "en_GB";
     bool IsKeptAwake = false;
     Event<const std::string&> UrlOpened;
     std::vector<std::string> OpenedUrls;

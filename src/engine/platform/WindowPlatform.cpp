@@ -2,6 +2,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/detail/GlWindow.h"
 
+#include <cstdlib>
 #include <map>
 
 namespace vellora::engine {
@@ -67,6 +68,15 @@ public:
         SDL_DisplayMode mode{};
         SDL_GetCurrentDisplayMode(Display(), &mode);
         return mode.refresh_rate;
+    }
+
+    std::string LocaleName() const override {
+        for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+            if (const char* name = std::getenv(variable); name && *name) {
+                return name;
+            }
+        }
+        return {};
     }
 
     void PumpEvents(Input& input) override {

@@ -178,8 +178,8 @@ void LayoutPass::ArrangeLine(const Widget& parent, Children children, Span room)
 
     float cursor = room.Start + (shares > 0.0f ? 0.0f : spare * ShareBefore(layout.Along));
     for (Widget* child : children) {
-        const float length = child->grow > 0.0f ? spare * child->grow / shares
-                                                : child->wanted[axis] * (yields(*child) ? squeeze : 1.0f);
+        const float length =
+            child->grow > 0.0f ? spare * child->grow / shares : child->wanted[axis] * (yields(*child) ? squeeze : 1.0f);
         Assign(parent, *child, {cursor, length});
         cursor += length + layout.Spacing;
     }

@@ -76,9 +76,8 @@ void PointerRouter::Wheel(SceneObject* hit, Vector2 notches) {
 }
 
 void PointerRouter::Begin(const PointerEvent& event, SceneObject* hit) {
-    const Press& press = presses[event.Id] = {.State = {event.Id, event.Position, Vector2(0.0f), event.Position},
-                                              .Hit = hit,
-                                              .Pressed = PressTarget(hit)};
+    const Press& press = presses[event.Id] = {
+        .State = {event.Id, event.Position, Vector2(0.0f), event.Position}, .Hit = hit, .Pressed = PressTarget(hit)};
     Send(press.Pressed, &IPointerHandler::OnPointerDown, press.State);
 }
 

@@ -59,9 +59,9 @@ void Painter::FillPicture(const Rect& rect, const BoxStyle& style, std::shared_p
         return;
     }
     const Outline outline = MakeOutline(rect, style);
-    SelectBatch(DrawList::Source::Picture, std::move(picture));
+    SelectBatch(PaintList::Source::Picture, std::move(picture));
     PaintFill(outline, style, &pictureRect);
-    SelectBatch(DrawList::Source::Atlas);
+    SelectBatch(PaintList::Source::Atlas);
     PaintHalo(outline, style);
     PaintBorder(outline, style);
 }
@@ -70,7 +70,7 @@ void Painter::FillArc(Vector2 center, float radius, float thickness, float start
     if (sweep == 0.0f || radius <= 0.0f) {
         return;
     }
-    SelectBatch(DrawList::Source::Atlas);
+    SelectBatch(PaintList::Source::Atlas);
     const float fringe = PixelWidth() / 2.0f;
     const float inner = radius - thickness;
     const float radii[] = {inner - fringe, inner + fringe, radius - fringe, radius + fringe};
@@ -107,7 +107,7 @@ void Painter::DrawGlyph(Font& font, std::uint32_t glyph, Vector2 pen, float size
     if (entry.Width == 0) {
         return;
     }
-    SelectBatch(DrawList::Source::Atlas);
+    SelectBatch(PaintList::Source::Atlas);
     const std::uint32_t first = NextVertex();
     // Half a pixel more all round keeps the edge of a scaled glyph soft.
     for (const Vector2 corner : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
@@ -181,8 +181,8 @@ void Painter::PaintBorder(const Outline& outline, const BoxStyle& style) {
     const float width = std::max(std::round(style.BorderWidth / PixelWidth()), 1.0f) * PixelWidth();
     const Color clear = style.Border.WithAlpha(0.0f);
     std::uint32_t outer = AddContour(outline, -fringe, clear);
-    for (const auto& [inset, color] : {std::pair(fringe, style.Border), std::pair(width - fringe, style.Border),
-                                       std::pair(width + fringe, clear)}) {
+    for (const auto& [inset, color] :
+         {std::pair(fringe, style.Border), std::pair(width - fringe, style.Border), std::pair(width + fringe, clear)}) {
         const std::uint32_t inner = AddContour(outline, inset, color);
         JoinContours(inner, outer, outline.PointCount());
         outer = inner;
@@ -218,10 +218,10 @@ void Painter::FillContour(std::uint32_t first, int count) {
 
 void Painter::SelectShapeBatch(const Rect& rect) {
     const Vector2 size = rect.Size() * Current.ToScreen.Scale();
-    SelectBatch(size.x * size.y >= LargeShapeArea ? DrawList::Source::Nothing : DrawList::Source::Atlas);
+    SelectBatch(size.x * size.y >= LargeShapeArea ? PaintList::Source::Nothing : PaintList::Source::Atlas);
 }
 
-void Painter::SelectBatch(DrawList::Source source, std::shared_ptr<const Texture> picture) {
+void Painter::SelectBatch(PaintList::Source source, std::shared_ptr<const Texture> picture) {
     auto& batches = list.Batches;
     const int firstIndex = static_cast<int>(list.Indices.size());
     if (!batches.empty() && batches.back().FirstIndex == firstIndex) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widgets/draw/BoxStyle.h"
-#include "engine/widgets/draw/DrawList.h"
+#include "engine/widgets/draw/PaintList.h"
 
 namespace vellora::engine {
 
@@ -21,7 +21,7 @@ public:
         Rect Clip;
     };
 
-    Painter(DrawList& target, GlyphAtlas& glyphs) : list(target), atlas(glyphs) {}
+    Painter(PaintList& target, GlyphAtlas& glyphs) : list(target), atlas(glyphs) {}
 
     void FillBox(const Rect& rect, const BoxStyle& style);
     /// The whole picture spans `pictureRect`, and what lies inside `rect` is shown.
@@ -58,12 +58,12 @@ private:
     void FillContour(std::uint32_t first, int count);
 
     void SelectShapeBatch(const Rect& rect);
-    void SelectBatch(DrawList::Source source, std::shared_ptr<const Texture> picture = nullptr);
+    void SelectBatch(PaintList::Source source, std::shared_ptr<const Texture> picture = nullptr);
     std::uint32_t NextVertex() const { return static_cast<std::uint32_t>(list.Vertices.size()); }
     void AddVertex(Vector2 screen, Vector2 uv, Color color);
     void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
 
-    DrawList& list;
+    PaintList& list;
     GlyphAtlas& atlas;
 };
 

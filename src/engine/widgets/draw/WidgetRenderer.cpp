@@ -11,7 +11,7 @@ constexpr PropertyId MainTexture("_MainTex");
 constexpr PropertyId ScreenSize("_ScreenSize");
 
 VertexLayout WidgetVertexLayout() {
-    using Vertex = DrawList::Vertex;
+    using Vertex = PaintList::Vertex;
     return {sizeof(Vertex),
             {{0, 2, offsetof(Vertex, Position)},
              {1, 2, offsetof(Vertex, Uv)},
@@ -61,14 +61,14 @@ void WidgetRenderer::Upload() {
     vertices.SetIndices(list.Indices);
 }
 
-void WidgetRenderer::DrawBatch(Graphics& graphics, const DrawList::Batch& batch, int endIndex) {
+void WidgetRenderer::DrawBatch(Graphics& graphics, const PaintList::Batch& batch, int endIndex) {
     if (endIndex == batch.FirstIndex) {
         return;
     }
     pictures.SetTexture(MainTexture, batch.Picture);
-    const Material& material = batch.Reads == DrawList::Source::Picture ? pictures
-                               : batch.Reads == DrawList::Source::Atlas ? glyphs
-                                                                        : plain;
+    const Material& material = batch.Reads == PaintList::Source::Picture ? pictures
+                               : batch.Reads == PaintList::Source::Atlas ? glyphs
+                                                                         : plain;
     graphics.SetScissor(ToPixels(batch.Clip));
     graphics.Draw(vertices, material, {.First = batch.FirstIndex, .Count = endIndex - batch.FirstIndex});
 }

@@ -3,8 +3,8 @@
 #include "engine/render/gpu/Material.h"
 #include "engine/render/gpu/Texture.h"
 #include "engine/render/gpu/VertexBuffer.h"
-#include "engine/widgets/draw/DrawList.h"
 #include "engine/widgets/draw/GlyphAtlas.h"
+#include "engine/widgets/draw/PaintList.h"
 
 namespace vellora::engine {
 
@@ -20,9 +20,9 @@ public:
 
 private:
     void Upload();
-    void DrawBatch(Graphics& graphics, const DrawList::Batch& batch, int endIndex);
+    void DrawBatch(Graphics& graphics, const PaintList::Batch& batch, int endIndex);
 
-    DrawList list;
+    PaintList list;
     GlyphAtlas atlas;
     VertexBuffer vertices;
     std::shared_ptr<Texture> atlasTexture;

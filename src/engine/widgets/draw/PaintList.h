@@ -10,7 +10,7 @@ namespace vellora::engine {
 class Texture;
 
 /// One frame of widgets as triangles in screen pixels, in as few batches as their order allows.
-struct DrawList {
+struct PaintList {
     struct Vertex {
         Vector2 Position;
         Vector2 Uv;
