@@ -12,8 +12,6 @@ namespace vellora {
 /// entry gives `T{}`; reading an entry as another type than it was posted with throws.
 class GlobalData {
 public:
-    /// A `std::string`: the path of the ghost file to race next.
-    static constexpr std::string_view GhostDataPairKey = "GhostDataPair";
     /// A `bool`, posted at every finish.
     static constexpr std::string_view HasPlayerWonKey = "HasPlayerWon";
 

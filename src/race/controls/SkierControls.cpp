@@ -27,7 +27,7 @@ void UpdateKeyboard(const engine::Input& keys, SimulationInput& input) {
 
 SimulationInput GetCurrentInput(const MobileInput& touch, const engine::Input* keyboard) {
     SimulationInput input;
-    if (!UpdateMobileInput(touch, input) && keyboard && !keyboard->IsTextInputActive()) {
+    if (!UpdateMobileInput(touch, input) && keyboard) {
         UpdateKeyboard(*keyboard, input);
     }
     return input;

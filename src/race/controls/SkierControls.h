@@ -11,8 +11,8 @@ class MobileInput;
 
 namespace SkierControls {
 
-/// The controls at this moment. The keyboard counts only while both touch values are zero and no text field has the
-/// focus; pass null where there is no keyboard.
+/// The controls at this moment. The keyboard counts only while both touch values are zero;
+/// pass null where there is no keyboard.
 SimulationInput GetCurrentInput(const MobileInput& touch, const engine::Input* keyboard);
 
 } // namespace SkierControls
