@@ -1,9 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace vellora {
 
 enum class InventoryItemType : int32_t { SkiPass, Suit, Head, Helmet, Ski, Trail, Goggles, Gloves, Medal, Taunt, Icon };
+
+/// From an enumerator's name in any case; none for any other text.
+std::optional<InventoryItemType> ParseInventoryItemType(std::string_view name);
 
 } // namespace vellora
