@@ -17,6 +17,7 @@ class IInventoryManager;
 class InterruptionManager;
 class LoadablesManager;
 class Newsfeed;
+class NotificationSettings;
 class PlatformBehavior;
 class PlayerProfileManager;
 class Progression;
@@ -56,6 +57,7 @@ public:
 
     vellora::AnalyticsManager* AnalyticsManager = nullptr;
     vellora::Services* Services = nullptr;
+    vellora::NotificationSettings* NotificationSettings = nullptr;
     ComplianceCheckComponent* ComplianceCheck = nullptr;
     vellora::GhostDownloadHandler* GhostDownloadHandler = nullptr;
 

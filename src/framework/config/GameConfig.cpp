@@ -68,6 +68,13 @@ GameConfig::GameConfig(CoreConfig* coreConfig)
       DisableSslCertificateCheck(*this, "disableSslCertificateCheck", 0, 0, 1),
       DeveloperOfflineMode(*this, "developerOfflineMode", 0, 0, 1,
                            "Enables the offline mode for developers. Service checks will get ignored and prevent "
-                           "popups like 'Connection Required' etc. DONT PUSH TO MASTER") {}
+                           "popups like 'Connection Required' etc. DONT PUSH TO MASTER"),
+      GoogleAuthorizationEndpoint(*this, "googleAuthorizationEndpoint", "",
+                                  "Google's sign-in page; blank for the server's stand-in"),
+      AppleAuthorizationEndpoint(*this, "appleAuthorizationEndpoint", "",
+                                 "Apple's sign-in page; blank for the server's stand-in"),
+      InternalCertificateThumbprint(*this, "internalCertificateThumbprint", "",
+                                    "SHA-1 of a server certificate to trust without an authority"),
+      OfficialCertificateThumbprint(*this, "officialCertificateThumbprint", "", "SHA-1 of a second such certificate") {}
 
 } // namespace vellora

@@ -55,6 +55,10 @@ struct GameConfig : Korvel::Config::Root {
     String AppleClientId;
     Number DisableSslCertificateCheck;
     Number DeveloperOfflineMode;
+    String GoogleAuthorizationEndpoint;
+    String AppleAuthorizationEndpoint;
+    String InternalCertificateThumbprint;
+    String OfficialCertificateThumbprint;
 };
 
 } // namespace vellora

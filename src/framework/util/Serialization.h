@@ -5,15 +5,25 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <vector>
 
 /// JSON for records that list their members once, for reading and writing alike:
 ///
 ///     void Describe(auto& json) { json("id", Id); json("shards", Shards); }
 ///
 /// A member is a bool, a number, an enumeration (as a number), a text, a `DateTime` (ISO 8601), another record, or an
-/// optional, a vector or a text-keyed map of these.
+/// optional, a vector or a text-keyed map of these. A record from a lower library gets a free `Describe(json, record)`.
 namespace vellora::Serialization {
+
+void VisitMembers(const auto& json, auto& record) {
+    if constexpr (requires { record.Describe(json); }) {
+        record.Describe(json);
+    } else {
+        Describe(json, record);
+    }
+}
 
 class Reader {
 public:
@@ -63,7 +73,7 @@ public:
             value = static_cast<T>(number);
         } else {
             RequireObject();
-            value.Describe(*this);
+            VisitMembers(*this, value);
         }
     }
 
@@ -130,7 +140,7 @@ public:
         } else {
             BeginObject();
             // `Describe` cannot be const because it also reads; given a writer it changes nothing.
-            const_cast<T&>(value).Describe(*this);
+            VisitMembers(*this, const_cast<T&>(value));
         }
     }
 

@@ -1,0 +1,138 @@
+#include "services/backend/ServiceBackend.h"
+
+#include "base/Console.h"
+#include "engine/net/Url.h"
+#include "engine/platform/Device.h"
+#include "framework/logging/Log.h"
+#include "framework/util/StringExtensions.h"
+#include "ghost/GhostStorage.h"
+#include "services/backend/ServiceRegistry.h"
+#include "services/backend/hosted/HostedClient.h"
+#include "services/backend/rest/Endpoints.h"
+
+namespace vellora {
+
+using engine::Task;
+using StringExtensions::IsNullOrWhiteSpace;
+
+ServiceBackend::ServiceBackend(ServiceRegistry& registry, std::unique_ptr<IPushNotificationSystem> pushSystem)
+    : registry(registry), authentication(registry), playerSynchronization(registry), pushSystem(std::move(pushSystem)),
+      deepLinkManager(registry.Environment().Device), tasks(registry.Environment().Scheduler) {}
+
+IContentClient& ServiceBackend::ContentClient() {
+    return registry.ContentClient();
+}
+
+void ServiceBackend::Init() {
+    isReady = false;
+    tasks.Start(RunDiscovery());
+}
+
+Task<> ServiceBackend::RunDiscovery() {
+    try {
+        const bool isFound = co_await DiscoverServicesEndpoint();
+        if (isFound) {
+            co_await DiscoverConfigAndLogIn();
+        }
+    } catch (...) {
+        // Start-up waits for the end without a time-out.
+        Console::ReportCurrentException("service discovery");
+    }
+    OnInitializationDone();
+}
+
+Task<bool> ServiceBackend::DiscoverServicesEndpoint() {
+    if (IsNullOrWhiteSpace(registry.ServicesConfigSource().StartupConfig.Endpoint)) {
+        co_return false;
+    }
+    const auto hello = co_await registry.ServiceClient().GetAsync<InitialDiscoveryResponse>(Endpoints::Hello);
+    if (!hello.Success) {
+        co_return false;
+    }
+    const std::string endpoint = hello.Data ? hello.Data->ServiceEndpoint.value_or("") : "";
+    if (IsNullOrWhiteSpace(endpoint)) {
+        Korvel::Log::Error(LogChannel::Services, "Received invalid service discovery configuration: {}",
+                           Serialization::Serialize(hello.Data));
+        co_return false;
+    }
+    registry.ServicesConfigSource().ServicesEndpoint = endpoint;
+    registry.ServiceClient().SetBaseUrl(endpoint);
+    co_return true;
+}
+
+Task<> ServiceBackend::DiscoverConfigAndLogIn() {
+    const auto config = co_await registry.ServiceClient().GetAsync<ServiceDiscoveryResponse>(Endpoints::Config);
+    if (!config.Success || !config.Data || !config.Data->PlayFabConfiguration) {
+        co_return;
+    }
+    SetOnline(true);
+    Apply(*config.Data);
+    co_await pushSystem->Init();
+    loginResponse = co_await authentication.Login();
+    deepLinkManager.Init(*this);
+    if (!loginResponse->PlayerId.empty()) {
+        pushSystem->Register();
+    }
+}
+
+void ServiceBackend::Apply(const ServiceDiscoveryResponse& config) {
+    ServicesConfigSource& source = registry.ServicesConfigSource();
+    source.ServiceConfig = config;
+    ContentClient().SetBaseUrl(config.ContentEndpoint);
+    ContentClient().SetGhostBaseUrl(config.GhostBaseUrl);
+    registry.HostedClient().Configure(source.ServicesEndpoint, config.PlayFabConfiguration->TitleId);
+}
+
+void ServiceBackend::OnInitializationDone() {
+    isReady = true;
+    OnlineStatusChanged.Raise(isOnline);
+}
+
+void ServiceBackend::UpdateOnlineStatus() {
+    if (isReady) {
+        tasks.Start(RefreshOnlineStatus());
+    }
+}
+
+Task<> ServiceBackend::RefreshOnlineStatus() {
+    const IRestClient& client = registry.ServiceClient();
+    if (!client.IsOnline()) {
+        co_await PerformHealthCheck();
+    }
+    // A slow health check may end while the discovery that another one started is running.
+    if (!isReady) {
+        co_return;
+    }
+    const bool isConfigured = registry.ServicesConfigSource().ServiceConfig.has_value();
+    if (client.IsOnline() && !isConfigured) {
+        Init();
+    }
+    SetOnline(isConfigured && client.IsOnline() && registry.Environment().Device.IsInternetReachable());
+}
+
+Task<bool> ServiceBackend::PerformHealthCheck() {
+    const RestResponse<> response = co_await registry.ServiceClient().GetAsync(Endpoints::Health);
+    co_return response.Success;
+}
+
+void ServiceBackend::SetOnline(bool online) {
+    if (std::exchange(isOnline, online) != online) {
+        OnlineStatusChanged.Raise(online);
+    }
+}
+
+void ServiceBackend::UploadGhost(const std::string& id, const GhostDataPair& ghost) {
+    Bytes file;
+    GhostStorage::WriteToStream(file, ghost);
+    tasks.Start(UploadGhostAsync(id, std::move(file)));
+}
+
+Task<> ServiceBackend::UploadGhostAsync(std::string id, Bytes bytes) {
+    const std::string path = Endpoints::Ghost + engine::EscapePathSegment(id);
+    const RestResponse<> response = co_await registry.ServiceClient().PostAsync(path, bytes);
+    if (!response.Success) {
+        Korvel::Log::Error("Failed to upload ghost {}", id);
+    }
+}
+
+} // namespace vellora

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "services/backend/rest/RestRecords.h"
+
+namespace vellora {
+
+struct StartupConfig {
+    /// Where discovery begins. Blank keeps the game offline.
+    std::string Endpoint;
+};
+
+/// The configuration that the online parts share: the deployment's settings, and what discovery has found.
+struct ServicesConfigSource {
+    vellora::StartupConfig StartupConfig;
+    std::string GoogleClientId;
+    std::string AppleClientId;
+    /// Blank for the stand-in pages of the services endpoint.
+    std::string GoogleAuthorizationEndpoint;
+    std::string AppleAuthorizationEndpoint;
+    bool DisableSslCertificateCheck = false;
+    std::string InternalCertificateThumbprint;
+    std::string OfficialCertificateThumbprint;
+
+    /// The base of the game's own service, as the first step of discovery gave it.
+    std::string ServicesEndpoint;
+    /// None until the second step has succeeded.
+    std::optional<ServiceDiscoveryResponse> ServiceConfig;
+};
+
+} // namespace vellora
