@@ -1,0 +1,12 @@
+#pragma once
+
+#include "simulation/Parameters.h"
+#include "track/TrackFiles.h"
+
+namespace vellora {
+
+/// Adds a track's meshes to an open world, and sets the curve, gates and maps of lane 0 and the versions. Throws
+/// FormatError, naming the file, and then changes neither.
+void LoadTrackPhysics(const TrackFiles& files, PhysicsManager& world, Parameters& parameters);
+
+} // namespace vellora

@@ -1,0 +1,13 @@
+#include "replay/ReplayCommand.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    const auto [exitCode, text] = vellora::replay::RunCommand({argv + 1, argv + argc});
+    std::FILE* stream = exitCode == 0 ? stdout : stderr;
+    if (std::fputs(text.c_str(), stream) == EOF || std::fflush(stream) == EOF) {
+        std::perror("vellora-replay: the output can't be written");
+        return 1;
+    }
+    return exitCode;
+}
