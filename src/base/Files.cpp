@@ -28,9 +28,9 @@ std::error_code WriteAndSync(int file, std::span<const std::uint8_t> bytes, File
 
 } // namespace
 
-std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& path) {
+std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& path, std::size_t limit) {
     std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    const std::uintmax_t size = std::min<std::uintmax_t>(std::filesystem::file_size(path, error), limit);
     if (error) {
         return std::nullopt;
     }

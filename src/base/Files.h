@@ -12,8 +12,8 @@ namespace vellora {
 
 enum class FileAccess { Everyone, OwnerOnly };
 
-/// None unless the path names a regular file that can be read to its end.
-std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& path);
+/// The file, or as much of its beginning as `limit` allows. None unless it is a regular file that can be read.
+std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& path, std::size_t limit = SIZE_MAX);
 
 /// Creates or replaces the file, and its folder if need be. A failure or a crash leaves the old file as it was.
 [[nodiscard]] std::error_code WriteFileAtomically(const std::filesystem::path& path,

@@ -150,6 +150,7 @@ private:
     void OnDisable() override;
     void OnStart() override;
     void OnFixedStep() override;
+    void OnFrame() override;
     int ExecutionOrder() const override { return -200; }
 
     void SetInstance();
@@ -169,7 +170,7 @@ private:
     void PreStep();
     void PhysicsStep();
     void PostStep();
-    void RenderUpdate();
+    void RenderUpdate(float shareOfStep);
     void UpdateCameras(F64 interpolation);
     void UpdateRewindPreview();
     void Warp(F64 distance, int gate, int checkpoint);
@@ -199,6 +200,7 @@ private:
     F64 framesRewoundInPreview;
     float leftoverPhysicsUpdateTime = 0;
     float elapsedTimeAfterRewind = 0;
+    double lastFixedStepTime = 0;
 };
 
 } // namespace vellora

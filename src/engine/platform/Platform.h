@@ -27,6 +27,7 @@ public:
     virtual PixelSize ScreenSize() const = 0;
     /// In whole hertz; 0 when the display does not say.
     virtual int RefreshRate() const = 0;
+    virtual bool HasTouchScreen() const = 0;
     /// The language and region of the user, such as "de_AT.UTF-8"; empty when the system names none.
     virtual std::string LocaleName() const = 0;
 

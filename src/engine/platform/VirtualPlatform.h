@@ -20,6 +20,7 @@ public:
     PixelSize ScreenSize() const override { return Size; }
     int RefreshRate() const override { return Hertz; }
     std::string LocaleName() const override { return Language; }
+    bool HasTouchScreen() const override { return IsTouchScreen; }
     void PumpEvents(Input&) override {}
     void Present() override;
     std::string Clipboard() const override { return clipboard; }
@@ -29,6 +30,7 @@ public:
     PixelSize Size;
     int Hertz = 60;
     std::string Language = "en_GB";
+    bool IsTouchScreen = false;
     bool IsKeptAwake = false;
     Event<const std::string&> UrlOpened;
     std::vector<std::string> OpenedUrls;

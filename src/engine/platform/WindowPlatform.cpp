@@ -79,6 +79,15 @@ public:
         return {};
     }
 
+    bool HasTouchScreen() const override {
+        for (int index = 0; index < SDL_GetNumTouchDevices(); ++index) {
+            if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(index)) == SDL_TOUCH_DEVICE_DIRECT) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     void PumpEvents(Input& input) override {
         if (input.IsTextInputActive() != static_cast<bool>(SDL_IsTextInputActive())) {
             input.IsTextInputActive() ? SDL_StartTextInput() : SDL_StopTextInput();

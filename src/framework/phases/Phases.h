@@ -42,6 +42,7 @@ inline constexpr GamePhase Offline{Meta, "Offline", Exclusive};
 inline constexpr GamePhase NewPolicy{Meta, "NewPolicy", Exclusive};
 inline constexpr GamePhase RequiredUpdate{Meta, "RequiredUpdate", Exclusive};
 inline constexpr GamePhase InterruptedRace{Meta, "InterruptedRace", Exclusive};
+inline constexpr GamePhase TrackLoadFailed{Meta, "TrackLoadFailed", Exclusive};
 inline constexpr GamePhase News{Meta, "News", Exclusive};
 inline constexpr GamePhase GhostDownloading{Meta, "GhostDownloading", Exclusive};
 inline constexpr GamePhase GhostVerifying{Meta, "GhostVerifying", Exclusive};

@@ -1,0 +1,52 @@
+#include "app/scenes/TrackScene.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/scene/World.h"
+#include "engine/tasks/Waits.h"
+#include "framework/Systems.h"
+#include "framework/phases/Phases.h"
+#include "framework/tracks/course/Course.h"
+#include "race/MandatoryTutorial.h"
+#include "race/RaceHandler.h"
+#include "race/SimulationManager.h"
+#include "race/flow/SceneLoader.h"
+
+namespace vellora {
+namespace {
+
+/// Takes the player back to the menu from a track that cannot be raced, and says why.
+engine::Task<> LeaveBrokenTrack() {
+    co_await engine::Until([] {
+        Systems& systems = Systems::Get();
+        return systems.IsCurrentPhase(Phases::MainMenu::Ingame) &&
+               systems.SetGamePhase(Phases::MainMenu::Main, [&systems](GamePhase) {
+                   systems.SceneLoader->GoToMainMenu();
+                   systems.SetGamePhase(Phases::Popup::TrackLoadFailed);
+               });
+    });
+}
+
+void BuildRace(engine::SceneObject& object, const TrackIdentifier& track) {
+    if (track.IsTutorial) {
+        object.Add<MandatoryTutorial>();
+    }
+    auto& handler = object.Add<RaceHandler>();
+    auto& host = object.Add<SimulationManager>(SimulationManager::Setup{.Track = track.TrackSoReference}, handler);
+    host.OnSetUpFailed.Subscribe([&host] { host.WhileAlive(LeaveBrokenTrack()); }).Detach();
+}
+
+} // namespace
+
+void BuildTrackScene(engine::SceneObject& root, const TrackIdentifier& track) {
+    const auto course = root.GetWorld().Use<engine::Assets>().LoadNow<Course>(track.TrackReference).Result();
+    if (!course) {
+        throw std::runtime_error("its course is missing");
+    }
+    root.CreateChild("Track");
+    root.CreateChild("EndPosition")
+        .GetTransform()
+        .SetPose(course->EndPose.Position, engine::LookRotation(course->EndPose.Forward));
+    BuildRace(root.CreateChild("Race"), track);
+}
+
+} // namespace vellora

@@ -1,0 +1,7 @@
+#include "app/setup/Setup.h"
+
+namespace vellora {
+
+void SetUpScreens(Composition&) {}
+
+} // namespace vellora

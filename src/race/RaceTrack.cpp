@@ -1,0 +1,64 @@
+#include "race/RaceTrack.h"
+
+#include "engine/scene/World.h"
+#include "framework/logging/Log.h"
+#include "framework/tracks/DMathUtil.h"
+#include "framework/tracks/SkierEndPositions.h"
+#include "framework/tracks/Track.h"
+#include "framework/tracks/resources/Manager.h"
+#include "race/GameConstants.h"
+#include "race/MandatoryTutorial.h"
+#include "simulation/TrackLoading.h"
+
+namespace vellora {
+namespace {
+
+TrackFiles FetchFiles(const VersionedResources::Manager& resources, std::string_view trackName) {
+    TrackFiles files;
+    for (const TrackFiles::Slot& slot : TrackFiles::Slots) {
+        files.*slot.Contents = resources.GetContents(resources.GetLatest(TrackResourceId(trackName, slot.FileName)));
+    }
+    return files;
+}
+
+} // namespace
+
+std::unique_ptr<RaceTrack> RaceTrack::Load(const Track& track, const engine::World& world,
+                                           const SimulationConfig& rules, bool showGateIndicators) {
+    std::unique_ptr<RaceTrack> loaded(new RaceTrack(track, rules));
+    try {
+        const TrackFiles files = FetchFiles(world.Use<VersionedResources::Manager>(), track.TrackName);
+        LoadTrackPhysics(files, loaded->physics, loaded->parameters);
+    } catch (const std::exception& error) {
+        Korvel::Log::Error("The track {} cannot be raced: {}", track.TrackName, error.what());
+        return nullptr;
+    }
+    loaded->parameters.ShowGateIndicators = showGateIndicators;
+    loaded->TakeFromScene(world);
+    return loaded;
+}
+
+RaceTrack::RaceTrack(const Track& track, const SimulationConfig& rules)
+    : physics(rules.SimulationTimeStep), parameters{.Config = rules,
+                                                    .TrackName = track.TrackName,
+                                                    .TrackCheckpoints = track.Checkpoints,
+                                                    .TrackQuadraticRadar = track.QuadraticRadar,
+                                                    .TrackStartSplinePos = track.SplineStartPos,
+                                                    .TrackStartSpeed = track.StartSpeed,
+                                                    .Weather = GameConstants::WEATHER,
+                                                    .SkierEndRotation = DQuaternion::Identity} {
+    physics.Open();
+}
+
+void RaceTrack::TakeFromScene(const engine::World& world) {
+    parameters.TutorialIsActive = MandatoryTutorial::Instance() != nullptr;
+    SkierEndPositions endPositions;
+    endPositions.Init(world);
+    if (const engine::Transform* end = endPositions.GetEndPosition(0)) {
+        parameters.SkierEndTransformSet = true;
+        parameters.SkierEndPosition = DMathUtil::GetDVector3(end->Position());
+        parameters.SkierEndRotation = DMathUtil::GetDQuaternion(end->Rotation());
+    }
+}
+
+} // namespace vellora
