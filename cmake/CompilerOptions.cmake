@@ -20,6 +20,10 @@ if(VELLORA_SANITIZE)
     add_link_options(-fsanitize=${VELLORA_SANITIZE})
 endif()
 
+if(VELLORA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
