@@ -39,14 +39,14 @@ bool MatchesName(const SceneObject& object, std::string_view name) {
     return false;
 }
 
-bool IsVisible(const Widget& widget) {
-    const auto* canvas = widget.Object().GetInParents<Canvas>();
-    return canvas && canvas->IsVisible() && widget.ScreenOpacity() >= FaintestVisible;
-}
-
 bool IsMoving(const Widget& widget) {
     const auto* transition = widget.Object().Get<Transition>();
     return (transition && transition->IsPlaying()) || (widget.ParentWidget() && IsMoving(*widget.ParentWidget()));
+}
+
+bool IsVisible(const Widget& widget) {
+    const auto* canvas = widget.Object().GetInParents<Canvas>();
+    return canvas && canvas->IsVisible() && (widget.ScreenOpacity() >= FaintestVisible || IsMoving(widget));
 }
 
 void ScrollTo(const Widget& widget) {
@@ -97,6 +97,8 @@ void Driver::WaitFor(std::string_view name, double timeoutSeconds) {
 }
 
 std::vector<Widget*> Driver::ShownWidgets(std::string_view name) const {
+    auto& system = GetWorld().Use<WidgetSystem>();
+    system.LayOut(system.ScreenSize());
     auto widgets = GetWorld().FindComponents<Widget>();
     std::erase_if(widgets, [&](const Widget* each) { return !MatchesName(each->Object(), name) || !IsVisible(*each); });
     return widgets;
@@ -143,7 +145,6 @@ std::string Driver::Obstacle(std::string_view name) const {
 }
 
 Vector2 Driver::Reach(std::string_view name) {
-    GetWorld().Use<WidgetSystem>().LayOut(GetWorld().Use<WidgetSystem>().ScreenSize());
     for (double waited = 0.0;; waited += FrameSeconds) {
         const std::string obstacle = Obstacle(name);
         if (obstacle.empty()) {

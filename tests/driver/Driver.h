@@ -35,7 +35,7 @@ public:
     void WaitUntil(const std::function<bool()>& condition, std::string_view what, double timeoutSeconds = 10.0);
     void WaitFor(std::string_view name, double timeoutSeconds = 10.0);
 
-    /// Whether such a widget is active, on a visible canvas and not transparent.
+    /// Whether such a widget is active, on a visible canvas, and either in transition or not transparent.
     bool IsShown(std::string_view name) const { return !ShownWidgets(name).empty(); }
     /// The one shown widget of that name.
     engine::Widget& Find(std::string_view name) const;
