@@ -6,7 +6,10 @@ using namespace vellora;
 
 int main(int argc, char** argv) {
     try {
-        Game game({engine::OpenWindow("Vellora"), engine::Folders::ForCurrentUser("vellora")}, {argv, argv + argc});
+        Game game({.Host = engine::OpenWindow("Vellora"),
+                   .Locations = engine::Folders::ForCurrentUser("vellora"),
+                   .Speakers = engine::AudioDevice::OpenSpeakers()},
+                  {argv, argv + argc});
         SetUpQuickStart(game.Parts());
         game.App().Run();
         return EXIT_SUCCESS;

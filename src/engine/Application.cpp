@@ -1,6 +1,7 @@
 #include "engine/Application.h"
 
 #include "base/Console.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "engine/widgets/draw/WidgetRenderer.h"
@@ -42,7 +43,8 @@ Application::Application(ApplicationSetup applicationSetup)
       preferences(setup.Locations.Settings / "preferences"),
       localization(StringTable::LoadFolder((setup.Locations.Content() / "strings/UI").string()),
                    setup.Host->LocaleName()),
-      widgets(MakeWidgetSystem(input, setup)), renderer(world.Shared<Renderer>()) {
+      widgets(MakeWidgetSystem(input, setup)), audio(std::make_unique<AudioSystem>(std::move(setup.Speakers))),
+      renderer(world.Shared<Renderer>()) {
     if (const Surface surface = setup.Host->GetSurface(); surface != Surface::None) {
         graphics = std::make_unique<Graphics>((setup.Locations.Content() / "shaders").string(), renderer.Globals,
                                               surface == Surface::Offscreen);
@@ -86,6 +88,7 @@ void Application::Step(double realSeconds) {
     renderer.SetScreenSize(setup.Host->ScreenSize());
     renderer.Lines.Age(static_cast<float>(realSeconds));
     world.Advance(realSeconds);
+    audio->Update(static_cast<float>(realSeconds));
     setup.Host->Present();
 }
 
@@ -106,6 +109,7 @@ void Application::ProvideFacilities() {
     world.Provide(input);
     world.Provide(localization);
     world.Provide(*widgets);
+    world.Provide(*audio);
 }
 
 void Application::ListenToPlatform() {
@@ -141,6 +145,9 @@ void Application::LayOutWidgets() {
 void Application::SetPaused(bool value) {
     if (std::exchange(paused, value) == value) {
         return;
+    }
+    if (AudioDevice* speakers = audio->Device()) {
+        speakers->SetSuspended(paused);
     }
     RaiseGuarded(PauseChanged, paused);
     if (paused) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
 #include "engine/platform/Clock.h"
@@ -12,6 +13,7 @@
 
 namespace vellora::engine {
 
+class AudioSystem;
 class Graphics;
 class Renderer;
 class WidgetRenderer;
@@ -24,10 +26,13 @@ struct ApplicationSetup {
     Folders Locations;
     std::unique_ptr<Clock> WallClock = std::make_unique<SystemClock>();
     std::uint64_t RandomSeed = 0;
+    /// Null for silence.
+    std::unique_ptr<AudioDevice> Speakers;
 };
 
 /// Owns the world and the engine's facilities, and runs the frames. Components reach it, its `Platform`, `Folders`,
-/// `Clock`, `Random`, `Preferences`, `Assets`, `Input`, `Localization`, `WidgetSystem` and `Renderer` through `Use`.
+/// `Clock`, `Random`, `Preferences`, `Assets`, `Input`, `Localization`, `WidgetSystem`, `AudioSystem` and `Renderer`
+/// through `Use`.
 class Application {
 public:
     explicit Application(ApplicationSetup setup);
@@ -76,6 +81,7 @@ private:
     Input input;
     Localization localization;
     std::unique_ptr<WidgetSystem> widgets;
+    std::unique_ptr<AudioSystem> audio;
     World world;
     Assets assets{world.GetScheduler()};
     Renderer& renderer;

@@ -6,6 +6,10 @@
 #include "framework/Systems.h"
 #include "framework/phases/Phases.h"
 #include "framework/tracks/course/Course.h"
+#include "presentation/audio/TrackAudio.h"
+#include "presentation/cameras/RaceCameras.h"
+#include "presentation/cameras/TrackCameras.h"
+#include "presentation/skier/SkierTemplates.h"
 #include "race/MandatoryTutorial.h"
 #include "race/RaceHandler.h"
 #include "race/SimulationManager.h"
@@ -31,7 +35,11 @@ void BuildRace(engine::SceneObject& object, const TrackIdentifier& track) {
         object.Add<MandatoryTutorial>();
     }
     auto& handler = object.Add<RaceHandler>();
-    auto& host = object.Add<SimulationManager>(SimulationManager::Setup{.Track = track.TrackSoReference}, handler);
+    const SimulationManager::Setup setup{.Track = track.TrackSoReference,
+                                         .PlayerSkierTemplate = BuildPlayerSkier,
+                                         .GhostSkierTemplate = BuildGhostSkier,
+                                         .MakeCameras = MakeRaceCameras};
+    auto& host = object.Add<SimulationManager>(setup, handler);
     host.OnSetUpFailed.Subscribe([&host] { host.WhileAlive(LeaveBrokenTrack()); }).Detach();
 }
 
@@ -46,6 +54,8 @@ void BuildTrackScene(engine::SceneObject& root, const TrackIdentifier& track) {
     root.CreateChild("EndPosition")
         .GetTransform()
         .SetPose(course->EndPose.Position, engine::LookRotation(course->EndPose.Forward));
+    BuildTrackCameras(root, *course);
+    BuildTrackAudio(root, *course);
     BuildRace(root.CreateChild("Race"), track);
 }
 

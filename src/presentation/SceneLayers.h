@@ -1,0 +1,15 @@
+#pragma once
+
+/// The game's layers.
+namespace vellora::SceneLayer {
+
+constexpr int Default = 0;
+/// The snow as it is seen, for the rays of trails, effects and shadows.
+constexpr int Ground = 8;
+/// The sun's disc, and the glare that depends on how much of it shows.
+constexpr int Sun = 9;
+constexpr int Glare = 10;
+constexpr int Player = 11;
+constexpr int GhostVisualization = 12;
+
+} // namespace vellora::SceneLayer
