@@ -23,6 +23,8 @@ public:
 
     Vector3 Position() const { return LocalToWorld()[3]; }
     Quaternion Rotation() const;
+    /// The product of the scales up to the root, which leaves out the skew of a turned child of a stretched parent.
+    Vector3 LossyScale() const { return Parent() ? Parent()->LossyScale() * localScale : localScale; }
     void SetPosition(Vector3 position);
     void SetRotation(Quaternion rotation);
     void SetPose(Vector3 position, Quaternion rotation);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "collision/HostTransform.h"
 #include "engine/scene/Math.h"
 #include "math/DMatrix3.h"
 #include "math/DQuaternion.h"
@@ -7,6 +8,13 @@
 
 #include <span>
 #include <vector>
+
+namespace vellora {
+struct DDMatrix3;
+namespace engine {
+class SceneObject;
+} // namespace engine
+} // namespace vellora
 
 /// The one way between the engine's floats and fixed point. Going in truncates, and replays depend on that.
 namespace vellora::DMathUtil {
@@ -40,5 +48,11 @@ inline engine::Quaternion GetQuaternion(const DQuaternion& quaternion) {
 }
 
 DMatrix3 CreateDMatrix3FromQuaternion(engine::Quaternion quaternion);
+DDMatrix3 CreateDDMatrix3FromQuaternion(engine::Quaternion quaternion);
+
+enum class TransformOrigin { World, Local };
+
+/// An object's transform. Its `root` is that of `root`, unless that is null or the object itself.
+HostTransform ConvertTransform(const engine::SceneObject& object, const engine::SceneObject* root, TransformOrigin origin);
 
 } // namespace vellora::DMathUtil

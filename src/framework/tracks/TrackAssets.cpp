@@ -1,6 +1,7 @@
 #include "framework/tracks/TrackAssets.h"
 
 #include "engine/assets/Assets.h"
+#include "framework/tracks/CountryFlags.h"
 #include "framework/tracks/course/Course.h"
 #include "framework/tracks/resources/Storage.h"
 
@@ -10,6 +11,7 @@ namespace vellora {
 
 void RegisterTrackAssets(engine::Assets& assets, const TrackList& tracks, const std::filesystem::path& content) {
     assets.RegisterValue(TrackList::Address, tracks);
+    RegisterCountryFlags(assets, content);
     for (const TrackIdentifier& entry : tracks.TrackIdentifiers()) {
         const std::filesystem::path file = content / CourseLocation(entry.TrackName);
         assets.RegisterFile<Course>(entry.TrackReference, file, [file](const std::string& text) {

@@ -9,7 +9,7 @@ class Assets;
 } // namespace engine
 
 /// Makes the tracks of a content folder loadable: the `TrackList` at its own address, and for each entry the `Course`
-/// at its TrackReference and its challengers' ghost files as texts.
+/// at its TrackReference, its flag as an `engine::Image` and its challengers' ghost files as texts.
 void RegisterTrackAssets(engine::Assets& assets, const TrackList& tracks, const std::filesystem::path& content);
 
 // Where these lie below the content folder.

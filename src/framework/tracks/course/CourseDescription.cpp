@@ -28,6 +28,8 @@ public:
     TableReader(const toml::table& table, std::string_view file) : table(table), file(file) {}
 
     int Line() const { return LineOf(table); }
+    /// Of a key that is there.
+    int Line(std::string_view key) const { return LineOf(*table.get(key)); }
 
     float Number(std::string_view key, Range range, std::optional<float> fallback = {}) {
         const toml::node* node = Find(key, !fallback);
@@ -69,7 +71,7 @@ public:
             }
             names += fmt::format("{}\"{}\"", names.empty() ? "" : ", ", name);
         }
-        throw CourseError(file, LineOf(*table.get(key)), fmt::format("'{}' must be one of {}", key, names));
+        throw CourseError(file, Line(key), fmt::format("'{}' must be one of {}", key, names));
     }
 
     std::vector<float> Numbers(std::string_view key, Range range) {
@@ -228,6 +230,11 @@ toml::table Parse(std::string_view text, std::string_view file) {
 
 } // namespace
 
+const CourseSection& CourseDescription::SectionAt(float distance) const {
+    const auto holdsIt = [&](const CourseSection& section) { return (distance -= section.Length) < 0; };
+    return *std::find_if(Sections.begin(), Sections.end() - 1, holdsIt);
+}
+
 CourseError::CourseError(std::string_view file, int line, std::string_view reason)
     : std::runtime_error(fmt::format("{}:{}: {}", file, line, reason)) {}
 
@@ -241,6 +248,7 @@ CourseDescription ReadCourseDescription(std::string_view text, std::string_view 
     course.Country = root.Text("country");
     course.Adverts = root.Text("adverts", "");
     course.Id = root.Integer("id", {0, 9999});
+    course.IdLine = root.Line("id");
     course.IsTutorial = root.Flag("tutorial");
     course.StartSpeed = root.Number("start_speed", {5, 10}, 7.5f);
     course.Seed = static_cast<uint32_t>(root.Integer("seed", {0, 999999}));

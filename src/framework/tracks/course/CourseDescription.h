@@ -53,12 +53,16 @@ struct CourseDescription {
     std::string Country;
     std::string Adverts; ///< The address of the advert collection.
     int Id = 0;          ///< Also the place in the track list.
+    int IdLine = 0;
     bool IsTutorial = false;
     float StartSpeed = 0; ///< Metres a second.
     uint32_t Seed = 0;
     float Relief = 0; ///< The height of the valley's sides, in metres.
     std::vector<CourseSection> Sections;
     std::vector<ChallengerDescription> Challengers; ///< Slowest first.
+
+    /// The section that holds the place so many metres below the start; the last one past the finish.
+    const CourseSection& SectionAt(float distance) const;
 };
 
 /// A description that cannot be made into a course. Reads "file:line: reason".

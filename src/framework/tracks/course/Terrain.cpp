@@ -20,7 +20,7 @@ constexpr float FloorStep = 4;
 constexpr float FloorMargin = 240;
 
 /// Metres outside the piste at which the valley has taken over. The widest piste must leave room for it in the reach.
-constexpr float ValleyBegins = 70;
+constexpr float ValleyBegins = 72;
 
 enum Layer : uint32_t { Hummocks = 1, Drifts, IcePatches, Groves, Scree, Ridges };
 
@@ -37,10 +37,10 @@ float LevelOff(float value, float limit) {
 float RidgedNoise(uint32_t seed, float x, float z) {
     float sum = 0;
     float weight = 0.55f;
-    for (uint32_t octave = 0; octave < 4; ++octave) {
+    for (uint32_t octave = 0; octave < 5; ++octave) {
         const float noise = Noise(seed + octave, x, z);
-        sum += weight * (1 - 2.4f * std::sqrt(noise * noise + 0.004f));
-        weight *= 0.45f;
+        sum += weight * (octave < 2 ? 1 - 2.4f * std::sqrt(noise * noise + 0.004f) : noise);
+        weight *= 0.42f;
         // Each octave is turned against the last, which hides the lattice.
         const float turnedX = 1.7f * x + 1.3f * z;
         z = 1.7f * z - 1.3f * x;
@@ -62,7 +62,8 @@ float Terrain::Height(float x, float z) const {
         return ValleyHeight(x, z);
     }
     const float piste = PisteHeight(*place, x, z);
-    return place->Outside <= 0 ? piste : Lerp(piste, ValleyHeight(x, z), SmoothStep(0, ValleyBegins, place->Outside));
+    const float valleyShare = SmoothStep(Verge, ValleyBegins, place->Outside);
+    return valleyShare > 0 ? Lerp(piste, ValleyHeight(x, z), valleyShare) : piste;
 }
 
 engine::Vector3 Terrain::Normal(float x, float z) const {

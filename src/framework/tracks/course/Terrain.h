@@ -20,6 +20,10 @@ public:
     /// The metres from the centre line within which the piste shapes the ground.
     static constexpr float Reach = 100;
 
+    /// The metres beside the piste that the valley leaves alone. The physics mesh ends there, so the valley can be
+    /// reshaped without baking again.
+    static constexpr float Verge = 18;
+
     explicit Terrain(const CourseDescription& description);
 
     const CentreLine& Line() const { return line; }

@@ -3,6 +3,7 @@
 #include "framework/tracks/TrackList.h"
 #include "framework/tracks/resources/Storage.h"
 #include "framework/tracks/resources/TrackResourceResolver.h"
+#include "track/TrackFiles.h"
 
 namespace vellora::VersionedResources {
 
@@ -25,6 +26,14 @@ Bytes Manager::GetContents(const Resource& resource) const {
     } catch (const std::exception& error) {
         throw std::runtime_error(error.what());
     }
+}
+
+TrackFiles Manager::GetTrackFiles(std::string_view trackName) const {
+    TrackFiles files;
+    for (const auto& [fileName, contents] : TrackFiles::Slots) {
+        files.*contents = GetContents(GetLatest(TrackResourceId(trackName, fileName)));
+    }
+    return files;
 }
 
 } // namespace vellora::VersionedResources

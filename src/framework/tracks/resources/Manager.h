@@ -7,6 +7,7 @@
 
 namespace vellora {
 class TrackList;
+struct TrackFiles;
 } // namespace vellora
 
 namespace vellora::VersionedResources {
@@ -22,6 +23,8 @@ public:
     Resource GetLatest(const std::string& kind) const;
     /// Throws std::runtime_error when the file is missing or damaged.
     Bytes GetContents(const Resource& resource) const;
+    /// The latest contents of a track's four physics files. Throws as the two above do.
+    TrackFiles GetTrackFiles(std::string_view trackName) const;
 
 private:
     std::unique_ptr<IStorage> storage;

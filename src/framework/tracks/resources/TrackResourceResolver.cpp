@@ -1,12 +1,15 @@
 #include "framework/tracks/resources/TrackResourceResolver.h"
 
+#include "track/TrackFiles.h"
+
 namespace vellora::VersionedResources {
 namespace {
 
-constexpr std::pair<const char*, std::string Track::*> Files[] = {{"PhysicTrack.bytes", &Track::PhysicTrackHash},
-                                                                  {"PhysicTrackCurves.bytes", &Track::PhysicCurveHash},
-                                                                  {"PhysicFlags.bytes", &Track::PhysicFlagsHash},
-                                                                  {"FeatureMaps.bytes", &Track::PhysicFeatureMapsHash}};
+constexpr std::pair<std::string_view, std::string Track::*> Hashes[] = {
+    {PhysicTrack::FileName, &Track::PhysicTrackHash},
+    {PhysicTrackCurve::FileName, &Track::PhysicCurveHash},
+    {PhysicFlags::FileName, &Track::PhysicFlagsHash},
+    {SimFeatureMap::FileName, &Track::PhysicFeatureMapsHash}};
 
 } // namespace
 
@@ -15,9 +18,10 @@ std::optional<Resource> TrackResourceResolver::TryGet(const std::string& kind,
     if (version) {
         return Resource{kind, std::move(*version)};
     }
-    for (const auto& [file, hash] : Files) {
+    for (const auto& [fileName, hash] : Hashes) {
+        const std::optional<std::string> trackName = MatchTrackResource(kind, fileName);
         for (const Track& track : tracks) {
-            if (kind == "Physic/" + track.TrackName + "/" + file) {
+            if (track.TrackName == trackName) {
                 return Resource{kind, track.*hash};
             }
         }
