@@ -38,9 +38,9 @@ struct Handling {
 };
 
 Handling HandlingAt(const SimulationState& frame, const Parameters& race, const SkiPhysicsSettingsManager& surfaces) {
-    const SkiPhysicsSettings snow =
-        race.GroundFeatureMap ? surfaces.GetSkiPhysicsSettingsByFeature(F64::Ratio(race.GroundFeatureMap->GetFeature(frame.Position), 255))
-                              : surfaces.GetSkiPhysicsSettings(race.Weather);
+    const SkiPhysicsSettings snow = race.GroundFeatureMap ? surfaces.GetSkiPhysicsSettingsByFeature(F64::Ratio(
+                                                                race.GroundFeatureMap->GetFeature(frame.Position), 255))
+                                                          : surfaces.GetSkiPhysicsSettings(race.Weather);
     const size_t stance = frame.Height.Float() > 0.3f ? 1 : 0;
     // The simulation applies each force twice in a step.
     return {engine::Radians(snow.Agility[stance].Float()) / 2, 2 * 9.81f * snow.MaxNoSlipAccel[stance].Float(),

@@ -130,7 +130,8 @@ void RacingLine::Relax() {
                 gradient += weight * glm::dot(Kink(i + j - 1), node.Across);
                 curvature += weight * influences[j];
             }
-            node.Offset = std::clamp(node.Offset - OverRelaxation * gradient / curvature, node.MinOffset, node.MaxOffset);
+            node.Offset =
+                std::clamp(node.Offset - OverRelaxation * gradient / curvature, node.MinOffset, node.MaxOffset);
         }
     }
 }

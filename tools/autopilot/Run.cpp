@@ -6,7 +6,7 @@
 
 namespace vellora {
 
-RaceTrack::RaceTrack(const Track& track, const TrackFiles& files)
+LoadedTrack::LoadedTrack(const Track& track, const TrackFiles& files)
     : asset(track), parameters{.Config = SimulationConfig::Standard(),
                                .TrackName = track.TrackName,
                                .TrackCheckpoints = track.Checkpoints,
@@ -18,13 +18,13 @@ RaceTrack::RaceTrack(const Track& track, const TrackFiles& files)
     LoadTrackPhysics(files, world, parameters);
 }
 
-RaceTrack RaceTrack::Shipped(const std::filesystem::path& content, std::string_view trackName) {
+LoadedTrack LoadedTrack::Shipped(const std::filesystem::path& content, std::string_view trackName) {
     const TrackList tracks = TrackList::Shipped(content).value_or(TrackList());
     const TrackFiles files = VersionedResources::Manager(content, tracks).GetTrackFiles(trackName);
     return {tracks.FindIdentifierForTrackName(trackName)->TrackSoReference, files};
 }
 
-Run::Run(RaceTrack& track, const SkiSettings& skis) : world(track.World()), simulation(track.Race(), world, skis) {
+Run::Run(LoadedTrack& track, const SkiSettings& skis) : world(track.World()), simulation(track.Race(), world, skis) {
     simulation.StartGame(false);
 }
 

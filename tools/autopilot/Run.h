@@ -14,12 +14,12 @@ namespace vellora {
 struct TrackFiles;
 
 /// A track that is loaded for racing under the default rules, without a scene.
-class RaceTrack {
+class LoadedTrack {
 public:
     /// Throws FormatError for damaged files.
-    RaceTrack(const Track& track, const TrackFiles& files);
+    LoadedTrack(const Track& track, const TrackFiles& files);
     /// A track of a content folder. Throws when it is not there.
-    static RaceTrack Shipped(const std::filesystem::path& content, std::string_view trackName);
+    static LoadedTrack Shipped(const std::filesystem::path& content, std::string_view trackName);
 
     const Track& Asset() const { return asset; }
     const Parameters& Race() const { return parameters; }
@@ -35,7 +35,7 @@ private:
 /// outlive them, but not across threads.
 class Run {
 public:
-    Run(RaceTrack& track, const SkiSettings& skis);
+    Run(LoadedTrack& track, const SkiSettings& skis);
 
     void Step(const SimulationInput& input);
     /// Lets the pilot ski until the finish, or until it is out of time.

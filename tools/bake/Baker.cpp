@@ -93,7 +93,7 @@ TrackIdentifier BakeCourse(const Course& course, BakedFiles& files) {
     const Lane lane(course);
     const TrackFiles physics = BakePhysics(course, lane, files);
     Track asset = MakeAsset(description, lane, physics.Versions());
-    RaceTrack track(asset, physics);
+    LoadedTrack track(asset, physics);
     const std::vector<GhostDataPair> challengers = RecordChallengers(description, track);
     SetMedalTimes(asset, challengers);
     return {.TrackReference = "Tracks/" + asset.TrackName,

@@ -46,27 +46,27 @@ void Identify(GhostDataPair& ghost, size_t rank) {
 }
 
 /// Stops at the first mishap, which it reports with the line of the section in which it happened.
-RaceGameDataSingleRound SkiCleanly(const CourseDescription& course, size_t rank, RaceTrack& track,
+RaceGameDataSingleRound SkiCleanly(const CourseDescription& course, size_t rank, LoadedTrack& track,
                                    const SkiSettings& skis) {
     Autopilot pilot(track.Race(), skis, Ladder[rank]);
     Run run(track, skis);
     while (!run.Frame().HasFinished()) {
         run.Step(pilot.Drive(run.Frame()));
-        const char* mishap = run.Record().Crashes > 0          ? "crashes"
+        const char* mishap = run.Record().Crashes > 0            ? "crashes"
                              : run.Frame().MissedFlagCount() > 0 ? "misses a gate"
                              : run.IsOutOfTime()                 ? "gets stuck"
                                                                  : nullptr;
         if (mishap) {
             const float distance = (run.Frame().SplineDistanceMeter - track.Race().TrackStartSplinePos).Float();
             throw CourseError(course.File, course.SectionAt(distance).Line,
-                              fmt::format("{} {} here, at {:.0f} m and {:.0f} km/h", course.Challengers[rank].Name, mishap,
-                                          distance, 3.6f * run.Frame().Velocity.Length().Float()));
+                              fmt::format("{} {} here, at {:.0f} m and {:.0f} km/h", course.Challengers[rank].Name,
+                                          mishap, distance, 3.6f * run.Frame().Velocity.Length().Float()));
         }
     }
     return run.Record();
 }
 
-GhostDataPair Record(const CourseDescription& course, size_t rank, RaceTrack& track) {
+GhostDataPair Record(const CourseDescription& course, size_t rank, LoadedTrack& track) {
     const ChallengerDescription& challenger = course.Challengers[rank];
     const Parameters& race = track.Race();
     const PlayerInfo player{.Nick = challenger.Name,
@@ -92,7 +92,7 @@ Racetime MedalTime(const std::vector<GhostDataPair>& challengers, size_t rank, i
 
 } // namespace
 
-std::vector<GhostDataPair> RecordChallengers(const CourseDescription& course, RaceTrack& track) {
+std::vector<GhostDataPair> RecordChallengers(const CourseDescription& course, LoadedTrack& track) {
     constexpr Racetime MinGap{250};
     std::vector<GhostDataPair> ghosts;
     for (size_t rank = 0; rank < course.Challengers.size(); ++rank) {

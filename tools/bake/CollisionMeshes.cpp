@@ -68,7 +68,8 @@ CollisionMesh GroundMesh(const Course& course) {
     for (float distance = 0; distance < line.Length() + RowSpacing; distance += RowSpacing) {
         const float spacing = halfWidthAt(distance) / static_cast<float>(half);
         for (int column = -half; column <= half; ++column) {
-            const int32_t vertex = AddVertex(mesh, course.Ground.PointAt(distance, static_cast<float>(column) * spacing));
+            const int32_t vertex =
+                AddVertex(mesh, course.Ground.PointAt(distance, static_cast<float>(column) * spacing));
             if (distance > 0 && column > -half) {
                 AddQuad(mesh, vertex - rowLength - 1, vertex - 1, vertex, vertex - rowLength);
             }

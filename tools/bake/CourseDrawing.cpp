@@ -40,7 +40,9 @@ std::string Escaped(std::string_view text) {
 class Svg {
 public:
     void Line(const Points& points, std::string_view color, float width) {
-        body += fmt::format(R"(<polyline points="{}" fill="none" stroke="{}" stroke-width="{:.1f}"/>)", List(points), color, width) + '\n';
+        body += fmt::format(R"(<polyline points="{}" fill="none" stroke="{}" stroke-width="{:.1f}"/>)", List(points),
+                            color, width) +
+                '\n';
     }
 
     void Area(const Points& points, std::string_view fill, std::string_view outline = "none") {
@@ -52,7 +54,9 @@ public:
     }
 
     void Text(Vector2 at, std::string_view text, int size, std::string_view anchor = "middle") {
-        body += fmt::format(R"(<text x="{:.0f}" y="{:.0f}" font-size="{}" text-anchor="{}">{}</text>)", at.x, at.y, size, anchor, Escaped(text)) + '\n';
+        body += fmt::format(R"(<text x="{:.0f}" y="{:.0f}" font-size="{}" text-anchor="{}">{}</text>)", at.x, at.y,
+                            size, anchor, Escaped(text)) +
+                '\n';
     }
 
     std::string Document(float height) const {
@@ -134,7 +138,8 @@ private:
                 svg.Area(Outline(begin, begin + section.Length), section.Ice > 0.6f ? Ice : "#bdecf9");
             }
             if (section.StartsWithJump) {
-                svg.Area({Edge(begin, Side::Left), OnMap(line.At(begin + 22).Centre), Edge(begin, Side::Right)}, Orange);
+                svg.Area({Edge(begin, Side::Left), OnMap(line.At(begin + 22).Centre), Edge(begin, Side::Right)},
+                         Orange);
                 svg.Dot(OnProfile(line.At(begin).Centre) - Vector2(0, 6), 4, Orange);
             }
             begin += section.Length;
@@ -143,7 +148,8 @@ private:
 
     void DrawFurniture() {
         for (const CourseObstacle& obstacle : course.Obstacles) {
-            svg.Dot(OnMap(obstacle.Position), 1.5f, obstacle.Type == CourseObstacle::Kind::Tree ? "#2c6b4a" : "#85888f");
+            svg.Dot(OnMap(obstacle.Position), 1.5f,
+                    obstacle.Type == CourseObstacle::Kind::Tree ? "#2c6b4a" : "#85888f");
         }
         for (const SafetyNet& net : course.Nets) {
             Points posts;
@@ -175,7 +181,8 @@ private:
         for (const CourseSpan& arch : course.Checkpoints) {
             const Vector2 top = OnProfile(line.At(arch.Distance).Centre);
             svg.Line({top, {top.x, profileBottom + 4}}, Ink, 1);
-            svg.Text({top.x, profileBottom + 18}, fmt::format("{:.0f} m", arch.Distance - CentreLine::StartDistance), 11);
+            svg.Text({top.x, profileBottom + 18}, fmt::format("{:.0f} m", arch.Distance - CentreLine::StartDistance),
+                     11);
         }
     }
 

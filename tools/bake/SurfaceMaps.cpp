@@ -19,6 +19,7 @@ constexpr uint8_t Crash = 0;
 constexpr float SheerIce = 0;
 constexpr float GroomedSnow = 136;
 constexpr uint8_t LooseSnow = 160;
+constexpr uint8_t Powder = 255;
 
 /// The widest piste with its shoulders and a margin.
 constexpr float Reach = 48;
@@ -55,11 +56,19 @@ std::shared_ptr<SimFeatureMap> Rasterize(const CentreLine& line, const char* nam
 
 SimFeatureMapContainer SurfaceMaps(const Course& course) {
     const CentreLine& line = course.Ground.Line();
+    // Nobody brakes after the finish, so the arena's snow does it.
+    const auto isInArena = [&](const CoursePlace& place) { return place.Distance > line.FinishDistance() + 4; };
     const auto crashValue = [&](const CoursePlace& place, Vector2) {
-        const bool isNearEnd = place.Distance < CrashBand || place.Distance > line.Length() - CrashBand;
-        return isNearEnd || place.Outside > Course::Shoulder ? Crash : place.Outside > 0 ? SlowSnow : Piste;
+        if (place.Outside > Course::Shoulder || place.Distance < CrashBand ||
+            place.Distance > line.Length() - CrashBand) {
+            return Crash;
+        }
+        return place.Outside > 0 || isInArena(place) ? SlowSnow : Piste;
     };
     const auto groundValue = [&](const CoursePlace& place, Vector2 point) {
+        if (isInArena(place)) {
+            return Powder;
+        }
         const float ice = course.Ground.Cover(point.x, point.y).Ice;
         return place.Outside > 1 ? LooseSnow : static_cast<uint8_t>(engine::Lerp(GroomedSnow, SheerIce, ice) + 0.5f);
     };

@@ -31,7 +31,8 @@ std::shared_ptr<const engine::Image> Paint(const Stripes& stripes) {
     auto flag = std::make_shared<engine::Image>(FlagSize);
     for (int y = 0; y < FlagSize.Height; ++y) {
         for (int x = 0; x < FlagSize.Width; ++x) {
-            const int stripe = stripes.AreUpright ? x * count / FlagSize.Width : count - 1 - y * count / FlagSize.Height;
+            const int stripe =
+                stripes.AreUpright ? x * count / FlagSize.Width : count - 1 - y * count / FlagSize.Height;
             flag->At(x, y) = engine::ToPixel(stripes.Colors.at(static_cast<size_t>(stripe)));
         }
     }

@@ -27,7 +27,8 @@ DDMatrix3 CreateDDMatrix3FromQuaternion(engine::Quaternion quaternion) {
     return DDMatrix3::CreateFromQuaternion(GetDQuaternion(quaternion));
 }
 
-HostTransform ConvertTransform(const engine::SceneObject& object, const engine::SceneObject* root, TransformOrigin origin) {
+HostTransform ConvertTransform(const engine::SceneObject& object, const engine::SceneObject* root,
+                               TransformOrigin origin) {
     const engine::Transform& transform = object.GetTransform();
     const bool isLocal = origin == TransformOrigin::Local;
     HostTransform converted{GetDVector3(isLocal ? transform.LocalPosition() : transform.Position()),

@@ -53,6 +53,7 @@ DDMatrix3 CreateDDMatrix3FromQuaternion(engine::Quaternion quaternion);
 enum class TransformOrigin { World, Local };
 
 /// An object's transform. Its `root` is that of `root`, unless that is null or the object itself.
-HostTransform ConvertTransform(const engine::SceneObject& object, const engine::SceneObject* root, TransformOrigin origin);
+HostTransform ConvertTransform(const engine::SceneObject& object, const engine::SceneObject* root,
+                               TransformOrigin origin);
 
 } // namespace vellora::DMathUtil

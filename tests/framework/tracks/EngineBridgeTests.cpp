@@ -84,8 +84,9 @@ TEST(PhysicsSceneObject, ReportsADoubledIdAndLeavesAnObjectWithoutABody) {
     SceneObject& bare = world.Permanent().CreateChild("Bare");
     bare.Add<PhysicsSceneObject>();
     world.Advance();
-    EXPECT_THAT(errors.Lines(), testing::ElementsAre(HasSubstr("PHYSICS|PhysicsSceneObject on First has to same Id as Second"),
-                                                     HasSubstr("on Bare needs a Rigidbody component.")));
+    EXPECT_THAT(errors.Lines(),
+                testing::ElementsAre(HasSubstr("PHYSICS|PhysicsSceneObject on First has to same Id as Second"),
+                                     HasSubstr("on Bare needs a Rigidbody component.")));
     EXPECT_EQ(bare.Get<PhysicsSceneObject>(), nullptr);
 }
 

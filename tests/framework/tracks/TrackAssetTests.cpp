@@ -74,7 +74,8 @@ TEST(TrackList, ReadsBackExactlyWhatItWroteAndReportsADamagedFile) {
     ASSERT_FALSE(WriteFileAtomically(file, written.Serialize()));
     const TrackList read = TrackList::Shipped(content.Path()).value();
     EXPECT_EQ(read.AsTracks(), written.AsTracks());
-    EXPECT_EQ(read.CreateAllTrackVersionBundles(), std::vector(2, TrackVersionBundle{"mesh", "curve", Md5OfAbc, "maps"}));
+    EXPECT_EQ(read.CreateAllTrackVersionBundles(),
+              std::vector(2, TrackVersionBundle{"mesh", "curve", Md5OfAbc, "maps"}));
     EXPECT_EQ(read.FindIdentifierForTrackName("Alp"), &read.TrackIdentifiers()[1]);
     EXPECT_EQ(read.FindIdentifierForTrackName("alp"), nullptr);
 

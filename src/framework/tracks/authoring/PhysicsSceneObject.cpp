@@ -64,7 +64,8 @@ void PhysicsSceneObject::OnAfterFrame() {
     }
     const auto pose = PhysicsObject->Transform.GetTransfrom(InterpolationDelta(GetWorld()));
     const engine::Quaternion rotation = DMathUtil::GetQuaternion(pose.Rotation);
-    const engine::Vector3 center = DMathUtil::GetVector3(PhysicsObjectInfo ? PhysicsObjectInfo->Center : DVector3::Zero);
+    const engine::Vector3 center =
+        DMathUtil::GetVector3(PhysicsObjectInfo ? PhysicsObjectInfo->Center : DVector3::Zero);
     GetTransform().SetPose(DMathUtil::GetVector3(pose.Position) - rotation * center, rotation);
 }
 

@@ -39,7 +39,7 @@ std::vector<Stretch> LayOut(const std::vector<CourseSection>& sections) {
         stretches.push_back({begin, std::min(GentleEase, room), sections[i]});
         begin += sections[i].Length;
     }
-    const CourseSection arena{.Length = CentreLine::RunOut, .Slope = 1, .Width = 46, .Forest = sections.back().Forest};
+    const CourseSection arena{.Length = CentreLine::RunOut, .Slope = 0, .Width = 46, .Forest = sections.back().Forest};
     stretches.push_back({begin + GentleEase / 2, GentleEase, arena});
     return stretches;
 }

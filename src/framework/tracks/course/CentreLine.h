@@ -34,7 +34,7 @@ struct CoursePlace {
 class CentreLine {
 public:
     static constexpr float StartDistance = 14;
-    static constexpr float RunOut = 120;
+    static constexpr float RunOut = 150;
 
     explicit CentreLine(const std::vector<CourseSection>& sections);
 
