@@ -7,7 +7,7 @@
 #include "framework/logging/Log.h"
 #include "race/ISkierView.h"
 #include "race/RaceHandler.h"
-#include "race/RaceTrack.h"
+#include "race/TrackPhysics.h"
 #include "race/controls/MobileInput.h"
 #include "race/flow/CleanupCallbacks.h"
 #include "simulation/GameSimulation.h"
@@ -89,9 +89,9 @@ void SimulationManager::ClearInstance() {
 
 bool SimulationManager::SetUp() {
     const GameConfig& config = Systems::Get().Config;
-    raceTrack =
-        RaceTrack::Load(setup.Track, GetWorld(), CreateSimulationConfig(config), config.ShowGateIndicators.BoolValue());
-    if (!raceTrack) {
+    trackPhysics = TrackPhysics::Load(setup.Track, GetWorld(), CreateSimulationConfig(config),
+                                      config.ShowGateIndicators.BoolValue());
+    if (!trackPhysics) {
         return false;
     }
     CreatePlayerRecord();

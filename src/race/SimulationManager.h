@@ -17,7 +17,7 @@ class GameSimulation;
 class ISkierView;
 class PhysicsManager;
 class RaceHandler;
-class RaceTrack;
+class TrackPhysics;
 struct GameConfig;
 
 enum class SimulationStatus { Uninitialized, Initialized, Running, Paused, Finished };
@@ -183,7 +183,7 @@ private:
 
     Setup setup;
     engine::Ref<RaceHandler> raceHandler;
-    std::unique_ptr<RaceTrack> raceTrack;
+    std::unique_ptr<TrackPhysics> trackPhysics;
     Racer player;
     Racer ghost;
     /// `GhostData` as it was at the start.

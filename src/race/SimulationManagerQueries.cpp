@@ -1,7 +1,7 @@
 #include "collision/PhysicsManager.h"
 #include "race/RaceHandler.h"
-#include "race/RaceTrack.h"
 #include "race/SimulationManager.h"
+#include "race/TrackPhysics.h"
 #include "simulation/GameSimulation.h"
 
 namespace vellora {
@@ -11,7 +11,7 @@ GameMode SimulationManager::GetGameMode() const {
 }
 
 const Parameters& SimulationManager::GetParameters() const {
-    return raceTrack->GetParameters();
+    return trackPhysics->GetParameters();
 }
 
 std::string SimulationManager::GhostNick() const {
@@ -59,7 +59,7 @@ std::optional<SimulationManager::RaceResultType> SimulationManager::GetRaceResul
 }
 
 PhysicsManager& SimulationManager::Physics() const {
-    return raceTrack->Physics();
+    return trackPhysics->Physics();
 }
 
 GameSimulation& SimulationManager::SimulationOf(bool isGhost) const {

@@ -1,7 +1,10 @@
 #include "app/setup/Setup.h"
+#include "ui/race/RaceNotices.h"
 
 namespace vellora {
 
-void SetUpScreens(Composition&) {}
+void SetUpScreens(Composition& game) {
+    game.AddObject("RaceNotices", BuildRaceNotices);
+}
 
 } // namespace vellora

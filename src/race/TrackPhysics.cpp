@@ -1,4 +1,4 @@
-#include "race/RaceTrack.h"
+#include "race/TrackPhysics.h"
 
 #include "engine/scene/World.h"
 #include "framework/logging/Log.h"
@@ -23,9 +23,9 @@ TrackFiles FetchFiles(const VersionedResources::Manager& resources, std::string_
 
 } // namespace
 
-std::unique_ptr<RaceTrack> RaceTrack::Load(const Track& track, const engine::World& world,
-                                           const SimulationConfig& rules, bool showGateIndicators) {
-    std::unique_ptr<RaceTrack> loaded(new RaceTrack(track, rules));
+std::unique_ptr<TrackPhysics> TrackPhysics::Load(const Track& track, const engine::World& world,
+                                                 const SimulationConfig& rules, bool showGateIndicators) {
+    std::unique_ptr<TrackPhysics> loaded(new TrackPhysics(track, rules));
     try {
         const TrackFiles files = FetchFiles(world.Use<VersionedResources::Manager>(), track.TrackName);
         LoadTrackPhysics(files, loaded->physics, loaded->parameters);
@@ -38,7 +38,7 @@ std::unique_ptr<RaceTrack> RaceTrack::Load(const Track& track, const engine::Wor
     return loaded;
 }
 
-RaceTrack::RaceTrack(const Track& track, const SimulationConfig& rules)
+TrackPhysics::TrackPhysics(const Track& track, const SimulationConfig& rules)
     : physics(rules.SimulationTimeStep), parameters{.Config = rules,
                                                     .TrackName = track.TrackName,
                                                     .TrackCheckpoints = track.Checkpoints,
@@ -50,7 +50,7 @@ RaceTrack::RaceTrack(const Track& track, const SimulationConfig& rules)
     physics.Open();
 }
 
-void RaceTrack::TakeFromScene(const engine::World& world) {
+void TrackPhysics::TakeFromScene(const engine::World& world) {
     parameters.TutorialIsActive = MandatoryTutorial::Instance() != nullptr;
     SkierEndPositions endPositions;
     endPositions.Init(world);

@@ -11,18 +11,18 @@ class World;
 struct Track;
 
 /// What the simulations of a race share: the collision world with the track's meshes, and the parameters.
-class RaceTrack {
+class TrackPhysics {
 public:
     /// From the latest versions of the track's files, and the end position and tutorial marker of the loaded scene.
     /// Null, after one error line, when a file is missing or damaged.
-    static std::unique_ptr<RaceTrack> Load(const Track& track, const engine::World& world,
-                                           const SimulationConfig& rules, bool showGateIndicators);
+    static std::unique_ptr<TrackPhysics> Load(const Track& track, const engine::World& world,
+                                              const SimulationConfig& rules, bool showGateIndicators);
 
     PhysicsManager& Physics() { return physics; }
     const Parameters& GetParameters() const { return parameters; }
 
 private:
-    RaceTrack(const Track& track, const SimulationConfig& rules);
+    TrackPhysics(const Track& track, const SimulationConfig& rules);
     void TakeFromScene(const engine::World& world);
 
     RigidPhysicsManager physics;
