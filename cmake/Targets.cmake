@@ -54,6 +54,8 @@ function(vellora_tests folder)
     endif()
     add_executable(test-${folder} ${sources})
     target_link_libraries(test-${folder} PRIVATE vellora::support GTest::gmock_main ${ARGN})
+    # Optimising a test's own code takes longer than running it.
+    target_compile_options(test-${folder} PRIVATE -O0)
     gtest_discover_tests(test-${folder} TEST_PREFIX "${folder}/" DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          NO_PRETTY_VALUES)
 endfunction()
