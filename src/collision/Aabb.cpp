@@ -8,7 +8,7 @@ namespace vellora::rigid {
 namespace {
 
 /// Narrows [enter, exit] to the part of the ray inside one slab; false when nothing is left.
-bool Intersect1D(F64 start, F64 direction, F64 min, F64 max, F64& enter, F64& exit) {
+inline bool Intersect1D(F64 start, F64 direction, F64 min, F64 max, F64& enter, F64& exit) {
     if (direction * direction < DVector3::ZERO_EPSILON_SQ) {
         return start >= min && start <= max;
     }

@@ -71,8 +71,12 @@ DQuaternion DQuaternion::Slerp(const DQuaternion& a, const DQuaternion& b, F64 t
 }
 
 DVector3 DQuaternion::operator*(const DVector3& vector) const {
-    const DQuaternion unit = Normalized(*this);
-    const DQuaternion rotated = unit * (DQuaternion(vector.X, vector.Y, vector.Z, F64::Zero) * Conjugate(unit));
+    return DRotator(*this) * vector;
+}
+
+DVector3 DRotator::operator*(const DVector3& vector) const {
+    const DQuaternion rotated =
+        unit * (DQuaternion(vector.X, vector.Y, vector.Z, F64::Zero) * DQuaternion::Conjugate(unit));
     return {rotated.X, rotated.Y, rotated.Z};
 }
 

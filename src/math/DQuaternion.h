@@ -61,4 +61,17 @@ struct DQuaternion {
 
 inline constexpr DQuaternion DQuaternion::Identity{F64::Zero, F64::Zero, F64::Zero, F64::One};
 
+/// Rotates several vectors exactly as `rotation * vector` does, but normalises the rotation only once.
+class DRotator {
+public:
+    explicit DRotator(const DQuaternion& rotation) : unit(DQuaternion::Normalized(rotation)) {}
+
+    DVector3 Forward() const { return *this * DVector3::Backward; }
+    DVector3 Left() const { return *this * DVector3::Left; }
+    DVector3 operator*(const DVector3& vector) const;
+
+private:
+    DQuaternion unit;
+};
+
 } // namespace vellora

@@ -2,8 +2,24 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace vellora::rigid {
+namespace {
+
+/// Remembers most of the triangles that one ray has been tested against, and never claims one that it has not.
+class TestedTriangles {
+public:
+    TestedTriangles() { slots.fill(-1); }
+
+    /// False when the triangle is known already.
+    bool Add(int32_t triangle) { return std::exchange(slots[size_t(triangle) % slots.size()], triangle) != triangle; }
+
+private:
+    std::array<int32_t, 128> slots;
+};
+
+} // namespace
 
 template <typename Visitor>
 void TriangleGrid::ForEachNode(const Aabb& box, Visitor visit) const {
@@ -104,8 +120,13 @@ int TriangleGrid::GetTrianglesIntersectingRay(std::vector<int>& triangles, const
 std::optional<RayHit> TriangleGrid::Raycast(const Ray& ray, const Aabb& searchBox) const {
     const DVector3 end = ray.End();
     std::optional<RayHit> nearest;
+    TestedTriangles tested;
     ForEachNode(searchBox, [&](uint16_t node) {
         for (const int32_t triangle : NodeTriangles(node)) {
+            // Listed again by another cell, a triangle would give the same fraction, and so could not win.
+            if (!tested.Add(triangle)) {
+                continue;
+            }
             const TrianglePlane& plane = planes[size_t(triangle)];
             const auto fraction = plane.Crossing(ray.Origin, end, ray.SkipBackFaces);
             // The edge tests are the costly half, and cannot matter for a crossing that is no nearer.

@@ -62,15 +62,16 @@ BoardPhysic::GroundTest BoardPhysic::CheckGround(SimulationState& frame) {
 }
 
 void BoardPhysic::FindContacts(const SimulationState& frame) {
-    DVector3 side = ProjectOntoPlane(frame.Rotation.Left(), frame.GroundNormal);
+    const DRotator rotation(frame.Rotation);
+    DVector3 side = ProjectOntoPlane(rotation.Left(), frame.GroundNormal);
     side.Normalize();
-    const DVector3 ahead = ProjectOntoPlane(frame.Rotation.Forward(), frame.GroundNormal);
+    const DVector3 ahead = ProjectOntoPlane(rotation.Forward(), frame.GroundNormal);
     const DMatrix3 lyingFlat = DMatrix3::FromRows(side, frame.GroundNormal, ahead);
 
     contactCount = 0;
     for (const DVector3& corner : BoardCollisionPoints) {
         const F64 groundY = (lyingFlat * corner + frame.GroundPosition).Y;
-        const DVector3 point = frame.Position + frame.Rotation * corner;
+        const DVector3 point = frame.Position + rotation * corner;
         if (point.Y < groundY) {
             contacts[contactCount++] = {point, groundY - point.Y};
         }

@@ -78,7 +78,8 @@ BoardPhysic::Forces BoardPhysic::UpdateSkiForces(const SimulationInput& input, S
                                                  const PhysicsProperties& properties) const {
     const F64 dt = TimeStep();
     UpdateJumpTimers(input, frame, dt);
-    frame.GroundForward = ProjectOntoPlane(frame.Rotation.Forward(), frame.GroundNormal);
+    const DRotator rotation(frame.Rotation);
+    frame.GroundForward = ProjectOntoPlane(rotation.Forward(), frame.GroundNormal);
 
     Forces forces{.Acceleration = Gravity + LandingPush(frame),
                   .Torque = -(Inertia * (frame.RotationalVelocity * TWO))};
@@ -87,7 +88,7 @@ BoardPhysic::Forces BoardPhysic::UpdateSkiForces(const SimulationInput& input, S
         return forces;
     }
 
-    DVector3 side = ProjectOntoPlane(frame.Rotation.Left(), frame.GroundNormal);
+    DVector3 side = ProjectOntoPlane(rotation.Left(), frame.GroundNormal);
     side.Normalize();
     frame.Lean = side.Y + input.SteeringAnalog.ToF64();
 
