@@ -2,12 +2,16 @@
 #include "framework/cameras/CameraSystem.h"
 #include "presentation/SceneLayers.h"
 #include "presentation/audio/AudioManager.h"
+#include "presentation/skier/SkierKit.h"
+#include "presentation/skier/racing/RaceFacts.h"
 
 namespace vellora {
 
 void SetUpPresentation(Composition& game) {
     game.World.Layers().Set(SceneLayer::Player, "Player");
     game.World.Layers().Set(SceneLayer::GhostVisualization, "Ghost Visualization");
+    RegisterSkierAssets(game.World, game.Use<engine::Folders>().Content());
+    game.World.Provide<IRaceFacts>(game.Make<RaceFacts>());
     game.AddObject("MainCamera", [&](engine::SceneObject& root) {
         root.Add<engine::Camera>();
         root.Add<engine::CameraBrain>();

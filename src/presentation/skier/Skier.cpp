@@ -7,6 +7,9 @@
 #include "framework/cameras/CameraSystem.h"
 #include "framework/tracks/DMathUtil.h"
 #include "presentation/cameras/CameraPose.h"
+#include "presentation/skier/SkierAnimation.h"
+#include "presentation/skier/SkierAnimationUpdater.h"
+#include "progression/customization/assembly/SkierAssembler.h"
 #include "race/GameConstants.h"
 #include "race/SimulationManager.h"
 
@@ -77,15 +80,29 @@ void Skier::UpdateVisibility(const engine::Transform& otherSkier) {
     ShowGhostLayer(distance > VisibilityMinDistance);
 }
 
-void Skier::Reset() {}
+void Skier::Reset() {
+    skierAnimation->ResetAnimation();
+}
 
-void Skier::UpdatePostTeleport() {}
+void Skier::UpdatePostTeleport() {
+    skierAnimation->UpdatePostTeleport();
+}
 
-void Skier::ResetStateMachine() {}
+void Skier::ResetStateMachine() {
+    skierAnimation->ResetStateMachine();
+}
 
-void Skier::SetAnimationValues(const SimulationState&) {}
+void Skier::SetAnimationValues(const SimulationState& skierData) {
+    skierAnimationUpdater->SetAnimationValues(skierData);
+}
 
 void Skier::OnCreate() {
+    skierAnimation = Object().GetInChildren<SkierAnimation>();
+    skierAnimationUpdater = Object().GetInChildren<SkierAnimationUpdater>();
+    skierAssembler = Object().GetInChildren<SkierAssembler>();
+    if (skierAssembler) {
+        WhileAlive(skierAssembler->OnPartsChanged.Subscribe(*this, &Skier::OnVisualsChanged));
+    }
     ghostVisualsLayer = GetWorld().Layers().Find("Ghost Visualization").value();
 }
 
@@ -94,7 +111,11 @@ void Skier::OnDestroy() {
     ShowGhostLayer(true);
 }
 
-void Skier::OnVisualsChanged() {}
+void Skier::OnVisualsChanged() {
+    if (_isGhost) {
+        skierAssembler->ApplyLayerToVisibleParts(ghostVisualsLayer);
+    }
+}
 
 void Skier::ShowGhostLayer(bool visible) {
     const Systems* systems = Systems::Instance();

@@ -1,0 +1,84 @@
+// Whatever a skier wears, in the four colours of its variant. Option: GHOST, which fades with the player's distance.
+#include "Mesh.glsl"
+
+VARYING vec4 vPaint;
+// How much of each accent covers the base colour where there is no pattern, and the gloss.
+VARYING vec4 vAccents;
+VARYING vec4 vAir;
+VARYING vec2 vUv;
+VARYING vec3 vNormal;
+VARYING vec3 vToEye;
+
+#ifdef VERTEX
+void main() {
+    vec3 position = WorldPosition();
+    gl_Position = _WorldToClip * vec4(position, 1.0);
+    vPaint = aColor;
+    vAccents = aCustom;
+    vAir = AirTo(position);
+    vUv = aUv;
+    vNormal = WorldNormal();
+    vToEye = normalize(_CameraPosition - position);
+}
+#else
+uniform sampler2D _Pattern;
+uniform vec4 _Accent_Base;
+uniform vec4 _Accent_1;
+uniform vec4 _Accent_2;
+uniform vec4 _Accent_3;
+uniform sampler2D _MatCap_Base;
+uniform sampler2D _MatCap_Accent_1;
+uniform sampler2D _MatCap_Accent_2;
+uniform sampler2D _MatCap_Accent_3;
+uniform float _MatCap_Strength_Base;
+uniform float _MatCap_Strength_Accent_1;
+uniform float _MatCap_Strength_Accent_2;
+uniform float _MatCap_Strength_Accent_3;
+uniform float _PlayerDistance;
+
+// A matcap's colour multiplies, and what its alpha lacks of 1 is a glint.
+vec3 Sheen(vec4 accent, sampler2D matcap, float strength, vec2 at) {
+    if (strength <= 0.0) {
+        return accent.rgb;
+    }
+    vec4 ball = mix(vec4(1.0), textureLod(matcap, at, 0.0), strength);
+    return accent.rgb * ball.rgb + (1.0 - ball.a);
+}
+
+vec3 Albedo(vec3 normal, vec3 toEye) {
+    vec4 pattern = texture(_Pattern, vUv);
+    vec4 inks = vUv.x < -0.5 ? vec4(vAccents.rgb, 1.0) : pattern;
+    vec3 right = normalize(cross(toEye, _CameraUp));
+    vec2 at = vec2(dot(normal, right), dot(normal, cross(right, toEye))) * 0.5 + 0.5;
+    vec3 color = Sheen(_Accent_Base, _MatCap_Base, _MatCap_Strength_Base, at) * (1.0 - inks.r - inks.g - inks.b) +
+                 Sheen(_Accent_1, _MatCap_Accent_1, _MatCap_Strength_Accent_1, at) * inks.r +
+                 Sheen(_Accent_2, _MatCap_Accent_2, _MatCap_Strength_Accent_2, at) * inks.g +
+                 Sheen(_Accent_3, _MatCap_Accent_3, _MatCap_Strength_Accent_3, at) * inks.b;
+    return mix(color * inks.a, vPaint.rgb, vPaint.a);
+}
+
+void main() {
+    vec3 normal = normalize(vNormal);
+    vec3 toEye = normalize(vToEye);
+    float facing = Saturate(dot(normal, toEye));
+    float grazing = (1.0 - facing) * (1.0 - facing) * (1.0 - facing);
+    float gloss = vAccents.a;
+
+    // The snow all round fills in the shaded side, so the figure keeps its colours against the sun too.
+    vec3 fill = normalize(toEye + _CameraUp * 0.6 - _CameraRight * 0.45);
+    float filled = Saturate(dot(normal, fill));
+    vec3 color = Albedo(normal, toEye) * (Daylight(normal) * 0.74 + vec3(0.36, 0.32, 0.26) * filled);
+
+    float sharpness = mix(10.0, 90.0, gloss * gloss);
+    float glint = pow(Saturate(dot(normal, normalize(toEye + _SunDirection))), sharpness);
+    float softGlint = pow(Saturate(dot(normal, normalize(toEye + fill))), sharpness);
+    color += gloss * (glint * _SunColor + softGlint * 0.22) + grazing * _AmbientLight * (0.16 + 0.3 * gloss);
+
+#ifdef GHOST
+    color = mix(color, vec3(0.25, 0.7, 1.0), 0.3 + 0.55 * grazing);
+    oColor = vec4(ThroughAir(color, vAir), (0.55 + 0.45 * grazing) * _PlayerDistance);
+#else
+    oColor = vec4(ThroughAir(color, vAir), 1.0);
+#endif
+}
+#endif

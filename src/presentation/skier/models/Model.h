@@ -1,0 +1,25 @@
+#pragma once
+
+#include "presentation/skier/models/Body.h"
+
+namespace vellora {
+
+/// A wearable thing, generated from a file under content/skier/models.
+struct Model {
+    /// `folder` is content/skier. A suit takes its shape from `body`.
+    static Model Read(const std::filesystem::path& folder, const std::string& name, const Body& body);
+
+    /// The joint in whose frame it is modelled; none for the rig's. On a joint that exists twice, the model is the
+    /// right one of a pair.
+    std::optional<Joint> Anchor;
+    /// Whether it follows several bones; otherwise it is mounted on its anchor.
+    bool IsSkinned = false;
+    Surface Shape;
+    /// A `Drawing`'s mask; none for a model in plain colours.
+    std::optional<engine::Image> Pattern;
+};
+
+/// A file under content/skier/pictures.
+engine::Image ReadPicture(const std::filesystem::path& folder, const std::string& name);
+
+} // namespace vellora

@@ -1,0 +1,113 @@
+#include "presentation/skier/models/PartTemplate.h"
+
+#include "engine/render/gpu/Texture.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
+#include "progression/customization/parts/AttachmentPoints.h"
+
+#include <numeric>
+
+namespace vellora {
+namespace {
+
+using namespace engine;
+
+/// One side's mesh.
+struct Piece {
+    std::shared_ptr<const Mesh> Shape;
+    /// The mount of a rigid piece.
+    std::string Mount;
+    /// For a skinned one, each bone's name and rest pose in the rig.
+    std::vector<std::pair<std::string, BonePose>> Bones;
+};
+
+/// Keeps the four strongest bones, as indices into `used`, to which it adds.
+BoneWeights Strongest(const BoneShares& shares, std::vector<int>& used) {
+    std::array<int, Skeleton::BoneCount> order;
+    std::iota(order.begin(), order.end(), 0);
+    std::partial_sort(order.begin(), order.begin() + 4, order.end(),
+                      [&](int a, int b) { return shares[a] > shares[b]; });
+    BoneWeights weights{.Weights = Vector4(0.0f)};
+    for (int rank = 0; rank < 4 && shares[order[rank]] > 0.0f; ++rank) {
+        const auto known = std::find(used.begin(), used.end(), order[rank]);
+        weights.Bones[rank] = static_cast<std::uint8_t>(known - used.begin());
+        weights.Weights[rank] = shares[order[rank]];
+        if (known == used.end()) {
+            used.push_back(order[rank]);
+        }
+    }
+    weights.Weights /= glm::dot(weights.Weights, Vector4(1.0f));
+    return weights;
+}
+
+Piece MakePiece(const Model& model, const Skeleton& skeleton, BodySide side) {
+    const Surface surface = side == BodySide::Left ? model.Shape.Mirrored() : model.Shape;
+    MeshData data{.Indices = surface.Indices};
+    std::vector<int> used;
+    for (const SurfaceVertex& vertex : surface.Vertices) {
+        data.Positions.push_back(vertex.Position);
+        data.Normals.push_back(vertex.Normal);
+        // What is drawn on the left one of a pair would otherwise read backwards.
+        const bool flips = side == BodySide::Left && vertex.Uv.x >= 0.0f && !model.IsSkinned;
+        data.Uvs.emplace_back(flips ? 1.0f - vertex.Uv.x : vertex.Uv.x, vertex.Uv.y);
+        data.Colors.push_back(vertex.Paint);
+        data.Custom.emplace_back(vertex.Accents, vertex.Gloss);
+        if (model.IsSkinned) {
+            data.Skin.push_back(Strongest(side == BodySide::Left ? MirroredShares(vertex.Bones) : vertex.Bones, used));
+        }
+    }
+    Piece piece;
+    BonePose anchor;
+    if (model.Anchor) {
+        piece.Mount = Skeleton::NameOf(Skeleton::Index(*model.Anchor, side));
+        anchor = skeleton.RestInRig()[Skeleton::Index(*model.Anchor, side)];
+    }
+    for (const int bone : used) {
+        const BonePose bind = skeleton.RestInRig()[bone].Inverse() * anchor;
+        data.BindPoses.push_back(Compose(bind.Position, bind.Rotation));
+        piece.Bones.emplace_back(Skeleton::NameOf(bone), skeleton.RestInRig()[bone]);
+    }
+    piece.Shape = MakeMesh(std::move(data));
+    return piece;
+}
+
+std::shared_ptr<const Material> MakeMaterial(const Model& model) {
+    const auto material = std::make_shared<Material>("Skier");
+    if (model.Pattern) {
+        material->SetTexture("_Pattern", std::make_shared<Texture>(*model.Pattern, Sampling{TextureFilter::Trilinear}));
+    }
+    for (const char* accent : {"_Accent_Base", "_Accent_1", "_Accent_2", "_Accent_3"}) {
+        material->SetColor(accent, {});
+    }
+    return material;
+}
+
+void AddPiece(SceneObject& root, const Piece& piece, const std::shared_ptr<const Material>& material) {
+    SceneObject& object = root.CreateChild("Mesh");
+    if (piece.Bones.empty()) {
+        object.Add<MeshRenderer>(piece.Shape, material);
+        root.GetOrAdd<AttachmentPointSourceDefinition>().Sources.push_back({{piece.Mount}, object});
+        return;
+    }
+    auto& renderer = object.Add<SkinnedMeshRenderer>(piece.Shape, material);
+    for (const auto& [name, pose] : piece.Bones) {
+        SceneObject& standIn = root.CreateChild(name);
+        standIn.GetTransform().SetLocalPose(pose.Position, pose.Rotation);
+        renderer.Bones.emplace_back(standIn);
+    }
+}
+
+} // namespace
+
+Template MakePartTemplate(const Model& model, const Skeleton& skeleton) {
+    std::vector pieces{MakePiece(model, skeleton, BodySide::Right)};
+    if (model.Anchor >= Joint::UpperArm) {
+        pieces.push_back(MakePiece(model, skeleton, BodySide::Left));
+    }
+    return [pieces, material = MakeMaterial(model)](SceneObject& root) {
+        for (const Piece& piece : pieces) {
+            AddPiece(root, piece, material);
+        }
+    };
+}
+
+} // namespace vellora

@@ -1,0 +1,38 @@
+#include "presentation/skier/racing/GhostLook.h"
+
+#include "engine/render/meshes/MeshRenderer.h"
+#include "progression/customization/assembly/SkierAssembler.h"
+
+namespace vellora {
+namespace {
+
+using namespace engine;
+
+/// After the other see-through things, which the ghost's depth would otherwise cut a hole into.
+constexpr int GhostQueue = RenderQueue::Transparent + 100;
+
+std::vector<std::shared_ptr<const Material>> GhostMaterials(const Material& solid) {
+    const auto depth = std::make_shared<Material>("Unlit", RenderState{.ColorWrite = false});
+    depth->Queue = GhostQueue;
+    const auto colour =
+        std::make_shared<Material>("Skier GHOST", RenderState::Transparent(BlendMode::Alpha, CullMode::Back));
+    colour->Queue = GhostQueue + 1;
+    InstantiatedPart::CopyMaterialProperties(*colour, solid);
+    return {depth, colour};
+}
+
+} // namespace
+
+void GhostLook::OnCreate() {
+    WhileAlive(Object().Get<SkierAssembler>()->OnPartsChanged.Subscribe(*this, &GhostLook::Apply));
+}
+
+void GhostLook::Apply() const {
+    for (MeshRenderer* renderer : Object().GetAllInChildren<MeshRenderer>()) {
+        if (const auto solid = renderer->GetMaterial(); solid && solid->Shader == "Skier") {
+            renderer->Materials = GhostMaterials(*solid);
+        }
+    }
+}
+
+} // namespace vellora
