@@ -31,4 +31,11 @@ std::optional<RayHit> Raycast(World& world, const Ray& ray, float maxDistance, L
     return nearest;
 }
 
+SurfaceProbe ProbeLayers(World& world, LayerMask layers) {
+    return [&world, layers](Vector3 from, Vector3 to) -> std::optional<SurfacePoint> {
+        const auto hit = Raycast(world, {from, Normalized(to - from)}, glm::distance(from, to), layers);
+        return hit ? std::optional(SurfacePoint{hit->Point, hit->Normal}) : std::nullopt;
+    };
+}
+
 } // namespace vellora::engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/SurfaceProbe.h"
 #include "engine/scene/Bounds.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
@@ -27,5 +28,8 @@ private:
 
 /// The nearest hit on the colliders of those layers.
 std::optional<RayHit> Raycast(World& world, const Ray& ray, float maxDistance, LayerMask layers = AllLayers);
+
+/// The same ray casts, for whatever should keep out of those colliders.
+SurfaceProbe ProbeLayers(World& world, LayerMask layers);
 
 } // namespace vellora::engine

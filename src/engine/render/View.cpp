@@ -12,6 +12,9 @@ View::View(Vector3 position, Quaternion rotation, const Matrix4& projection, Lay
     const Matrix4 rows = glm::transpose(WorldToClip);
     planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
               rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+    for (Vector4& plane : planes) {
+        plane /= glm::length(Vector3(plane));
+    }
 }
 
 Matrix4 View::Perspective(float verticalDegrees, float aspect, float nearPlane, float farPlane) {
@@ -28,6 +31,11 @@ bool View::Sees(const Bounds& bounds) const {
     return !bounds.IsEmpty() && std::all_of(planes.begin(), planes.end(), [&](Vector4 plane) {
         return glm::dot(Vector3(plane), center) + plane.w + glm::dot(glm::abs(Vector3(plane)), extents) >= 0.0f;
     });
+}
+
+bool View::Sees(Vector3 center, float radius) const {
+    return std::all_of(planes.begin(), planes.end(),
+                       [&](Vector4 plane) { return glm::dot(Vector3(plane), center) + plane.w >= -radius; });
 }
 
 } // namespace vellora::engine

@@ -18,6 +18,8 @@ public:
 
     /// False only when the box is certainly out of sight.
     bool Sees(const Bounds& bounds) const;
+    /// The same for a sphere.
+    bool Sees(Vector3 center, float radius) const;
 
     Vector3 Position;
     Quaternion Rotation;

@@ -1,0 +1,40 @@
+// A fir as one triangle that faces the camera, lit from the side on which the sun stands.
+#include "Scenery/Placements.glsl"
+
+VARYING vec2 vUv;
+VARYING vec4 vAir;
+// How the sunlight changes from left to right, its mean, and the needles' hue.
+VARYING vec3 vLight;
+
+#ifdef VERTEX
+const float Kinds = 4.0;
+
+void main() {
+    Placed fir = ReadPlaced();
+    vec2 corner = Fetch(_Verticies, fir.vertex).xy;
+    vec3 right = CardRight(fir.origin);
+    float sway = 0.006 * sin(_Time * 1.1 + fir.dice * 40.0) + 0.05 * (fract(fir.dice * 37.0) - 0.5);
+    vec3 position = fir.origin + right * (corner.x + sway * corner.y) * fir.scale.x + vec3(0.0, corner.y * fir.scale.y, 0.0);
+    gl_Position = _WorldToClip * vec4(position, 1.0);
+
+    float mirror = fract(fir.dice * 8.0) < 0.5 ? 1.0 : -1.0;
+    vUv = vec2((floor(fir.dice * Kinds) + 0.5 + 2.0 * corner.x * mirror) / Kinds, corner.y);
+    vAir = AirTo(position);
+    float front = dot(vec3(right.z, 0.0, -right.x), _SunDirection);
+    vec2 light = vec2(1.7 * mirror * dot(right, _SunDirection), 0.56 + 0.45 * front);
+    vLight = vec3(light * (1.0 - fir.shadow), fract(fir.dice * 91.0));
+}
+#else
+uniform sampler2D _MainTex;
+
+void main() {
+    vec4 fir = texture(_MainTex, vUv);
+    if (fir.a < 0.42) {
+        discard;
+    }
+    float sun = Saturate(vLight.y + vLight.x * (fir.g - 0.5)) * fir.b;
+    vec3 needles = mix(vec3(0.09, 0.27, 0.25), vec3(0.16, 0.32, 0.2), vLight.z) * (0.5 + 0.7 * fir.b);
+    vec3 light = _AmbientLight * (0.8 + 0.3 * fir.b) + _SunColor * 1.15 * sun;
+    oColor = vec4(ThroughAir(mix(needles * (1.0 + 0.5 * sun), vec3(1.0), fir.r) * light, vAir), 1.0);
+}
+#endif

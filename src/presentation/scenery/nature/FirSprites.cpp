@@ -1,0 +1,97 @@
+#include "presentation/scenery/nature/FirSprites.h"
+
+#include "engine/platform/Random.h"
+#include "presentation/scenery/paint/Field.h"
+
+#include <cmath>
+
+namespace vellora {
+namespace {
+
+using namespace engine;
+
+constexpr int Width = 256;
+constexpr int Height = 512;
+
+/// A fir one unit high, grown from thousands of small balls and seen from the side. +Z points at the viewer.
+class FirPainter {
+public:
+    explicit FirPainter(int kind)
+        : random(static_cast<std::uint64_t>(kind) + 5), snowLoad(0.55f + 0.15f * static_cast<float>(kind)) {
+        for (float y = 0; y < 0.97f; y += 0.003f) {
+            Ball({0, y, 0}, Vector2(Lerp(0.014f, 0.003f, y), 0.004f), false, y < 0.1f ? 0.15f : 0.4f);
+        }
+        for (float y = 0.17f; y < 0.965f; y += Lerp(0.082f, 0.034f, y) * random.Range(0.85f, 1.15f)) {
+            Whorl(y);
+        }
+        Ball({0, 0.962f, 0.02f}, {0.006f, 0.014f}, true, 1);
+    }
+
+    Vector4 At(int x, int y) const { return channels.At(x, y); }
+
+private:
+    void Whorl(float y) {
+        const int count = y > 0.8f ? 6 : 9;
+        const float twist = random.Value();
+        for (int branch = 0; branch < count; ++branch) {
+            const float angle = 2 * Pi * (static_cast<float>(branch) + twist + 0.5f * random.Value()) / static_cast<float>(count);
+            Branch({0, y + random.Range(-0.012f, 0.012f), 0}, {std::cos(angle), 0, std::sin(angle)},
+                   0.222f * (1.0f - y) * random.Range(0.78f, 1.0f));
+        }
+    }
+
+    /// A drooping fan of needles with a pillow of snow on it.
+    void Branch(Vector3 root, Vector3 out, float length) {
+        const Vector3 across(out.z, 0, -out.x);
+        const auto spine = [&](float t) { return root + out * (length * t) - Axis::Up * (length * t * (0.78f - 0.26f * t)); };
+        const auto spread = [&](float t) { return length * 0.34f * std::sin(Pi * std::pow(t, 1.3f) * 0.93f); };
+        for (int needle = 0; needle < static_cast<int>(length * 2200); ++needle) {
+            const float t = std::sqrt(random.Value());
+            const float side = random.Range(-1.0f, 1.0f);
+            const float hang = random.Value() * random.Value() * (0.012f + 0.16f * length);
+            Ball(spine(t) + across * (side * spread(t)) - Axis::Up * (hang + 0.25f * side * side * spread(t)),
+                 {0.0028f, 0.007f}, false, t * t * random.Range(0.55f, 1.0f));
+        }
+        const int lumps = random.Value() < snowLoad + 0.2f ? static_cast<int>(4 + length * 190 * snowLoad) : 2;
+        for (int lump = 0; lump < lumps; ++lump) {
+            const float t = random.Range(0.42f, 0.94f);
+            const float size = (0.005f + 0.085f * length) * random.Range(0.6f, 1.1f);
+            Ball(spine(t) + across * (random.Range(-0.62f, 0.62f) * spread(t)) + Axis::Up * (0.3f * size),
+                 {size, 0.62f * size}, true, Lerp(0.2f, 1, InverseLerp(0.45f, 0.85f, t)));
+        }
+    }
+
+    void Ball(Vector3 center, Vector2 radii, bool isSnow, float openness) {
+        const Vector2 middle(Width / 2 + center.x * Height, center.y * Height);
+        const glm::ivec2 reach(glm::ceil(radii * float{Height}));
+        const float around = center.x / (std::hypot(center.x, center.z) + 0.01f);
+        for (int y = static_cast<int>(middle.y) - reach.y; y <= static_cast<int>(middle.y) + reach.y; ++y) {
+            for (int x = static_cast<int>(middle.x) - reach.x; x <= static_cast<int>(middle.x) + reach.x; ++x) {
+                const Vector2 offset = (Vector2(x, y) + 0.5f - middle) / (radii * float{Height});
+                const float bulge = 1 - glm::dot(offset, offset);
+                if (const float depth = center.z + radii.x * std::sqrt(std::max(bulge, 0.0f));
+                    bulge > 0 && depth > depths.At(x, y)) {
+                    depths.At(x, y) = depth;
+                    channels.At(x, y) = {isSnow, 0.5f + 0.4f * around + 0.1f * offset.x,
+                                         openness * (0.8f + 0.2f * offset.y), 1};
+                }
+            }
+        }
+    }
+
+    Random random;
+    float snowLoad;
+    Field<float> depths{Width, Height, -1};
+    /// Empty texels hold a middling colour, which small copies of the picture blend in.
+    Field<Vector4> channels{Width, Height, {0.3f, 0.5f, 0.65f, 0}};
+};
+
+} // namespace
+
+Image PaintFirSprites() {
+    std::optional<FirPainter> firs[FirKinds];
+    ParallelFor(FirKinds, [&](int kind) { firs[kind].emplace(kind); });
+    return PaintImage({Width * FirKinds, Height}, [&](int x, int y) { return firs[x / Width]->At(x % Width, y); });
+}
+
+} // namespace vellora

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/render/Image.h"
+
+namespace vellora {
+
+inline constexpr int FirKinds = 4;
+
+/// Snow-laden firs side by side, each filling a triangle twice as high as wide, for Firs.glsl to light. The channels
+/// are snow, how far the surface faces right, how open it is to the sky, and coverage.
+engine::Image PaintFirSprites();
+
+} // namespace vellora

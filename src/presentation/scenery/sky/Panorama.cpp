@@ -1,0 +1,144 @@
+#include "presentation/scenery/sky/Panorama.h"
+
+#include "framework/tracks/course/Shaping.h"
+#include "presentation/scenery/paint/Field.h"
+#include "presentation/scenery/paint/Fractals.h"
+
+#include <cmath>
+
+namespace vellora {
+namespace {
+
+using namespace engine;
+
+constexpr PixelSize Size{4096, 512};
+/// The land is sampled on rings around the eye, each a fixed share further out than the last. Lengths are kilometres.
+constexpr int Rings = 330;
+constexpr float Nearest = 3.4f;
+constexpr float Farthest = 30;
+
+const Vector3 SunlitSnow(1.0f, 0.97f, 0.93f);
+const Vector3 ShadedSnow(0.5f, 0.63f, 0.85f);
+const Vector3 SunlitRock(0.52f, 0.48f, 0.5f);
+const Vector3 ShadedRock(0.24f, 0.31f, 0.47f);
+const Vector3 Woods(0.17f, 0.29f, 0.38f);
+
+float RowOf(float degrees) {
+    return (degrees - PanoramaBottom) / (PanoramaTop - PanoramaBottom) * Size.Height;
+}
+
+/// Three ranges, each higher than the one before it.
+class Ranges {
+public:
+    Ranges(std::uint32_t seed, Vector3 sun, Color haze)
+        : seed(seed), sun(sun), haze(haze.R, haze.G, haze.B),
+          points(Field<Vector3>::Generate(Size.Width, Rings, [this](int x, int ring) { return PointAt(x, ring); })) {}
+
+    /// From near to far, each ring covers what shows above the ones before.
+    void PaintColumn(int x, std::span<Vector4> column) const {
+        float covered = 0;
+        float previousRow = -1;
+        for (int ring = 0; ring < Rings; ++ring) {
+            const Vector3 point = points.At(x, ring);
+            const float row = RowOf(Degrees(std::atan(point.y / std::hypot(point.x, point.z))));
+            if (row > covered) {
+                const Vector3 from = ColorAt(x, std::max(ring - 1, 0));
+                const Vector3 to = ColorAt(x, ring);
+                for (const float end = std::min(row, float{Size.Height}); covered < end;) {
+                    const float next = std::min(std::floor(covered) + 1, end);
+                    const Vector3 color = Lerp(from, to, InverseLerp(previousRow, row, (covered + next) / 2));
+                    column[static_cast<std::size_t>(covered)] += Vector4(color, 1) * (next - covered);
+                    covered = next;
+                }
+            }
+            previousRow = row;
+        }
+    }
+
+private:
+    /// Relative to the eye.
+    Vector3 PointAt(int x, int ring) const {
+        const float angle = 2 * Pi * (static_cast<float>(x) + 0.5f) / Size.Width;
+        const float distance = Nearest * std::pow(Farthest / Nearest, static_cast<float>(ring) / Rings);
+        const Vector2 place = Vector2(std::sin(angle), std::cos(angle)) * distance;
+        const float wandering = distance * (1 + 0.2f * Fractals::Waves(seed, place / distance * 2.5f + 9.0f));
+        const auto range = [wandering](float at, float width, float height) {
+            return height * Shaping::SmoothStep(width, 0, std::abs(wandering - at));
+        };
+        const float massif = range(6.3f, 3.1f, 1.45f) + range(12, 4.6f, 2.9f) + range(22, 8, 4.9f) + 0.2f;
+        const float crests = Fractals::Crests(seed + 1, place / 3.6f, distance < 14 ? 7 : 6);
+        return {place.x, -1.25f + massif * (0.22f + 0.8f * crests), place.y};
+    }
+
+    Vector3 ColorAt(int x, int ring) const {
+        const Vector3 point = points.At(x, ring);
+        const Vector3 normal = glm::normalize(
+            glm::cross(points.At(x, ring + 1) - points.At(x, ring - 1),
+                       points.At((x + 1) % Size.Width, ring) - points.At((x + Size.Width - 1) % Size.Width, ring)));
+        const float light = Shaping::SmoothStep(0.02f, 0.6f, glm::dot(normal, sun));
+        const float speckle = Fractals::Clouds(seed + 9, Vector2(point.x, point.z) * 5.0f + 500.0f, 3);
+        Vector3 color = Lerp(Lerp(ShadedSnow, SunlitSnow, light), Lerp(ShadedRock, SunlitRock, light),
+                             Shaping::SmoothStep(0.6f, 0.5f, normal.y + 0.14f * speckle));
+        color = Lerp(color, Woods * (1 + 0.35f * light), 0.85f * Shaping::SmoothStep(-0.5f, -0.68f, point.y + 0.3f * speckle));
+        const float distance = std::hypot(point.x, point.z);
+        const float mist = Shaping::SmoothStep(-0.75f + 0.09f * distance, -1.35f, point.y);
+        return Lerp(color, haze, 1 - 0.8f * std::exp(-distance / 30) * (1 - 0.8f * mist));
+    }
+
+    std::uint32_t seed;
+    Vector3 sun;
+    Vector3 haze;
+    Field<Vector3> points;
+};
+
+/// How deep inside a cloud each point is, at half the panorama's size. Clouds flatten and crowd towards the horizon.
+Field<float> CloudDepths(std::uint32_t seed) {
+    constexpr int Across = 22;
+    return Field<float>::Generate(Size.Width / 2, Size.Height / 2, [seed](int x, int y) {
+        const float degrees = Lerp(PanoramaBottom, PanoramaTop, static_cast<float>(y) / (Size.Height / 2));
+        if (degrees < 0) {
+            return -1.0f;
+        }
+        const Vector2 point(static_cast<float>(x) / (Size.Width / 2) * Across, 3.6f * std::log(degrees + 9));
+        const float banks = Fractals::Clouds(seed + 20, point, 2, {Across, 99});
+        float billows = 0;
+        for (int octave = 0; octave < 4; ++octave) {
+            const int scale = 4 << octave;
+            const Vector2 fine(point.x, degrees * 0.075f);
+            billows += std::abs(Fractals::Waves(seed + 30, fine * static_cast<float>(scale), {Across * scale, 999})) /
+                       static_cast<float>(scale);
+        }
+        return banks + 1.5f * billows - 0.36f - Shaping::SmoothStep(19, PanoramaTop, degrees);
+    });
+}
+
+Vector4 CloudAt(const Field<float>& depths, int x, int y) {
+    const Vector2 point = Vector2(x, y) / 2.0f;
+    const float depth = depths.Sample(point);
+    const float above = (depths.Sample(point + Vector2(1, 3)) + depths.Sample(point + Vector2(2, 7))) / 2;
+    const float light = Shaping::SmoothStep(0.42f, -0.05f, above + 0.6f * (above - depth));
+    return Vector4(Lerp(Vector3(0.74f, 0.82f, 0.94f), Vector3(1, 0.99f, 0.97f), light), 1) *
+           (0.94f * Shaping::SmoothStep(0, 0.2f, depth));
+}
+
+} // namespace
+
+Image PaintPanorama(std::uint32_t seed, Vector3 sun, Color haze) {
+    const Ranges ranges(seed, sun, haze);
+    const Field<float> clouds = CloudDepths(seed);
+    Image image(Size);
+    ParallelFor(Size.Width / 16, [&](int strip) {
+        for (int x = strip * 16; x < strip * 16 + 16; ++x) {
+            std::vector<Vector4> column(Size.Height, Vector4(0));
+            ranges.PaintColumn(x, column);
+            for (int y = 0; y < Size.Height; ++y) {
+                Vector4 color = column[static_cast<std::size_t>(y)];
+                color += color.w < 0.999f ? CloudAt(clouds, x, y) * (1 - color.w) : Vector4(0);
+                image.At(x, y) = ToPixel({color.x, color.y, color.z, color.w});
+            }
+        }
+    });
+    return image;
+}
+
+} // namespace vellora

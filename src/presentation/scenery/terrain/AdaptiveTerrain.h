@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/render/View.h"
+#include "presentation/scenery/terrain/Landscape.h"
+
+namespace vellora {
+
+struct TerrainVertex {
+    engine::Vector3 Position;
+    /// Its `CoursePlace`: offset, distance, and metres outside the piste.
+    engine::Vector3 Place;
+};
+
+/// Triangles for one view. Those close to the piste have a place on the course at every corner.
+struct TerrainMesh {
+    std::vector<TerrainVertex> Vertices;
+    std::vector<std::uint32_t> PisteIndices;
+    std::vector<std::uint32_t> ValleyIndices;
+};
+
+/// The landscape as two right triangles, halved again and again at the middle of their long sides. For each view it
+/// gives the fewest triangles that stay within an angle of the true surface. The two triangles at a long side ask the
+/// same vertex whether to split, and a vertex answers yes whenever a descendant would, so there are never cracks.
+class AdaptiveTerrain {
+public:
+    explicit AdaptiveTerrain(const Landscape& landscape);
+
+    /// `tolerance` is in radians. Triangles that the view cannot see are left out.
+    void Triangulate(const engine::View& view, float tolerance, TerrainMesh& mesh) const;
+
+private:
+    static constexpr std::uint32_t None = ~0U;
+
+    struct Vertex {
+        TerrainVertex Data;
+        /// In metres: how wrong the surface is without this vertex and its descendants.
+        float Error = 0;
+        /// Of a sphere around everything that this vertex splits.
+        float Radius = 0;
+        bool IsByPiste = false;
+    };
+
+    /// Clockwise from above, beginning at the right angle.
+    struct Triangle {
+        std::uint32_t Apex, Left, Right;
+        /// The vertex that splits it, and the first of its two halves.
+        std::uint32_t Middle = None;
+        std::uint32_t Halves = None;
+    };
+
+    struct Walk;
+
+    void Subdivide(const Landscape& landscape);
+    void SampleVertices(const Landscape& landscape);
+    void MeasureErrors();
+    float ErrorOf(const Triangle& triangle) const;
+    void Visit(std::uint32_t index, Walk& walk) const;
+    void Emit(const Triangle& triangle, Walk& walk) const;
+
+    std::vector<Vertex> vertices;
+    /// From coarse to fine.
+    std::vector<Triangle> triangles;
+    /// Where each vertex is in the mesh being made; `None` between two calls.
+    mutable std::vector<std::uint32_t> slots;
+};
+
+} // namespace vellora

@@ -1,0 +1,203 @@
+#include "presentation/scenery/terrain/GroundMaps.h"
+
+#include "engine/render/gpu/Texture.h"
+#include "framework/tracks/course/Shaping.h"
+#include "presentation/scenery/paint/Fractals.h"
+
+#include <cmath>
+
+namespace vellora {
+namespace {
+
+using namespace engine;
+
+constexpr int ValleySide = 1024;
+constexpr float ValleyTexelSize = Landscape::Side / ValleySide;
+constexpr PixelSize PisteSize{512, 4096};
+/// The piste's shape is surveyed at every so many texels.
+constexpr int SurveyStep = 4;
+
+} // namespace
+
+GroundMaps::GroundMaps(const Landscape& land)
+    : landscape(land), pisteTexelSize(2 * PisteMapReach / PisteSize.Width,
+                                      (land.GetCourse().Ground.Line().Length() + 2 * PisteMapReach) / PisteSize.Height),
+      heights(Field<float>::Generate(
+          ValleySide, ValleySide,
+          [&](int x, int y) { return land.Height(land.Corner() + (Vector2(x, y) + 0.5f) * ValleyTexelSize); })),
+      sunlight(TraceSunlight()), forest(Field<float>::Generate(ValleySide / 2, ValleySide / 2, [&](int x, int y) {
+          const Vector2 place = land.Corner() + (Vector2(x, y) * 2.0f + 0.5f) * ValleyTexelSize;
+          return land.Forest({place.x, heights.At(2 * x, 2 * y), place.y}, NormalAt(place));
+      })),
+      valleyShadows({ValleySide, ValleySide}), pisteShadows(PisteSize), pisteOcclusion(PisteSize) {}
+
+Vector3 GroundMaps::NormalAt(Vector2 place) const {
+    const glm::ivec2 texel(ValleyTexel(place) + 0.5f);
+    return glm::normalize(Vector3(heights.At(texel.x - 1, texel.y) - heights.At(texel.x + 1, texel.y),
+                                  2 * ValleyTexelSize,
+                                  heights.At(texel.x, texel.y - 1) - heights.At(texel.x, texel.y + 1)));
+}
+
+void GroundMaps::CastShadow(const MeshData& mesh, Vector3 foot, const Matrix4& toWorld, float strength) {
+    const CentreLine& line = landscape.GetCourse().Ground.Line();
+    const bool isByPiste = line.Locate(foot.x, foot.z, PisteMapReach + 10).has_value();
+    const Vector3 normal = isByPiste ? landscape.GetCourse().Ground.Normal(foot.x, foot.z) : NormalAt(OnMap(foot));
+    const float rise = std::max(glm::dot(normal, landscape.Sun()), 0.35f);
+    std::vector<Vector2> inValley;
+    std::vector<Vector2> onPiste;
+    for (const Vector3 local : mesh.Positions) {
+        const Vector3 point = toWorld * Vector4(local, 1);
+        const Vector2 place = OnMap(point - landscape.Sun() * (std::max(glm::dot(point - foot, normal), 0.0f) / rise));
+        inValley.push_back(ValleyTexel(place));
+        if (const auto found = isByPiste ? line.Locate(place.x, place.y, Terrain::Reach) : std::nullopt) {
+            onPiste.push_back(PisteTexel(found->Offset, found->Distance));
+        }
+    }
+    const auto fill = [&](Stencil& stencil, const std::vector<Vector2>& corners, float share) {
+        for (std::size_t first = 0; corners.size() == mesh.Positions.size() && first < mesh.Indices.size(); first += 3) {
+            stencil.FillTriangle(corners[mesh.Indices[first]], corners[mesh.Indices[first + 1]],
+                                 corners[mesh.Indices[first + 2]], strength * share);
+        }
+    };
+    fill(pisteShadows, onPiste, 1);
+    if (!line.Locate(foot.x, foot.z, 30)) {
+        fill(valleyShadows, inValley, 0.8f);
+    }
+}
+
+void GroundMaps::Occlude(Vector3 foot, float radius) {
+    if (const auto place = landscape.GetCourse().Ground.Line().Locate(foot.x, foot.z, PisteMapReach)) {
+        pisteOcclusion.Dab(PisteTexel(place->Offset, place->Distance), radius / pisteTexelSize, 0.55f);
+    }
+}
+
+void GroundMaps::Publish(PropertyBlock& properties) const {
+    const Image valley = PaintImage({ValleySide, ValleySide}, [this](int x, int y) { return ValleyChannels(x, y); });
+    properties.SetTexture("_ValleyMap", std::make_shared<Texture>(valley));
+    properties.SetVector("_ValleyMapping", Vector4(Vector2(1), -landscape.Corner()) / Landscape::Side);
+    const Vector2 scale = 1.0f / (pisteTexelSize * Vector2(PisteSize.Width, PisteSize.Height));
+    properties.SetTexture("_PisteMap", std::make_shared<Texture>(PaintPiste(valley)));
+    properties.SetVector("_PisteMapping", Vector4(scale, scale * PisteMapReach));
+}
+
+Vector2 GroundMaps::ValleyTexel(Vector2 place) const {
+    return (place - landscape.Corner()) / ValleyTexelSize - 0.5f;
+}
+
+Vector2 GroundMaps::PisteTexel(float offset, float distance) const {
+    return (Vector2(offset, distance) + PisteMapReach) / pisteTexelSize - 0.5f;
+}
+
+Vector2 GroundMaps::PlaceOfTexel(Vector2 texel) const {
+    return (texel + 0.5f) * pisteTexelSize - PisteMapReach;
+}
+
+Vector2 GroundMaps::PlaceOnMap(Vector2 coursePlace) const {
+    const CentreLine& line = landscape.GetCourse().Ground.Line();
+    const CrossSection section = line.At(coursePlace.y);
+    const float pastEnd = coursePlace.y - std::clamp(coursePlace.y, 0.0f, line.Length());
+    return OnMap(section.Centre + section.Right() * coursePlace.x + section.Forward * pastEnd);
+}
+
+/// Carries the height of the shadows' upper edge across the map, column by column away from the sun.
+Field<float> GroundMaps::TraceSunlight() const {
+    const Vector3 toSun = landscape.Sun() / std::abs(landscape.Sun().x);
+    Field<float> light(ValleySide, ValleySide);
+    Field<float> edge(1, ValleySide, -1e6f);
+    for (int step = 0; step < ValleySide; ++step) {
+        const int x = toSun.x > 0 ? ValleySide - 1 - step : step;
+        const Field<float> previous = edge;
+        for (int y = 0; y < ValleySide; ++y) {
+            const float shadowTop = previous.Sample({0, static_cast<float>(y) + toSun.z}) - toSun.y * ValleyTexelSize;
+            light.At(x, y) = Shaping::SmoothStep(7, 0, shadowTop - heights.At(x, y));
+            edge.At(0, y) = std::max(shadowTop, heights.At(x, y));
+        }
+    }
+    return light;
+}
+
+/// A sun from the side would hide the rolls and jumps, so ground also dims as it tips downhill.
+float GroundMaps::Brightness(Vector3 normal) const {
+    const float facing = glm::dot(normal, landscape.Sun()) / landscape.Sun().y;
+    return Clamp01(0.76f + 0.62f * (facing - 1) - 0.55f * (std::clamp(normal.z, -0.1f, 0.55f) - 0.2f)) *
+           Shaping::SmoothStep(-0.05f, 0.3f, facing);
+}
+
+/// Light, the darkness of a forest's floor, bare rock, and no ice.
+Vector4 GroundMaps::ValleyChannels(int x, int y) const {
+    const Vector2 place = landscape.Corner() + (Vector2(x, y) + 0.5f) * ValleyTexelSize;
+    const Vector3 normal = NormalAt(place);
+    const float steepness = 1 - normal.y;
+    const float rock = steepness < 0.12f ? 0 : Shaping::SmoothStep(0.19f, 0.42f, steepness + 0.12f * Fractals::Clouds(3, place / 45.0f, 3));
+    const float light = Brightness(normal) * sunlight.At(x, y) * (1 - valleyShadows.At(x, y));
+    return {light, ForestAt(place), rock, 0};
+}
+
+/// At each point of a coarser grid: the light without shadows, the ice, the metres outside the piste and the sunlight.
+Field<Vector4> GroundMaps::SurveyPiste() const {
+    const Terrain& ground = landscape.GetCourse().Ground;
+    const int columns = PisteSize.Width / SurveyStep + 1;
+    const int rows = PisteSize.Height / SurveyStep + 1;
+    const auto placeOf = [this](int x, int y) { return PlaceOfTexel(Vector2(x, y) * float{SurveyStep}); };
+    const auto points = Field<Vector3>::Generate(
+        columns, rows, [&](int x, int y) { return landscape.PointAt(PlaceOnMap(placeOf(x, y))); });
+    return Field<Vector4>::Generate(columns, rows, [&](int x, int y) {
+        const Vector3 point = points.At(x, y);
+        const Vector3 normal = glm::normalize(
+            glm::cross(points.At(x, y + 1) - points.At(x, y - 1), points.At(x + 1, y) - points.At(x - 1, y)));
+        const GroundCover cover = ground.Cover(point.x, point.z);
+        return Vector4(Brightness(normal), cover.Ice, cover.Place ? cover.Place->Outside : PisteMapReach,
+                       SunlightAt(OnMap(point)));
+    });
+}
+
+/// Bars across the piste where the ground falls away, and the line of each arch.
+Stencil GroundMaps::SprayDye() const {
+    const Course& course = landscape.GetCourse();
+    Stencil dye(PisteSize);
+    const auto bar = [&](float distance, float width, float strength) {
+        const float reach = course.Ground.Line().At(distance).HalfWidth - 1;
+        for (float offset = -reach; offset < reach; offset += 0.25f) {
+            dye.Dab(PisteTexel(offset, distance), Vector2(1, width) / pisteTexelSize, strength);
+        }
+    };
+    float distance = CentreLine::StartDistance;
+    for (const CourseSection& section : course.Description.Sections) {
+        for (int stripe = 0; section.StartsWithJump && stripe < 4; ++stripe) {
+            bar(distance - 2 - 5 * static_cast<float>(stripe), 1.1f, 0.9f);
+        }
+        distance += section.Length;
+    }
+    for (const CourseSpan& arch : course.Checkpoints) {
+        bar(arch.Distance, 1.3f, 1);
+    }
+    return dye;
+}
+
+/// Light, darkness, dye and ice. Towards its sides the map turns into the valley's.
+Image GroundMaps::PaintPiste(const Image& valley) const {
+    const Field<Vector4> survey = SurveyPiste();
+    const Stencil dye = SprayDye();
+    const auto distant = Field<Vector2>::Generate(ValleySide, ValleySide, [&](int x, int y) {
+        return Vector2(valley.At(x, y).R, valley.At(x, y).G) / 255.0f;
+    });
+    const float length = landscape.GetCourse().Ground.Line().Length();
+    return PaintImage(PisteSize, [&](int x, int y) {
+        const Vector2 place = PlaceOfTexel(Vector2(x, y));
+        const Vector4 ground = survey.Sample(Vector2(x, y) / float{SurveyStep});
+        const float rough = Shaping::SmoothStep(-0.5f, 3, ground.z);
+        const float bumps = Fractals::Clouds(11, place / Vector2(4.5f, 7), 2) * Lerp(0.065f, 0.17f, rough);
+        // The groomer leaves a low bank, which turns one face to the sun and one away.
+        const float bank = 0.3f * (1.2f - ground.z) * Shaping::SmoothStep(1.6f, 0, std::abs(ground.z - 1.2f)) *
+                           glm::sign(-place.x * landscape.Sun().x) * (1.6f + 9 * bumps);
+        const float light = Clamp01(ground.x + bumps + bank + 0.05f * rough) * ground.w * (1 - pisteShadows.At(x, y));
+        Vector2 shade(light, pisteOcclusion.At(x, y));
+        const float fromLine = glm::length(Vector2(place.x, place.y - std::clamp(place.y, 0.0f, length)));
+        if (const float far = Shaping::SmoothStep(PisteMapReach - 26, PisteMapReach - 8, fromLine); far > 0) {
+            shade = Lerp(shade, distant.Sample(ValleyTexel(PlaceOnMap(place))), far);
+        }
+        return Vector4(shade, dye.At(x, y), ground.y);
+    });
+}
+
+} // namespace vellora
