@@ -1,4 +1,5 @@
-// A mesh's vertex and its way into world space, rigid or skinned.
+// A mesh's vertex and its way into world space, rigid, SKINNED or INSTANCED.
+#include "Data.glsl"
 #include "Scene.glsl"
 
 #ifdef VERTEX
@@ -21,6 +22,14 @@ vec4 BlendedRow(int row) {
 
 mat4 ObjectToWorld() {
     return transpose(mat4(BlendedRow(0), BlendedRow(1), BlendedRow(2), vec4(0.0, 0.0, 0.0, 1.0)));
+}
+#elif defined(INSTANCED)
+uniform sampler2D _Matrices;
+
+mat4 ObjectToWorld() {
+    int first = 4 * gl_InstanceID;
+    return mat4(Fetch(_Matrices, first), Fetch(_Matrices, first + 1), Fetch(_Matrices, first + 2),
+                Fetch(_Matrices, first + 3));
 }
 #else
 uniform mat4 _ObjectToWorld;

@@ -1,6 +1,5 @@
 // Builds the vertices of a distributor's procedural draw from its data textures.
 #include "Mesh.glsl"
-#include "Data.glsl"
 
 #ifdef VERTEX
 uniform sampler2D _Data;

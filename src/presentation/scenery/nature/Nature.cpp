@@ -4,6 +4,7 @@
 #include "engine/render/meshes/MeshBuilder.h"
 #include "presentation/scenery/nature/FirSprites.h"
 #include "presentation/scenery/nature/Scatter.h"
+#include "presentation/scenery/props/Buildings.h"
 
 #include <cmath>
 
@@ -20,15 +21,16 @@ struct Spot {
     float Remoteness;
 };
 
-/// Whether what is only for the eye may stand here: off the shoulders, and clear of the hut and the arena's stands.
-bool IsFree(const Course& course, Vector2 place) {
+/// Whether what is only for the eye may stand here: off the shoulders, and clear of the arena and the clearings.
+bool IsFree(const Course& course, std::span<const CoursePose> clearings, Vector2 place) {
+    const auto isNear = [place](const CoursePose& site) { return glm::distance(OnMap(site.Position), place) < ChaletClearing; };
     const auto found = course.Ground.Line().Locate(place.x, place.y, Terrain::Reach);
     const bool isByArena = found && found->Distance > course.Ground.Line().FinishDistance() - 15;
-    return !found || found->Outside > Course::Shoulder + (isByArena ? 12 : 1);
+    return (!found || found->Outside > Course::Shoulder + (isByArena ? 6 : 1)) && std::none_of(clearings.begin(), clearings.end(), isNear);
 }
 
 /// A jittered grid over the ground between two distances from the centre line, in random order.
-std::vector<Spot> Spots(const Landscape& landscape, Random& random, float spacing, float from, float to) {
+std::vector<Spot> Spots(const Landscape& landscape, std::span<const CoursePose> clearings, Random& random, float spacing, float from, float to) {
     const CentreLine& line = landscape.GetCourse().Ground.Line();
     std::vector<Spot> spots;
     for (float z = -to; z < line.At(line.Length()).Centre.z + to; z += spacing) {
@@ -38,7 +40,7 @@ std::vector<Spot> Spots(const Landscape& landscape, Random& random, float spacin
             const float remoteness = landscape.DistanceToLine(place);
             const Vector2 inSquare = glm::abs(place - landscape.Corner() - Landscape::Side / 2);
             if (remoteness >= from && remoteness < to && std::max(inSquare.x, inSquare.y) < Landscape::Side / 2 &&
-                IsFree(landscape.GetCourse(), place)) {
+                IsFree(landscape.GetCourse(), clearings, place)) {
                 spots.push_back({place, remoteness});
                 std::swap(spots.back(), spots[random.Next() % spots.size()]);
             }
@@ -108,7 +110,7 @@ std::shared_ptr<Mesh> Boulder(Random& random) {
 
 } // namespace
 
-void PlantFirs(SceneObject& parent, const Landscape& landscape, GroundMaps& maps) {
+void PlantFirs(SceneObject& parent, const Landscape& landscape, GroundMaps& maps, std::span<const CoursePose> clearings) {
     const auto material = std::make_shared<Material>("Scenery/Firs");
     material->Queue = RenderQueue::Cutout;
     material->SetTexture("_MainTex", std::make_shared<Texture>(PaintFirSprites(), Sampling{TextureFilter::Mipmapped}));
@@ -127,12 +129,12 @@ void PlantFirs(SceneObject& parent, const Landscape& landscape, GroundMaps& maps
             plant(near, obstacle.Position, obstacle.Height);
         }
     }
-    for (const Spot& spot : Spots(landscape, random, 6.5f, 0, 95)) {
+    for (const Spot& spot : Spots(landscape, clearings, random, 6.5f, 0, 95)) {
         if (random.Value() < maps.ForestAt(spot.Place) * Lerp(1.3f, 0.4f, InverseLerp(45, 95, spot.Remoteness))) {
             plant(near, landscape.PointAt(spot.Place), Lerp(17, 6, random.Value() * random.Value()));
         }
     }
-    for (const Spot& spot : Spots(landscape, random, 14, 95, 800)) {
+    for (const Spot& spot : Spots(landscape, clearings, random, 14, 95, 800)) {
         const float remoteness = InverseLerp(95, 600, spot.Remoteness);
         if (random.Value() < maps.ForestAt(spot.Place) * Lerp(0.9f, 0.16f, std::sqrt(remoteness))) {
             plant(far, landscape.PointAt(spot.Place) - Axis::Up * (2 * remoteness),
@@ -143,7 +145,7 @@ void PlantFirs(SceneObject& parent, const Landscape& landscape, GroundMaps& maps
     BuildScatter(parent, far);
 }
 
-void StrewRocks(SceneObject& parent, const Landscape& landscape, GroundMaps& maps) {
+void StrewRocks(SceneObject& parent, const Landscape& landscape, GroundMaps& maps, std::span<const CoursePose> clearings) {
     Random random(landscape.Seed() + 1);
     Scatter rocks{"Rocks", {Boulder(random), Boulder(random), Boulder(random)}, std::make_shared<Material>("Scenery/Rocks"),
                   64, 70, 420};
@@ -160,7 +162,7 @@ void StrewRocks(SceneObject& parent, const Landscape& landscape, GroundMaps& map
             place(obstacle.Position, obstacle.Radius, obstacle.Height);
         }
     }
-    for (const Spot& spot : Spots(landscape, random, 11, 0, 100)) {
+    for (const Spot& spot : Spots(landscape, clearings, random, 11, 0, 100)) {
         if (random.Value() < 0.4f * course.Ground.Cover(spot.Place.x, spot.Place.y).Rocks) {
             const float radius = random.Range(0.5f, 1.4f) * Lerp(2, 6.5f, InverseLerp(28, 90, spot.Remoteness));
             place(landscape.PointAt(spot.Place), radius, radius * random.Range(0.7f, 1.3f));

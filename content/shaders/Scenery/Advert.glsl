@@ -1,0 +1,5 @@
+// The face of an advert board.
+#define TEXTURED
+#define TWO_SIDED
+#define _MainTex _BaseMap
+#include "Lit.glsl"

@@ -1,0 +1,95 @@
+#include "presentation/scenery/props/PropKit.h"
+
+#include "engine/localization/Localization.h"
+#include "engine/render/StandardMaterials.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/WidgetSystem.h"
+#include "presentation/scenery/paint/Poster.h"
+#include "presentation/scenery/terrain/GroundMaps.h"
+
+namespace vellora {
+namespace {
+
+using namespace engine;
+
+constexpr int SignCount = 8;
+constexpr float SignHeight = 128;
+constexpr float SignWidth = 8 * SignHeight;
+
+Vector2 CornerOf(Sign sign) {
+    return {0, static_cast<float>(sign) * SignHeight};
+}
+
+void PaintWords(Poster& poster, Font* font, Sign sign, std::string_view words, Color ground, Color ink, Color accent) {
+    const Vector2 corner = CornerOf(sign);
+    poster.Block(corner, corner + Vector2(SignWidth, SignHeight), ground);
+    for (const float x : {26.0f, 66.0f, SignWidth - 116, SignWidth - 76}) {
+        poster.Block(corner + Vector2(x, 18), corner + Vector2(x + 24, SignHeight - 18), accent, 24);
+    }
+    if (font) {
+        poster.Letter(*font, words, corner + Vector2(SignWidth, SignHeight) / 2.0f, 80, SignWidth - 290, ink);
+    }
+}
+
+void PaintChequers(Poster& poster) {
+    constexpr float Square = SignHeight / 4;
+    for (int index = 0; index < 4 * 32; ++index) {
+        const Vector2 corner = CornerOf(Sign::Chequers) + Vector2(index % 32, index / 32) * Square;
+        poster.Block(corner, corner + Square, (index + index / 32) % 2 ? Livery::White : Color::Hex(0x101828));
+    }
+}
+
+std::shared_ptr<Texture> PaintSigns(World& world, const Course& course) {
+    using namespace Livery;
+    Font* font = world.Use<WidgetSystem>().Fonts().Find("Inter-BlackItalic.otf");
+    const auto text = [&](const char* key) { return world.Use<Localization>().Get(LocalizedString(key)); };
+    Poster poster({static_cast<int>(SignWidth), static_cast<int>(SignHeight) * SignCount}, Navy);
+    PaintWords(poster, font, Sign::Start, text("Scenery: Start"), Orange, White, Navy);
+    PaintWords(poster, font, Sign::Checkpoint, text("Scenery: Checkpoint"), Navy, White, Orange);
+    PaintWords(poster, font, Sign::Finish, text("Scenery: Finish"), Red, White, White);
+    PaintWords(poster, font, Sign::Title, course.Description.Title, Blue, White, White);
+    PaintWords(poster, font, Sign::NavyBrand, "VELLORA", Navy, White, Orange);
+    PaintWords(poster, font, Sign::OrangeBrand, "VELLORA", Orange, White, White);
+    PaintWords(poster, font, Sign::WhiteBrand, "VELLORA", White, Navy, Orange);
+    PaintChequers(poster);
+    return std::make_shared<Texture>(poster.Picture(), Sampling{TextureFilter::Mipmapped});
+}
+
+} // namespace
+
+void Prop::AddSign(Sign sign, Vector3 left, Vector3 right, float height) {
+    const float row = static_cast<float>(sign);
+    Signs.Quad(left, left + Axis::Up * height, right + Axis::Up * height, right, {0, (row + 0.04f) / SignCount},
+               {1, (row + 0.96f) / SignCount});
+}
+
+PropKit::PropKit(World& world, const Course& course, GroundMaps* maps)
+    : course(course), maps(maps), signTexture(maps ? PaintSigns(world, course) : nullptr), solid(LitMaterial()),
+      printed(std::make_shared<Material>([this] {
+          Material material("Lit TEXTURED TWO_SIDED");
+          material.SetTexture("_MainTex", signTexture);
+          return material;
+      }())) {}
+
+Vector3 PropKit::Grounded(Vector3 point) const {
+    return {point.x, course.Ground.Height(point.x, point.z), point.z};
+}
+
+SceneObject& PropKit::Erect(SceneObject& parent, std::string name, Prop& prop, Vector3 foot, float range) const {
+    SceneObject& object = parent.CreateChild(std::move(name));
+    for (const auto& [shapes, material] : {std::pair{&prop.Solid, solid}, {&prop.Signs, printed}}) {
+        if (!shapes->IsEmpty()) {
+            CastShadow(shapes->Data(), foot);
+            object.Add<MeshRenderer>(shapes->Build(), material).AddLod(range, nullptr);
+        }
+    }
+    return object;
+}
+
+void PropKit::CastShadow(const MeshData& mesh, Vector3 foot, float strength, const Matrix4& toWorld) const {
+    if (maps) {
+        maps->CastShadow(mesh, foot, toWorld, 0.85f * strength);
+    }
+}
+
+} // namespace vellora

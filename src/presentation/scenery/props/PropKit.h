@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/render/meshes/MeshBuilder.h"
+#include "engine/render/meshes/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/tracks/course/Course.h"
+
+namespace vellora {
+
+class GroundMaps;
+
+/// The colours of the race's furniture.
+namespace Livery {
+constexpr engine::Color Navy = engine::Color::Hex(0x14295A);
+constexpr engine::Color Orange = engine::Color::Hex(0xFF6A1A);
+constexpr engine::Color Red = engine::Color::Hex(0xF0262E);
+constexpr engine::Color Blue = engine::Color::Hex(0x1C62F0);
+constexpr engine::Color White = engine::Color::Hex(0xFFFFFF);
+constexpr engine::Color Steel = engine::Color::Hex(0x8E98A8);
+constexpr engine::Color Timber = engine::Color::Hex(0xA9713F);
+constexpr engine::Color DarkTimber = engine::Color::Hex(0x5E3A22);
+} // namespace Livery
+
+/// The printed strips, each eight times as wide as high.
+enum class Sign { Start, Checkpoint, Finish, Title, NavyBrand, OrangeBrand, WhiteBrand, Chequers };
+
+/// The shapes of one structure, in world space.
+struct Prop {
+    /// A sign from the bottom left to the bottom right corner, as its reader sees them.
+    void AddSign(Sign sign, engine::Vector3 left, engine::Vector3 right, float height);
+
+    engine::MeshBuilder Solid;
+    engine::MeshBuilder Signs;
+};
+
+/// What the builders of a course's structures share.
+class PropKit {
+public:
+    /// Without `maps` nothing is painted, for a scene that is never drawn.
+    PropKit(engine::World& world, const Course& course, GroundMaps* maps);
+
+    const Course& GetCourse() const { return course; }
+    const std::shared_ptr<const engine::Texture>& SignTexture() const { return signTexture; }
+    /// The ground below or above a point.
+    engine::Vector3 Grounded(engine::Vector3 point) const;
+
+    /// Makes the prop an object, drawn up to `range` metres, with its shadow on the ground around `foot`.
+    engine::SceneObject& Erect(engine::SceneObject& parent, std::string name, Prop& prop, engine::Vector3 foot,
+                               float range = 900) const;
+    void CastShadow(const engine::MeshData& mesh, engine::Vector3 foot, float strength = 1,
+                    const engine::Matrix4& toWorld = engine::Matrix4(1)) const;
+
+private:
+    const Course& course;
+    GroundMaps* maps;
+    std::shared_ptr<const engine::Texture> signTexture;
+    std::shared_ptr<const engine::Material> solid;
+    std::shared_ptr<const engine::Material> printed;
+};
+
+} // namespace vellora
