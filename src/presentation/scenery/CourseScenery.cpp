@@ -7,6 +7,7 @@
 #include "presentation/scenery/props/Buildings.h"
 #include "presentation/scenery/props/Crowd.h"
 #include "presentation/scenery/props/FinishArena.h"
+#include "presentation/scenery/props/Gates.h"
 #include "presentation/scenery/props/Trackside.h"
 #include "presentation/scenery/sky/Panorama.h"
 #include "presentation/scenery/sky/Sky.h"
@@ -31,6 +32,7 @@ Weather WeatherOf(const Course& course) {
 
 void Furnish(SceneObject& parent, const PropKit& kit, std::span<const CoursePose> chalets) {
     BuildNets(parent, kit);
+    CastGateShadows(kit);
     BuildCheckpointArches(parent, kit);
     BuildStartHut(parent, kit);
     BuildChalets(parent, kit, chalets);

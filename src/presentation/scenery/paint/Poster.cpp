@@ -42,7 +42,7 @@ void Poster::Stroke(Vector2 from, Vector2 to, float radius, Color color) {
 
 void Poster::Letter(Font& font, std::string_view text, Vector2 center, float height, float maxWidth, Color color) {
     constexpr float Tracking = 0.02f;
-    const std::u32string characters = Utf8::Decode(text);
+    const std::u32string characters = DecodeUtf8(text);
     std::vector<float> pens{0};
     for (std::size_t index = 0; index < characters.size(); ++index) {
         const float kerning = index + 1 < characters.size() ? font.Kerning(characters[index], characters[index + 1]) : 0;
