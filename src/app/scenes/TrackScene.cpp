@@ -9,6 +9,8 @@
 #include "presentation/audio/TrackAudio.h"
 #include "presentation/cameras/RaceCameras.h"
 #include "presentation/cameras/TrackCameras.h"
+#include "presentation/scenery/CourseScenery.h"
+#include "presentation/scenery/props/Gates.h"
 #include "presentation/skier/SkierTemplates.h"
 #include "race/MandatoryTutorial.h"
 #include "race/RaceHandler.h"
@@ -50,7 +52,9 @@ void BuildTrackScene(engine::SceneObject& root, const TrackIdentifier& track) {
     if (!course) {
         throw std::runtime_error("its course is missing");
     }
-    root.CreateChild("Track");
+    engine::SceneObject& mountain = root.CreateChild("Track");
+    BuildScenery(mountain, *course);
+    BuildGates(mountain, *course);
     root.CreateChild("EndPosition")
         .GetTransform()
         .SetPose(course->EndPose.Position, engine::LookRotation(course->EndPose.Forward));

@@ -45,7 +45,8 @@ void Furnish(SceneObject& parent, const PropKit& kit, std::span<const CoursePose
 
 /// The ground comes last, when everything has cast its shadow on it.
 Scenery BuildMountain(SceneObject& parent, const Landscape& landscape) {
-    auto surface = std::async(std::launch::async, [&] { return std::make_shared<TerrainRenderer::Surface>(landscape); });
+    auto surface =
+        std::async(std::launch::async, [&] { return std::make_shared<TerrainRenderer::Surface>(landscape); });
     auto panorama = std::async(std::launch::async, PaintPanorama, landscape.Seed(), landscape.Sun(), HazeColor);
     const Course& course = landscape.GetCourse();
     GroundMaps maps(landscape);

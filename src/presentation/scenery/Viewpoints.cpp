@@ -11,7 +11,8 @@ using namespace engine;
 
 CameraShot ChaseShot(const Course& course, float distance) {
     const Vector3 skier = course.Ground.PointAt(distance, 0);
-    const Quaternion heading = LookRotation(course.Ground.PointAt(distance + 2, 0) - course.Ground.PointAt(distance - 6, 0));
+    const Quaternion heading =
+        LookRotation(course.Ground.PointAt(distance + 2, 0) - course.Ground.PointAt(distance - 6, 0));
     const Vector3 eye = skier + heading * Vector3(0, 2, -3.9f);
     return {eye, LookRotation(skier + heading * Vector3(0, 1.35f, 0) - eye), 64};
 }

@@ -21,8 +21,8 @@ struct OverrideWriter {
 
     void operator()(const InstancedMaterialProperty::TextureOverride& value) const {
         const auto texture = value.TextureValue || !Fallbacks ? value.TextureValue : Fallbacks->GetTexture(Id);
-        Block.SetTexture(Id, texture ? texture
-                                     : Owner.Shared<DefaultTextures>().ByKind[static_cast<int>(value.NullTextureIndex)]);
+        Block.SetTexture(
+            Id, texture ? texture : Owner.Shared<DefaultTextures>().ByKind[static_cast<int>(value.NullTextureIndex)]);
     }
 
     PropertyId Id;

@@ -71,7 +71,8 @@ void GlobalShaderDefaultsController::RemoveGlobalShaderDefaults(const GlobalShad
 }
 
 void GlobalShaderDefaultsController::UpdateShaderDefaults(PropertyBlock& globals) {
-    std::stable_sort(list.begin(), list.end(), [](auto* left, auto* right) { return left->Priority < right->Priority; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](auto* left, auto* right) { return left->Priority < right->Priority; });
     std::optional<ShaderDefaultsProfile> blended;
     for (const GlobalShaderDefaults* defaults : list) {
         if (defaults->Profile) {

@@ -90,7 +90,8 @@ void WeatherSwitcher::SetBackground(std::size_t index) const {
     const auto lowest =
         std::min_element(cameras.begin(), cameras.end(), [](auto* a, auto* b) { return a->Depth < b->Depth; });
     if (lowest != cameras.end()) {
-        (*lowest)->Background = index < ClearCamColor.size() ? ClearCamColor[index] : Renderer::Of(*this).DistanceFog.Tint;
+        (*lowest)->Background =
+            index < ClearCamColor.size() ? ClearCamColor[index] : Renderer::Of(*this).DistanceFog.Tint;
         (*lowest)->Clear = sky ? ClearMode::DepthOnly : ClearMode::SolidColor;
     }
     if (TargetSkybox) {

@@ -23,14 +23,18 @@ struct Spot {
 
 /// Whether what is only for the eye may stand here: off the shoulders, and clear of the arena and the clearings.
 bool IsFree(const Course& course, std::span<const CoursePose> clearings, Vector2 place) {
-    const auto isNear = [place](const CoursePose& site) { return glm::distance(OnMap(site.Position), place) < ChaletClearing; };
+    const auto isNear = [place](const CoursePose& site) {
+        return glm::distance(OnMap(site.Position), place) < ChaletClearing;
+    };
     const auto found = course.Ground.Line().Locate(place.x, place.y, Terrain::Reach);
     const bool isByArena = found && found->Distance > course.Ground.Line().FinishDistance() - 15;
-    return (!found || found->Outside > Course::Shoulder + (isByArena ? 6 : 1)) && std::none_of(clearings.begin(), clearings.end(), isNear);
+    return (!found || found->Outside > Course::Shoulder + (isByArena ? 6 : 1)) &&
+           std::none_of(clearings.begin(), clearings.end(), isNear);
 }
 
 /// A jittered grid over the ground between two distances from the centre line, in random order.
-std::vector<Spot> Spots(const Landscape& landscape, std::span<const CoursePose> clearings, Random& random, float spacing, float from, float to) {
+std::vector<Spot> Spots(const Landscape& landscape, std::span<const CoursePose> clearings, Random& random,
+                        float spacing, float from, float to) {
     const CentreLine& line = landscape.GetCourse().Ground.Line();
     std::vector<Spot> spots;
     for (float z = -to; z < line.At(line.Length()).Centre.z + to; z += spacing) {
@@ -81,7 +85,8 @@ std::shared_ptr<Mesh> Boulder(Random& random) {
         for (int side = 0; side < Sides; ++side) {
             const float angle = 2 * Pi * (static_cast<float>(side) + random.Range(-0.3f, 0.3f) + ring.y * 0.6f) / Sides;
             const float radius = ring.x * random.Range(0.8f, 1.12f);
-            corners.emplace_back(std::cos(angle) * radius, ring.y + random.Range(-0.14f, 0.14f), std::sin(angle) * radius);
+            corners.emplace_back(std::cos(angle) * radius, ring.y + random.Range(-0.14f, 0.14f),
+                                 std::sin(angle) * radius);
         }
     }
     corners.emplace_back(0.1f, 1.04f, 0);
@@ -110,7 +115,8 @@ std::shared_ptr<Mesh> Boulder(Random& random) {
 
 } // namespace
 
-void PlantFirs(SceneObject& parent, const Landscape& landscape, GroundMaps& maps, std::span<const CoursePose> clearings) {
+void PlantFirs(SceneObject& parent, const Landscape& landscape, GroundMaps& maps,
+               std::span<const CoursePose> clearings) {
     const auto material = std::make_shared<Material>("Scenery/Firs");
     material->Queue = RenderQueue::Cutout;
     material->SetTexture("_MainTex", std::make_shared<Texture>(PaintFirSprites(), Sampling{TextureFilter::Mipmapped}));
@@ -145,10 +151,15 @@ void PlantFirs(SceneObject& parent, const Landscape& landscape, GroundMaps& maps
     BuildScatter(parent, far);
 }
 
-void StrewRocks(SceneObject& parent, const Landscape& landscape, GroundMaps& maps, std::span<const CoursePose> clearings) {
+void StrewRocks(SceneObject& parent, const Landscape& landscape, GroundMaps& maps,
+                std::span<const CoursePose> clearings) {
     Random random(landscape.Seed() + 1);
-    Scatter rocks{"Rocks", {Boulder(random), Boulder(random), Boulder(random)}, std::make_shared<Material>("Scenery/Rocks"),
-                  64, 70, 420};
+    Scatter rocks{"Rocks",
+                  {Boulder(random), Boulder(random), Boulder(random)},
+                  std::make_shared<Material>("Scenery/Rocks"),
+                  64,
+                  70,
+                  420};
     const MeshData outline = MeshBuilder().Ellipsoid(Vector3(0), Vector3(1), 6, 4).Data();
     const auto place = [&](Vector3 foot, float radius, float height) {
         const Vector3 scale(radius, height, radius);

@@ -6,9 +6,11 @@
 namespace vellora {
 
 /// The course's own trees and more beyond its shoulders, with their shadows. None stands at one of `clearings`.
-void PlantFirs(engine::SceneObject& parent, const Landscape& landscape, GroundMaps& maps, std::span<const CoursePose> clearings);
+void PlantFirs(engine::SceneObject& parent, const Landscape& landscape, GroundMaps& maps,
+               std::span<const CoursePose> clearings);
 
 /// The same for its boulders.
-void StrewRocks(engine::SceneObject& parent, const Landscape& landscape, GroundMaps& maps, std::span<const CoursePose> clearings);
+void StrewRocks(engine::SceneObject& parent, const Landscape& landscape, GroundMaps& maps,
+                std::span<const CoursePose> clearings);
 
 } // namespace vellora

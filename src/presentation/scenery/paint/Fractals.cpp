@@ -9,7 +9,8 @@ using engine::Vector2;
 
 /// The height at (dx, dy) from a lattice point of a slope that leans in that point's own direction.
 float Slope(std::uint32_t seed, int x, int y, float dx, float dy) {
-    std::uint32_t bits = seed + static_cast<std::uint32_t>(x) * 0x27D4EB2Du + static_cast<std::uint32_t>(y) * 0x165667B1u;
+    std::uint32_t bits =
+        seed + static_cast<std::uint32_t>(x) * 0x27D4EB2Du + static_cast<std::uint32_t>(y) * 0x165667B1u;
     bits = (bits ^ (bits >> 15)) * 0x2C1B3C6Du;
     bits = (bits ^ (bits >> 12)) * 0x297A2D39u;
     return (static_cast<float>(bits >> 24) - 127.5f) * dx + (static_cast<float>(bits >> 16 & 255) - 127.5f) * dy;

@@ -45,14 +45,16 @@ void Poster::Letter(Font& font, std::string_view text, Vector2 center, float hei
     const std::u32string characters = DecodeUtf8(text);
     std::vector<float> pens{0};
     for (std::size_t index = 0; index < characters.size(); ++index) {
-        const float kerning = index + 1 < characters.size() ? font.Kerning(characters[index], characters[index + 1]) : 0;
+        const float kerning =
+            index + 1 < characters.size() ? font.Kerning(characters[index], characters[index + 1]) : 0;
         pens.push_back(pens.back() + font.GlyphOf(characters[index]).Advance + kerning + Tracking);
     }
     const float em = std::min(height / font.CapHeight(), maxWidth / std::max(pens.back(), 0.1f));
     const Vector2 origin = center - Vector2(pens.back(), font.CapHeight()) * (em / 2);
     for (std::size_t index = 0; index < characters.size(); ++index) {
         const GlyphBitmap glyph = font.Rasterize(font.GlyphOf(characters[index]).Index, em, 0);
-        const Vector2 corner = glm::round(origin + Vector2(pens[index] * em, 0)) + Vector2(glyph.Left, glyph.Top - glyph.Height);
+        const Vector2 corner =
+            glm::round(origin + Vector2(pens[index] * em, 0)) + Vector2(glyph.Left, glyph.Top - glyph.Height);
         Cover(corner, corner + Vector2(glyph.Width, glyph.Height), color, [&](Vector2 point) {
             const glm::ivec2 at(point - corner);
             return glyph.Coverage[static_cast<std::size_t>((glyph.Height - 1 - at.y) * glyph.Width + at.x)] / 255.0f;

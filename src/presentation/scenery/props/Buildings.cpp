@@ -23,7 +23,8 @@ void AddRoof(MeshBuilder& shapes, Vector3 walls, float overhang) {
         const Quaternion tilt = AngleAxis(-side * Pitch, Axis::Forward);
         const Vector3 middle = ridge + tilt * Vector3(side * (length / 2 - 0.1f), 0, 0);
         shapes.SetColor(Livery::DarkTimber).Box(middle, {length, 0.2f, walls.z + 2 * overhang}, tilt);
-        shapes.SetColor(Snow).Box(middle + tilt * Axis::Up * 0.32f, {length + 0.1f, 0.45f, walls.z + 2 * overhang + 0.15f}, tilt);
+        shapes.SetColor(Snow).Box(middle + tilt * Axis::Up * 0.32f,
+                                  {length + 0.1f, 0.45f, walls.z + 2 * overhang + 0.15f}, tilt);
         const Vector3 eave(side * walls.x / 2, walls.y, side * walls.z / 2);
         shapes.SetColor(Livery::Timber).Triangle(eave, ridge + Axis::Forward * eave.z, {-eave.x, eave.y, eave.z});
     }
@@ -43,7 +44,8 @@ void AddBoardedWalls(MeshBuilder& shapes, Vector3 walls, float bottom, int board
         const Vector3 level = Axis::Up * (bottom + height * (static_cast<float>(board) + 0.5f));
         const Color tone = Lerp(Livery::Timber, Livery::DarkTimber, board % 2 ? 0.22f : 0);
         for (const float side : {-1.0f, 1.0f}) {
-            AddPanel(shapes, level + Axis::Forward * (side * walls.z / 2), {walls.x, height}, Axis::Forward * side, tone);
+            AddPanel(shapes, level + Axis::Forward * (side * walls.z / 2), {walls.x, height}, Axis::Forward * side,
+                     tone);
             AddPanel(shapes, level + Axis::Right * (side * walls.x / 2), {walls.z, height}, Axis::Right * side, tone);
         }
     }
@@ -129,7 +131,8 @@ std::vector<CoursePose> SiteChalets(const Course& course) {
         const auto isNear = [&](const CoursePose& site) { return glm::distance(site.Position, point) < 20; };
         if ((!place || place->Outside > Course::Shoulder + ChaletClearing - 3) &&
             course.Ground.Normal(point.x, point.z).y > 0.94f && std::none_of(sites.begin(), sites.end(), isNear)) {
-            sites.push_back({point, AngleAxis(random.Range(-25.0f, 25.0f), Axis::Up) * Normalized(ProjectOnPlane(facing, Axis::Up))});
+            sites.push_back({point, AngleAxis(random.Range(-25.0f, 25.0f), Axis::Up) *
+                                        Normalized(ProjectOnPlane(facing, Axis::Up))});
         }
     };
     for (int attempt = 0; attempt < 40 && sites.size() < 14; ++attempt) {

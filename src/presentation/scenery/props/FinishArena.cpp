@@ -20,7 +20,9 @@ void BuildGantry(SceneObject& parent, const PropKit& kit) {
     const float half = glm::distance(line.Left, line.Right) / 2;
     const Matrix4 frame = Compose(line.Middle(), LookRotation(glm::cross(across, Axis::Up)));
     Prop gantry;
-    gantry.Solid.SetFrame(frame).SetColor(Livery::Navy).Box({0, 8 + BeamHeight / 2, 0}, {2 * half + 3, BeamHeight + 0.5f, 1.2f});
+    gantry.Solid.SetFrame(frame)
+        .SetColor(Livery::Navy)
+        .Box({0, 8 + BeamHeight / 2, 0}, {2 * half + 3, BeamHeight + 0.5f, 1.2f});
     gantry.Signs.SetFrame(frame);
     for (const float side : {-1.0f, 1.0f}) {
         gantry.Solid.SetColor(Livery::Red).Box({side * (half + 0.5f), 4.5f, 0}, {2.2f, 14, 1.5f});
@@ -31,8 +33,9 @@ void BuildGantry(SceneObject& parent, const PropKit& kit) {
         gantry.AddSign(Sign::Finish, corner(-edge), corner(edge), BeamHeight);
         for (const float from : {-half + 0.6f, edge}) {
             const float width = half - 0.6f - edge;
-            gantry.Signs.Quad(corner(from), corner(from) + Axis::Up * BeamHeight, corner(from + width) + Axis::Up * BeamHeight,
-                              corner(from + width), {0, 7.04f / 8}, {width / (8 * BeamHeight), 1});
+            gantry.Signs.Quad(corner(from), corner(from) + Axis::Up * BeamHeight,
+                              corner(from + width) + Axis::Up * BeamHeight, corner(from + width), {0, 7.04f / 8},
+                              {width / (8 * BeamHeight), 1});
         }
     }
     kit.Erect(parent, "FinishGantry", gantry, line.Middle(), 1500);
@@ -43,7 +46,9 @@ void AddFlag(Prop& prop, Vector3 foot, Vector3 along, Color color) {
     const Vector3 low = top - Axis::Up * 4.2f;
     const Vector3 fly = along * 1.3f;
     prop.Solid.SetColor(Livery::White).Tube(foot, top + Axis::Up * 0.2f, 0.07f, 0.05f, 3);
-    prop.Solid.SetColor(color).Quad(low, top, top + fly, low + fly + Axis::Up).Quad(low + fly + Axis::Up, top + fly, top, low);
+    prop.Solid.SetColor(color)
+        .Quad(low, top, top + fly, low + fly + Axis::Up)
+        .Quad(low + fly + Axis::Up, top + fly, top, low);
 }
 
 void AddGroups(std::vector<Vector3>& feet, Vector3 from, Vector3 to, Random& random) {

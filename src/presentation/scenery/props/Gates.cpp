@@ -48,7 +48,8 @@ std::shared_ptr<Texture> PillarGlow() {
     constexpr int Side = 32;
     return std::make_shared<Texture>(PaintImage({Side, Side}, [](int x, int y) {
         const Vector2 uv = Vector2(x, y) / (Side - 1.0f);
-        return Vector4(1, 1, 1, 0.6f * SmoothStep(1.6f - std::abs(uv.x - 0.5f) * 3.2f) * (1 - uv.y) * Clamp01(uv.y * 12));
+        return Vector4(1, 1, 1,
+                       0.6f * SmoothStep(1.6f - std::abs(uv.x - 0.5f) * 3.2f) * (1 - uv.y) * Clamp01(uv.y * 12));
     }));
 }
 

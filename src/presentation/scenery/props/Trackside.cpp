@@ -54,7 +54,9 @@ void InflateArch(MeshBuilder& shapes, const CourseSpan& span, float top) {
         const Vector3 hinge = Vector3(foot.x, top - Shoulder, foot.z) + across * (side * Shoulder);
         path.insert(path.end(), {foot - Axis::Up * 0.5f, foot + Axis::Up * 1.6f});
         for (const float degrees : {0.0f, 30.0f, 60.0f, 90.0f}) {
-            path.push_back(hinge + (Axis::Up * std::sin(Radians(degrees)) - across * (side * std::cos(Radians(degrees)))) * Shoulder);
+            path.push_back(hinge +
+                           (Axis::Up * std::sin(Radians(degrees)) - across * (side * std::cos(Radians(degrees)))) *
+                               Shoulder);
         }
     }
     std::reverse(path.begin() + 6, path.end());
@@ -85,7 +87,9 @@ void BuildNets(SceneObject& parent, const PropKit& kit) {
     const auto material = NetMaterial();
     for (const SafetyNet& net : kit.GetCourse().Nets) {
         for (std::size_t first = 0; first + 1 < net.Posts.size(); first += SpansInPiece) {
-            HangNet(parent, kit, std::span(net.Posts).subspan(first, std::min(SpansInPiece + 1, net.Posts.size() - first)), material);
+            HangNet(parent, kit,
+                    std::span(net.Posts).subspan(first, std::min(SpansInPiece + 1, net.Posts.size() - first)),
+                    material);
         }
     }
 }

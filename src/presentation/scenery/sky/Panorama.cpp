@@ -79,7 +79,8 @@ private:
         const float speckle = Fractals::Clouds(seed + 9, Vector2(point.x, point.z) * 5.0f + 500.0f, 3);
         Vector3 color = Lerp(Lerp(ShadedSnow, SunlitSnow, light), Lerp(ShadedRock, SunlitRock, light),
                              Shaping::SmoothStep(0.6f, 0.5f, normal.y + 0.14f * speckle));
-        color = Lerp(color, Woods * (1 + 0.35f * light), 0.85f * Shaping::SmoothStep(-0.5f, -0.68f, point.y + 0.3f * speckle));
+        color = Lerp(color, Woods * (1 + 0.35f * light),
+                     0.85f * Shaping::SmoothStep(-0.5f, -0.68f, point.y + 0.3f * speckle));
         const float distance = std::hypot(point.x, point.z);
         const float mist = Shaping::SmoothStep(-0.75f + 0.09f * distance, -1.35f, point.y);
         return Lerp(color, haze, 1 - 0.8f * std::exp(-distance / 30) * (1 - 0.8f * mist));

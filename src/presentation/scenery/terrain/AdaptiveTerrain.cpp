@@ -124,7 +124,8 @@ float AdaptiveTerrain::ErrorOf(const Triangle& triangle) const {
     if (!middle.IsByPiste || middle.Data.Place.z > Course::Shoulder) {
         return height;
     }
-    if (!left.IsByPiste || !right.IsByPiste || glm::distance(left.Data.Position, right.Data.Position) > LongestSideByPiste) {
+    if (!left.IsByPiste || !right.IsByPiste ||
+        glm::distance(left.Data.Position, right.Data.Position) > LongestSideByPiste) {
         return std::max(height, 2.0f);
     }
     // The painted lines would slide sideways, which shows less than a change of height.

@@ -10,6 +10,7 @@ namespace vellora {
 void BuildGroundCollider(engine::SceneObject& parent, const Course& course);
 
 /// The snow that is seen, as the children "Piste" and "Valley", which the weather gives their materials.
-void BuildGround(engine::SceneObject& parent, std::shared_ptr<TerrainRenderer::Surface> surface, const GroundMaps& maps);
+void BuildGround(engine::SceneObject& parent, std::shared_ptr<TerrainRenderer::Surface> surface,
+                 const GroundMaps& maps);
 
 } // namespace vellora

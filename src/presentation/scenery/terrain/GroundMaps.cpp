@@ -25,10 +25,13 @@ GroundMaps::GroundMaps(const Landscape& land)
       heights(Field<float>::Generate(
           ValleySide, ValleySide,
           [&](int x, int y) { return land.Height(land.Corner() + (Vector2(x, y) + 0.5f) * ValleyTexelSize); })),
-      sunlight(TraceSunlight()), forest(Field<float>::Generate(ValleySide / 2, ValleySide / 2, [&](int x, int y) {
-          const Vector2 place = land.Corner() + (Vector2(x, y) * 2.0f + 0.5f) * ValleyTexelSize;
-          return land.Forest({place.x, heights.At(2 * x, 2 * y), place.y}, NormalAt(place));
-      })),
+      sunlight(TraceSunlight()),
+      forest(Field<float>::Generate(
+          ValleySide / 2, ValleySide / 2,
+          [&](int x, int y) {
+              const Vector2 place = land.Corner() + (Vector2(x, y) * 2.0f + 0.5f) * ValleyTexelSize;
+              return land.Forest({place.x, heights.At(2 * x, 2 * y), place.y}, NormalAt(place));
+          })),
       valleyShadows({ValleySide, ValleySide}), pisteShadows(PisteSize), pisteOcclusion(PisteSize) {}
 
 Vector3 GroundMaps::NormalAt(Vector2 place) const {
@@ -54,7 +57,8 @@ void GroundMaps::CastShadow(const MeshData& mesh, Vector3 foot, const Matrix4& t
         }
     }
     const auto fill = [&](Stencil& stencil, const std::vector<Vector2>& corners, float share) {
-        for (std::size_t first = 0; corners.size() == mesh.Positions.size() && first < mesh.Indices.size(); first += 3) {
+        for (std::size_t first = 0; corners.size() == mesh.Positions.size() && first < mesh.Indices.size();
+             first += 3) {
             stencil.FillTriangle(corners[mesh.Indices[first]], corners[mesh.Indices[first + 1]],
                                  corners[mesh.Indices[first + 2]], strength * share);
         }
@@ -128,7 +132,10 @@ Vector4 GroundMaps::ValleyChannels(int x, int y) const {
     const Vector2 place = landscape.Corner() + (Vector2(x, y) + 0.5f) * ValleyTexelSize;
     const Vector3 normal = NormalAt(place);
     const float steepness = 1 - normal.y;
-    const float rock = steepness < 0.12f ? 0 : Shaping::SmoothStep(0.19f, 0.42f, steepness + 0.12f * Fractals::Clouds(3, place / 45.0f, 3));
+    const float rock =
+        steepness < 0.12f
+            ? 0
+            : Shaping::SmoothStep(0.19f, 0.42f, steepness + 0.12f * Fractals::Clouds(3, place / 45.0f, 3));
     const float light = Brightness(normal) * sunlight.At(x, y) * (1 - valleyShadows.At(x, y));
     return {light, ForestAt(place), rock, 0};
 }
@@ -178,9 +185,8 @@ Stencil GroundMaps::SprayDye() const {
 Image GroundMaps::PaintPiste(const Image& valley) const {
     const Field<Vector4> survey = SurveyPiste();
     const Stencil dye = SprayDye();
-    const auto distant = Field<Vector2>::Generate(ValleySide, ValleySide, [&](int x, int y) {
-        return Vector2(valley.At(x, y).R, valley.At(x, y).G) / 255.0f;
-    });
+    const auto distant = Field<Vector2>::Generate(
+        ValleySide, ValleySide, [&](int x, int y) { return Vector2(valley.At(x, y).R, valley.At(x, y).G) / 255.0f; });
     const float length = landscape.GetCourse().Ground.Line().Length();
     return PaintImage(PisteSize, [&](int x, int y) {
         const Vector2 place = PlaceOfTexel(Vector2(x, y));

@@ -24,8 +24,8 @@ public:
     float ForestAt(engine::Vector2 place) const { return forest.Sample(ValleyTexel(place) / 2.0f); }
 
     /// The shadow of a mesh that `toWorld` stands near `foot`, a point on the ground.
-    void CastShadow(const engine::MeshData& mesh, engine::Vector3 foot, const engine::Matrix4& toWorld = engine::Matrix4(1),
-                    float strength = 1);
+    void CastShadow(const engine::MeshData& mesh, engine::Vector3 foot,
+                    const engine::Matrix4& toWorld = engine::Matrix4(1), float strength = 1);
     /// Darkens the snow around the foot of something, which hides the sky from it.
     void Occlude(engine::Vector3 foot, float radius);
 
