@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/Game.h"
+#include "autopilot/Autopilot.h"
+#include "driver/Driver.h"
+#include "framework/phases/Phases.h"
+#include "race/SimulationManager.h"
+
+namespace vellora::test {
+
+struct JourneyOptions {
+    /// The user's configuration file.
+    std::string Config;
+    engine::PixelSize Screen{1280, 720};
+    bool Drawing = false;
+    /// In place of the build's own installed data.
+    std::filesystem::path InstalledData;
+};
+
+/// Makes the game before the driver that plays it.
+struct LaunchedGame {
+    LaunchedGame(const std::filesystem::path& home, const JourneyOptions& options);
+
+    Game Program;
+};
+
+/// One launch of the whole game, and a player at it. A second journey in the same home is the next launch; the first
+/// must have ended by then.
+class Journey : private LaunchedGame, public Driver {
+public:
+    explicit Journey(const std::filesystem::path& home, const JourneyOptions& options = {});
+
+    Composition& Parts() { return Program.Parts(); }
+    Systems& Root() { return Parts().Root; }
+    /// Of the loaded track.
+    SimulationManager& Host() const;
+    SimulationState Skier() const { return Host().GetCurrentPlayerData(); }
+
+    /// Until the phase is current and no other is pending on its machine.
+    void WaitForPhase(GamePhase phase, double timeoutSeconds = 10);
+    void WaitForStartup();
+    /// Loads a track as the menus do, without going through them.
+    void LoadTrack(std::string_view trackName);
+    /// From wherever the game is after start-up to the screen before the race.
+    void EnterTrack(std::string_view trackName);
+    /// From the screen before the race until the skier is in control.
+    void StartRace();
+
+    /// Steers down the course with the arrow keys, and lets go of them when the condition holds.
+    void SkiUntil(const std::function<bool()>& condition, std::string_view what);
+    void SkiFor(float metres);
+    /// Until the race host has finished.
+    void SkiToFinish();
+    /// Steers off the piste until the skier falls; the race flow has not reacted yet, or only just.
+    void Crash();
+
+private:
+    void Hold(const ArrowKeys& keys);
+
+    ArrowKeys held;
+};
+
+} // namespace vellora::test
