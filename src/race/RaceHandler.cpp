@@ -36,15 +36,6 @@ void PutUnder(engine::SceneObject& object, engine::SceneObject& parent) {
     object.GetTransform().SetLocalScale(engine::Vector3(1));
 }
 
-/// What the reports of a pause and of a restart both say.
-AllEvents::RacePausedParams Progress(const SimulationManager& host) {
-    return {.raceType = RaceHandler::GameMode,
-            .raceSessionId = host.RaceSessionId(),
-            .track = host.GetTrack().TrackName,
-            .raceTimeMilliseconds = host.RaceTime().TotalMilliseconds,
-            .nFlagsMissed = host.GetCurrentPlayerData().MissedFlagCount()};
-}
-
 } // namespace
 
 void RaceHandler::Initialize(SimulationManager& raceHost) {
@@ -116,7 +107,7 @@ void RaceHandler::RestartRace(RestartMode mode) {
     if (!host) {
         return;
     }
-    AllEvents::RaceRestart(Progress(*host));
+    AllEvents::RaceRestart(DescribeProgress());
     SetPlayerVisible(true);
     host->RestartGame(mode);
     RaceRestarted.Raise();
@@ -124,7 +115,7 @@ void RaceHandler::RestartRace(RestartMode mode) {
 
 void RaceHandler::PauseRace() {
     if (host && !host->IsPaused()) {
-        AllEvents::RacePaused(Progress(*host));
+        AllEvents::RacePaused(DescribeProgress());
         host->PauseGame();
     }
 }
@@ -153,6 +144,14 @@ void RaceHandler::Respawn() {
         host->Respawn();
         ResumeRace(ResumeMode::Countdown);
     }
+}
+
+AllEvents::RacePausedParams RaceHandler::DescribeProgress() const {
+    return {.raceType = GameMode,
+            .raceSessionId = host->RaceSessionId(),
+            .track = host->GetTrack().TrackName,
+            .raceTimeMilliseconds = host->RaceTime().TotalMilliseconds,
+            .nFlagsMissed = host->GetCurrentPlayerData().MissedFlagCount()};
 }
 
 bool RaceHandler::IsPaused() const {

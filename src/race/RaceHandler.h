@@ -12,6 +12,10 @@ namespace engine {
 class TransformClipPlayer;
 } // namespace engine
 
+namespace AllEvents {
+struct RacePausedParams;
+} // namespace AllEvents
+
 /// Drives one race from the start camera's flight to the finish, and requests the race machine's phases on the way.
 /// Its operations do nothing in a scene whose host failed to set up.
 class RaceHandler final : public engine::Component {
@@ -39,6 +43,8 @@ public:
 
     /// Also true before the start and after the finish.
     bool IsPaused() const;
+    /// What the reports of pausing, resuming, restarting and leaving all say. Needs a host.
+    AllEvents::RacePausedParams DescribeProgress() const;
 
     Event<> RaceRestarted;
     /// After the run is booked, before the finish phase is requested.

@@ -16,6 +16,7 @@
 #include "race/RaceHandler.h"
 #include "race/SimulationManager.h"
 #include "race/flow/SceneLoader.h"
+#include "ui/race/RaceScreens.h"
 
 namespace vellora {
 namespace {
@@ -61,6 +62,7 @@ void BuildTrackScene(engine::SceneObject& root, const TrackIdentifier& track) {
     BuildTrackCameras(root, *course);
     BuildTrackAudio(root, *course);
     BuildRace(root.CreateChild("Race"), track);
+    BuildRaceScreens(root);
 }
 
 } // namespace vellora

@@ -23,6 +23,8 @@ inline constexpr Color Accent = Color::Hex(0xFF6B1A);
 inline constexpr Color Glacier = Color::Hex(0x6FD3FF);
 inline constexpr Color Good = Color::Hex(0x22BF6B);
 inline constexpr Color Bad = Color::Hex(0xEE3F4F);
+/// Neither good nor bad.
+inline constexpr Color Even = Color::Hex(0x74839A);
 inline constexpr Color Gold = Color::Hex(0xFFC93C);
 inline constexpr Color Silver = Color::Hex(0xCFDAE6);
 inline constexpr Color Bronze = Color::Hex(0xDB8B52);

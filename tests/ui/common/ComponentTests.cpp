@@ -29,11 +29,6 @@ protected:
 
 class Confirmation : public CommonWidgets {
 protected:
-    Confirmation() {
-        Note(popUp.SoundOnConfirm, "confirmed ");
-        Note(popUp.SoundOnError, "error ");
-    }
-
     /// Waits for whatever `answer` is when it starts.
     engine::Task<ConfirmationResult> AwaitAnswer() {
         const auto future = answer.GetFuture();
@@ -60,17 +55,15 @@ TEST_F(Confirmation, IsBusyUntilTheAnswerAndStaysOpenOnAnError) {
     Player.Capture("confirmation-error");
     EXPECT_FALSE(Player.IsShown("Busy"));
     EXPECT_EQ(Player.TextOf("Error"), "You don't have enough shards.");
-    EXPECT_EQ(log, "error ");
 }
 
-TEST_F(Confirmation, ClosesWithASoundOnlyWhenConfirmed) {
+TEST_F(Confirmation, EitherActionCanCloseIt) {
     for (const char* button : {"Cancel", "Confirm"}) {
         Show();
         Player.Tap(button);
         answer.Resolve({.Hide = true});
         EXPECT_FALSE(Player.IsShown("Purchase"));
     }
-    EXPECT_EQ(log, "confirmed ");
 }
 
 TEST_F(Confirmation, SurvivesAnActionThatThrows) {

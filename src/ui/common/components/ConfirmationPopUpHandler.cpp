@@ -1,6 +1,8 @@
 #include "ui/common/components/ConfirmationPopUpHandler.h"
 
 #include "base/Console.h"
+#include "presentation/audio/AudioEventEmitter.h"
+#include "presentation/audio/Sounds.h"
 #include "ui/common/Kit.h"
 #include "ui/common/components/BusyOverlay.h"
 
@@ -62,15 +64,17 @@ engine::Task<> ConfirmationPopUpHandler::Run(Action action, bool isConfirmation)
 
 void ConfirmationPopUpHandler::Conclude(const ConfirmationResult& result, bool isConfirmation) {
     if (result.Hide) {
-        Hide();
-        if (isConfirmation) {
-            SoundOnConfirm.Raise();
+        if (isConfirmation && SoundOnConfirm) {
+            SoundOnConfirm->Play();
         }
+        Hide();
     } else if (result.ErrorCode != ServiceError::None) {
         if (errorContainer) {
             errorContainer->ShowError(result.ErrorCode);
         }
-        SoundOnError.Raise();
+        if (SoundOnError) {
+            SoundOnError->Play();
+        }
     }
 }
 
@@ -83,6 +87,9 @@ ConfirmationCard ConfirmationPopUp(Parent parent, std::string name, LocalizedStr
     auto& question = Column(card.Body, Theme::Wide);
     handler.errorContainer = ErrorBox(card.Body);
     handler.busyOverlay = BusyScreen(canvas);
+    handler.SoundOnConfirm = canvas.Object().Add<AudioEventEmitter>(Sounds::Confirm);
+    handler.SoundOnConfirm->fireAndForget = true;
+    handler.SoundOnError = canvas.Object().Add<AudioEventEmitter>(Sounds::Error);
     CancelButton(card.Buttons).OnClick(handler, &ConfirmationPopUpHandler::Cancel);
     PrimaryButton(card.Buttons, "Confirm", std::move(confirmText)).OnClick(handler, &ConfirmationPopUpHandler::Confirm);
     return {handler, question};

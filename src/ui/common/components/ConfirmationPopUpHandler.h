@@ -5,6 +5,8 @@
 
 namespace vellora {
 
+class AudioEventEmitter;
+
 struct ConfirmationResult {
     /// Closes the pop-up.
     bool Hide = false;
@@ -37,9 +39,8 @@ public:
 
     engine::Ref<engine::SceneObject> busyOverlay;
     engine::Ref<ErrorContainer> errorContainer;
-    /// The moments for a sound.
-    Event<> SoundOnConfirm;
-    Event<> SoundOnError;
+    engine::Ref<AudioEventEmitter> SoundOnConfirm;
+    engine::Ref<AudioEventEmitter> SoundOnError;
 
 private:
     void OnStart() override;

@@ -1,0 +1,76 @@
+#include "ui/race/hud/RaceDisplays.h"
+
+#include "framework/util/Formats.h"
+#include "framework/util/Labels.h"
+#include "presentation/RaceVisualUtils.h"
+#include "race/SimulationManager.h"
+#include "ui/race/controls/ControlWidgets.h"
+
+namespace vellora {
+
+void SpeedScript::OnFrame() {
+    if (speedDisplay) {
+        const float ratio = topSpeedInKph > 0.0f ? RaceVisualUtils::GetPlayerSpeedInKph() / topSpeedInKph : 1.0f;
+        speedDisplay->SetFillAmount(std::clamp(ratio, minFill, maxFill));
+    }
+}
+
+void SpeedTrailVisualization::OnFrame() {
+    if (trailRenderer) {
+        trailRenderer->SetEnabled(RaceVisualUtils::GetPlayerSpeedInKph() >= minSpeedInKph);
+    }
+}
+
+void ShowWhile::OnFrame() {
+    if (shown) {
+        shown->SetActive(Holds());
+    }
+}
+
+bool SpeedlinesScript::Holds() const {
+    return RaceVisualUtils::GetPlayerSpeedInKph() >= minSpeedInKph;
+}
+
+bool OutsideTrackWarningScript::Holds() const {
+    return RaceVisualUtils::IsOutsideTrack(false);
+}
+
+bool BrakeIndicatorScript::Holds() const {
+    return HeldControls::Of(GetWorld()).Throttle < 0.0f;
+}
+
+void RaceProgressionScript::OnFrame() {
+    if (playerProgressionSlider) {
+        playerProgressionSlider->SetValue(RaceVisualUtils::GetProgress(false));
+    }
+    if (opponentProgressionSlider) {
+        const SimulationManager* host = SimulationManager::Instance();
+        opponentProgressionSlider->SetValue(RaceVisualUtils::GetProgress(true));
+        opponentProgressionSlider->SetShown(host && host->IsGhostAvailable());
+    }
+}
+
+void GhostInfoSetter::OnFrame() {
+    const SimulationManager* host = SimulationManager::Instance();
+    if (!host) {
+        return;
+    }
+    const GhostDataPair* ghost = host->GhostData.get();
+    if (infoUi) {
+        infoUi->SetActive(ghost != nullptr);
+    }
+    if (ghost) {
+        Misc::SafeSetText(timeText, Util::TimeString(ghost->Result().Time, Util::TimeFormat::RaceTime, true));
+        Misc::SafeSetText(nameText, ghost->RaceData.PlayerInfo.Nick);
+        Misc::SafeSetText(missedFlagText, std::to_string(ghost->Result().MissedFlagCount));
+    }
+}
+
+void TrackNameSetter::OnFrame() {
+    const SimulationManager* host = SimulationManager::Instance();
+    if (host && trackNameText && trackNameText->Source().Key() != host->GetTrack().FullTrackName) {
+        trackNameText->SetText(engine::LocalizedString(host->GetTrack().FullTrackName));
+    }
+}
+
+} // namespace vellora

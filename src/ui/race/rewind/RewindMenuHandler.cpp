@@ -1,0 +1,157 @@
+#include "ui/race/rewind/RewindMenuHandler.h"
+
+#include "engine/tasks/Waits.h"
+#include "framework/Systems.h"
+#include "race/RaceHandler.h"
+#include "race/SimulationManager.h"
+#include "race/gates/GameRaceWorld.h"
+#include "services/analytics/AllEvents.h"
+#include "simulation/SimulationConstants.h"
+#include "ui/race/ITutorialProgress.h"
+
+namespace vellora {
+
+void RewindMenuHandler::OnEnable() {
+    SimulationManager* host = SimulationManager::Instance();
+    if (!host) {
+        return;
+    }
+    const auto* progress = TryUse<ITutorialProgress>();
+    tutorialEnabled = progress && !progress->TutorialRewindDone();
+    WhileEnabled(host->OnStatusChange.Subscribe(*this, &RewindMenuHandler::OnSimulationStatusChanged));
+    restarts = host->GetRaceHandler().RaceRestarted.Subscribe([this] {
+        delayedStart.Cancel();
+        mIsRewinding = false;
+    });
+    if (mIsRewinding) {
+        OnRewindStart.Raise();
+    } else {
+        BeginVisit(*host);
+    }
+}
+
+void RewindMenuHandler::BeginVisit(SimulationManager& host) {
+    const GameConfig& config = Systems::Get().Config;
+    const int startFrames = F64::FloorToInt(SimulationConstants::START_ACCEL_TIME / host.TimeStep());
+    currentRewindTime = F64::Zero;
+    maxFramesToRewind = std::min(host.FrameCount() - startFrames, host.GetRewindFrames());
+    minRewindSeconds = F64::FromFloat(config.MinimumRewindTimeSeconds.Value());
+    maxRewindSeconds = F64::FromFloat(config.MaximumRewindTimeSeconds.Value());
+
+    // Continue stands where the shrinking bar will end when the button becomes usable.
+    const float usableAt = engine::Clamp01(1.0f - (minRewindSeconds / maxRewindSeconds).Float());
+    continueButton->SetAnchors({usableAt, continueButton->AnchorMin().y}, {usableAt, continueButton->AnchorMax().y});
+    tutorialScreen->Object().SetActive(false);
+    UpdateButtons();
+    UpdateUI(host);
+    OnRewindStop.Raise();
+    delayedStart = WhileEnabled(StartRewinding());
+}
+
+engine::Task<> RewindMenuHandler::StartRewinding() {
+    if (const float delay = Systems::Get().Config.RewindStartDelay.Value(); delay > 0.0f) {
+        co_await engine::Seconds(delay);
+    }
+    if (tutorialEnabled) {
+        tutorialScreen->ShowRewindExplanation();
+    }
+    RewindPressed();
+}
+
+void RewindMenuHandler::OnSimulationStatusChanged(SimulationStatus, SimulationStatus newStatus) {
+    if (newStatus != SimulationStatus::Paused) {
+        mIsRewinding = false;
+    }
+}
+
+void RewindMenuHandler::OnFrame() {
+    SimulationManager* host = SimulationManager::Instance();
+    if (!host || tutorialScreen->IsActiveAndEnabled()) {
+        return;
+    }
+    const bool couldContinue = continueButton->IsInteractable();
+    UpdateButtons();
+    if (mIsRewinding) {
+        Rewind(*host);
+    }
+    if (tutorialEnabled && !couldContinue && continueButton->IsInteractable()) {
+        tutorialScreen->ShowContinueExplanation();
+    }
+}
+
+void RewindMenuHandler::Rewind(SimulationManager& host) {
+    currentRewindTime = F64::Min(currentRewindTime + F64::FromFloat(GetTime().Delta), maxRewindSeconds);
+    if (currentRewindTime < maxRewindSeconds) {
+        const float share = rewindCurve.Evaluate((currentRewindTime / maxRewindSeconds).Float());
+        host.RewindTo(F64::FromInt(maxFramesToRewind) * F64::FromFloat(share));
+    } else {
+        host.RewindTo(F64::FromInt(maxFramesToRewind));
+        CommitRewind(host);
+        RespawnInRace(host);
+    }
+    UpdateUI(host);
+    if (GameRaceWorld* gates = host.GetHostGameManager().RaceWorld()) {
+        gates->ResetFlagPair(host.GetCurrentPlayerData().CurrentFlagPair);
+    }
+}
+
+void RewindMenuHandler::RewindPressed() {
+    mIsRewinding = true;
+    OnRewindStart.Raise();
+}
+
+void RewindMenuHandler::RewindReleased() {
+    mIsRewinding = false;
+    if (auto* progress = TryUse<ITutorialProgress>(); progress && tutorialEnabled) {
+        progress->SetTutorialRewindDone();
+    }
+    OnRewindStop.Raise();
+}
+
+void RewindMenuHandler::CommitRewind(SimulationManager& host) {
+    delayedStart.Cancel();
+    RewindReleased();
+    rewindButton->SetInteractable(false);
+    host.CommitRewind();
+}
+
+void RewindMenuHandler::ContinueClicked() {
+    if (SimulationManager* host = SimulationManager::Instance()) {
+        CommitRewind(*host);
+        host->SingleStep();
+        AllEvents::RewindInRace({RaceHandler::GameMode, host->RaceSessionId(), host->GetTrack().TrackName});
+        host->GetRaceHandler().ResumeRace(RaceHandler::ResumeMode::Countdown);
+    }
+}
+
+void RewindMenuHandler::ManualRespawn() {
+    delayedStart.Cancel();
+    RewindReleased();
+    if (SimulationManager* host = SimulationManager::Instance()) {
+        RespawnInRace(*host);
+    }
+}
+
+void RewindMenuHandler::RespawnInRace(SimulationManager& host) {
+    host.GetRaceHandler().Respawn();
+    AllEvents::RespawnInRaceAutomatic({host.RaceSessionId(), RaceHandler::GameMode});
+}
+
+void RewindMenuHandler::RestartRace() {
+    if (const SimulationManager* host = SimulationManager::Instance()) {
+        host->GetRaceHandler().RestartRace(HostGameManager::RestartMode::ShowIntro);
+    }
+}
+
+void RewindMenuHandler::UpdateButtons() {
+    continueButton->SetInteractable(currentRewindTime >= minRewindSeconds);
+    rewindButton->SetInteractable(currentRewindTime < maxRewindSeconds);
+}
+
+void RewindMenuHandler::UpdateUI(const SimulationManager& host) {
+    rewindProgressImage->SetFillAmount(1.0f - (currentRewindTime / maxRewindSeconds).Float());
+    readouts.ShowTime(host);
+    readouts.ShowSpeedAndGates(host);
+}
+
+} // namespace vellora
