@@ -33,7 +33,7 @@ public:
                                                StoredLength(compressed), StoredLength(data));
         if (length < 0) {
             Simulation::Global::LogError(fmt::format("decompressedSize {} was too small.", decompressedSize));
-            throw FormatError("The compressed data is damaged");
+            throw FormatError("The compressed data is damaged.");
         }
         data.resize(static_cast<size_t>(length));
         return data;

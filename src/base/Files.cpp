@@ -26,6 +26,15 @@ std::error_code WriteAndSync(int file, std::span<const std::uint8_t> bytes, File
     return fchmod(file, mode) == 0 && fsync(file) == 0 ? std::error_code() : LastError();
 }
 
+/// Makes a rename outlast a power cut. Not every file system can, and the file is in place either way.
+void SyncFolderOf(const std::filesystem::path& path) {
+    const int folder = open(path.has_parent_path() ? path.parent_path().c_str() : ".", O_RDONLY | O_CLOEXEC);
+    if (folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
+}
+
 } // namespace
 
 std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& path, std::size_t limit) {
@@ -58,6 +67,8 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::span
     }
     if (error) {
         unlink(temporary.c_str());
+    } else {
+        SyncFolderOf(path);
     }
     return error;
 }

@@ -41,14 +41,14 @@ void StorageHeader::WriteToStream(Bytes& stream) const {
 Bytes StorageHeader::ReadPayload(ByteReader& reader) const {
     const CompressionCodec* codec = CompressionCodec::GetCompressionCodecByName(EncoderName);
     if (codec == nullptr) {
-        throw FormatError("The data is compressed with an unknown codec");
+        throw FormatError("The data is compressed with an unknown codec.");
     }
     if (DecompressedLength < 0 || CompressedLength < 0) {
-        throw FormatError("The compressed data has a negative length");
+        throw FormatError("The compressed data has a negative length.");
     }
     const std::optional<ByteView> payload = reader.Read(static_cast<size_t>(CompressedLength));
     if (!payload) {
-        throw FormatError("The compressed data is cut off");
+        throw FormatError("The compressed data is cut off.");
     }
     return codec->Decompress(*payload, static_cast<size_t>(DecompressedLength));
 }

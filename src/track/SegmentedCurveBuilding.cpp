@@ -114,7 +114,7 @@ SegmentedCurve::SegmentedCurve(const proto::SegmentedCurve& message)
       mDerivativeBegin(FromProto(message.derivative_begin())), mEndPosition(FromProto(message.end_position())),
       mStepLength(FromProto(message.step_length())) {
     if (message.curve_points().empty()) {
-        throw FormatError("A lane curve has no points");
+        throw FormatError("A lane curve has no points.");
     }
     mCurvePoints.reserve(static_cast<size_t>(message.curve_points_size()));
     for (const proto::CurvePoint& point : message.curve_points()) {

@@ -49,7 +49,7 @@ SimFeatureMap::SimFeatureMap(const proto::SimFeatureMap& message)
 
 void SimFeatureMap::CheckRaster() const {
     if (!bitmap.empty() && (width <= 0 || height <= 0 || int64_t{width} * height > std::ssize(bitmap))) {
-        throw FormatError("A feature map's raster does not match its size");
+        throw FormatError("A feature map's raster does not match its size.");
     }
 }
 

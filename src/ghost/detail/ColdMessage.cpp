@@ -25,7 +25,7 @@ SNorm8 DigitalSteeringOf(int keys) {
 
 SNorm8 ReadAxis(int32_t raw) {
     if (!std::in_range<int8_t>(raw)) {
-        throw FormatError("The ghost has an input that is out of range");
+        throw FormatError("The ghost has an input that is out of range.");
     }
     return SNorm8::FromRaw(static_cast<int8_t>(raw));
 }
@@ -47,7 +47,7 @@ int CountSteps(const Cold& cold) {
         {cold.input_y_snorm8_size(), cold.rewind_frames_size(), static_cast<int>(cold.other_keys().size())});
     Simulation::Global::Assert(shortest == steps && longest == steps);
     if (steps == 0 || shortest < steps) {
-        throw FormatError("The ghost's inputs are incomplete");
+        throw FormatError("The ghost's inputs are incomplete.");
     }
     return steps;
 }
