@@ -12,6 +12,8 @@ add_compile_options(-ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports these falsely inside std::string and std::optional (bugs 105329 and 80635).
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-psabi)
+    # A batch includes its sources, which GCC then takes for headers.
+    add_compile_options(-Wno-subobject-linkage)
 endif()
 
 if(VELLORA_SANITIZE)

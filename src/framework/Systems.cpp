@@ -7,31 +7,31 @@
 namespace vellora {
 namespace {
 
-Systems* instance = nullptr;
+Systems* firstRoot = nullptr;
 
 } // namespace
 
 Systems::Systems() : CoreSystems(Phases::Initial) {
-    if (!instance) {
-        instance = this;
+    if (!firstRoot) {
+        firstRoot = this;
     }
 }
 
 Systems::~Systems() {
-    if (instance == this) {
-        instance = nullptr;
+    if (firstRoot == this) {
+        firstRoot = nullptr;
     }
 }
 
 Systems* Systems::Instance() {
-    return instance;
+    return firstRoot;
 }
 
 Systems& Systems::Get() {
-    if (!instance) {
+    if (!firstRoot) {
         throw std::logic_error("There is no application root");
     }
-    return *instance;
+    return *firstRoot;
 }
 
 } // namespace vellora

@@ -9,7 +9,7 @@
 namespace vellora::engine {
 namespace {
 
-constexpr float Rate = AudioClip::SampleRate;
+constexpr float SamplesPerSecond = AudioClip::SampleRate;
 constexpr float Peak = 0.9f;
 constexpr int EchoSteps = 3;
 constexpr int EchoCount = 4;
@@ -19,7 +19,7 @@ constexpr float ClosingFade = 0.02f;
 class Mixdown {
 public:
     explicit Mixdown(const Sound& recipe)
-        : sound(recipe), channels(sound.Stereo ? 2 : 1), frames(static_cast<std::size_t>(sound.Length * Rate)),
+        : sound(recipe), channels(sound.Stereo ? 2 : 1), frames(static_cast<std::size_t>(sound.Length * SamplesPerSecond)),
           step(sound.Step > 0.0f ? sound.Step : sound.Length), mix(frames * channels) {}
 
     void Add(const Track& track) {
@@ -43,7 +43,7 @@ public:
         AudioClip clip{static_cast<int>(channels), std::vector<std::int16_t>(mix.size())};
         for (std::size_t index = 0; index < mix.size(); ++index) {
             const auto framesLeft = static_cast<float>(frames - 1 - index / channels);
-            const float fade = sound.Loop ? 1.0f : Clamp01(framesLeft / (ClosingFade * Rate));
+            const float fade = sound.Loop ? 1.0f : Clamp01(framesLeft / (ClosingFade * SamplesPerSecond));
             clip.Samples[index] = static_cast<std::int16_t>(mix[index] * fade * Peak / loudest * 32767.0f);
         }
         return clip;
@@ -66,7 +66,7 @@ private:
     void Lay(const std::vector<float>& tone, int atStep, float gain, float pan) {
         const float angle = (pan + 1.0f) * Pi / 4.0f;
         const float gains[] = {sound.Stereo ? gain * std::cos(angle) : gain, gain * std::sin(angle)};
-        auto frame = static_cast<std::size_t>(static_cast<double>(atStep) * step * Rate);
+        auto frame = static_cast<std::size_t>(static_cast<double>(atStep) * step * SamplesPerSecond);
         for (const float sample : tone) {
             if (frame >= frames && !sound.Loop) {
                 return;
