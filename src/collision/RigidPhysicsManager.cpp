@@ -34,6 +34,7 @@ RigidPhysicsManager::~RigidPhysicsManager() = default;
 void RigidPhysicsManager::Open() {
     if (!world) {
         world = std::make_shared<rigid::World>(std::make_unique<rigid::CollisionSystemPersistentSAP>());
+        world->ContactSettings.AllowedPenetration = DMath::TENTH;
     }
 }
 
@@ -44,6 +45,9 @@ void RigidPhysicsManager::Close() {
 
 void RigidPhysicsManager::Step() {
     PreUpdate();
+    if (world) {
+        world->Step(TimeStep(), false);
+    }
     PhysicsManager::Step();
     PostUpdate();
 }

@@ -69,6 +69,10 @@ TEST(Conformance, TheValuesOnTheWayToATraceAreExact) {
     }
 }
 
+TEST(Conformance, TheRigidBodySceneHasItsPinnedDigest) {
+    EXPECT_EQ(Hash::CalculateFor(AsBytes(Output({"scene"}))) + "\n", TextOf(ConformanceFolder() / "scene.md5"));
+}
+
 class ConformanceRun : public testing::TestWithParam<const char*> {};
 
 TEST_P(ConformanceRun, IsExactFromItsInputsAndFromItsGhost) {

@@ -1,4 +1,4 @@
-#include "SampleSplines.h"
+#include "support/SampleSplines.h"
 #include "track/SegmentedCurve.h"
 
 namespace vellora {

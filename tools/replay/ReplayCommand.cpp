@@ -1,6 +1,7 @@
 #include "replay/ReplayCommand.h"
 
 #include "base/SimulationHooks.h"
+#include "replay/DynamicsScene.h"
 #include "replay/MathCases.h"
 #include "replay/Replay.h"
 #include "replay/Words.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr const char* Usage = R"(Usage: vellora-replay math FILE             evaluate each line's operation
        vellora-replay trace TRACKDIR RUN    print the state and the events after each step
        vellora-replay result TRACKDIR RUN   print the race record
+       vellora-replay scene                 print the poses in the built-in rigid-body scene
 
 TRACKDIR holds a track's four physics files and its track.json. RUN is an input list or a .ghost file.
 )";
@@ -34,6 +36,9 @@ public:
 CommandResult Dispatch(const std::vector<std::string>& arguments) {
     if (arguments.size() == 1 && arguments[0] == "--help") {
         return {0, Usage};
+    }
+    if (arguments.size() == 1 && arguments[0] == "scene") {
+        return {0, TraceDynamicsScene(false)};
     }
     if (arguments.size() == 2 && arguments[0] == "math") {
         return {0, ParseFile(arguments[1], [](ByteView bytes) { return EvaluateMathCases(AsText(bytes)); })};

@@ -1,5 +1,7 @@
 #include "collision/queries/MprCollide.h"
 
+#include "collision/shapes/Shape.h"
+
 #include <utility>
 
 namespace vellora::rigid::MprCollide {
@@ -20,8 +22,10 @@ F64 Triple(const DVector3& a, const DVector3& b, const DVector3& c) {
 /// the ray from the inner point v0 to the origin passes.
 class PortalSearch {
 public:
-    PortalSearch(const PlacedShape& a, const PlacedShape& b, bool isSwapped)
-        : a(a), b(b), isSwapped(isSwapped), v0{a.Center(), b.Center()} {
+    /// A triangle always plays B.
+    PortalSearch(const PlacedShape& first, const PlacedShape& second, bool isForContact)
+        : isForContact(isForContact), isSwapped(first.Support.IsTriangle() && !second.Support.IsTriangle()),
+          a(isSwapped ? second : first), b(isSwapped ? first : second), v0{a.Center(), b.Center()} {
         if (v0.M.IsNearlyZero()) {
             v0.M = DVector3::Left * (DMath::HUNDREDTH * DMath::THOUSANDTH);
         }
@@ -55,7 +59,7 @@ private:
     Overlap HeadOnOverlap() const {
         DVector3 normal = v1.M - v0.M;
         normal.Normalize();
-        return {(v1.A + v1.B) * DMath::HALF, normal, v1.M.Dot(normal)};
+        return {(v1.A + v1.B) * DMath::HALF, isForContact && isSwapped ? -normal : normal, v1.M.Dot(normal)};
     }
 
     DVector3 SideNormal() const { return DVector3::Cross(v1.M - v0.M, v2.M - v0.M); }
@@ -84,10 +88,13 @@ private:
         F64 penetration;
         for (int pass = 1;; ++pass) {
             DVector3 normal = DVector3::Cross(v2.M - v1.M, v3.M - v1.M);
-            if (normal.IsNearlyZero()) {
+            if (!normal.IsNearlyZero()) {
+                normal.Normalize();
+            } else if (isForContact) {
+                normal = UnitDirection(normal);
+            } else {
                 return Overlap{DVector3::Zero, normal, penetration};
             }
-            normal.Normalize();
             const Vertex v4 = Support(normal);
             penetration = v4.M.Dot(normal);
             isHit = isHit || normal.Dot(v1.M) >= 0;
@@ -124,18 +131,21 @@ private:
         return (onA + onB) * (DMath::ONE / (k0 + k1 + k2 + k3) * DMath::HALF);
     }
 
+    bool isForContact;
+    bool isSwapped;
     const PlacedShape& a;
     const PlacedShape& b;
-    bool isSwapped;
     Vertex v0, v1, v2, v3;
 };
 
 } // namespace
 
 std::optional<Overlap> Detect(const PlacedShape& first, const PlacedShape& second) {
-    // A triangle always plays B.
-    const bool swap = first.Support.IsTriangle() && !second.Support.IsTriangle();
-    return PortalSearch(swap ? second : first, swap ? first : second, swap).Run();
+    return PortalSearch(first, second, false).Run();
+}
+
+std::optional<Overlap> DetectForContact(const PlacedShape& first, const PlacedShape& second) {
+    return PortalSearch(first, second, true).Run();
 }
 
 } // namespace vellora::rigid::MprCollide

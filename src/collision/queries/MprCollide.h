@@ -26,5 +26,9 @@ inline constexpr int MaximumIterations = 34;
 /// a triangle and the deepest point lies on the line through both centres, the normal points the other way.
 std::optional<Overlap> Detect(const PlacedShape& first, const PlacedShape& second);
 
+/// The same without those two rough answers, which a solver would take for a contact at the world's origin or for a
+/// pull. The first is the rule where a curved surface meets an edge or a corner.
+std::optional<Overlap> DetectForContact(const PlacedShape& first, const PlacedShape& second);
+
 } // namespace MprCollide
 } // namespace vellora::rigid

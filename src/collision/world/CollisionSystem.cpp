@@ -130,7 +130,7 @@ void CollisionSystem::Detect(RigidBody& body1, RigidBody& body2) {
 void CollisionSystem::DetectPieces(RigidBody& body1, const Shape& piece1, RigidBody& body2, const Shape& piece2) {
     const PlacedShape placed1 = body1.Place(piece1);
     const PlacedShape placed2 = body2.Place(piece2);
-    const auto overlap = MprCollide::Detect(placed1, placed2);
+    const auto overlap = MprCollide::DetectForContact(placed1, placed2);
     if (!overlap || (PassedNarrowphase && !PassedNarrowphase(body1, body2, *overlap))) {
         return;
     }

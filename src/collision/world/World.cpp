@@ -33,9 +33,10 @@ bool Erase(std::vector<std::shared_ptr<T>>& items, const T& item) {
 
 World::World(std::unique_ptr<CollisionSystem> collision) : collisionSystem(std::move(collision)) {
     Require(collisionSystem != nullptr, "The CollisionSystem can't be null.");
+    collisionDetected = collisionSystem->CollisionDetected.Subscribe(*this, &World::CollisionDetected);
 }
 
-void World::AddBody(std::shared_ptr<RigidBody> body) {
+void World::AddBody(SharedBody body) {
     Require(body != nullptr, "body can't be null.");
     Require(InsertSorted(rigidBodies, body), "The body was already added to the world.");
     body->Update();
@@ -43,14 +44,49 @@ void World::AddBody(std::shared_ptr<RigidBody> body) {
 }
 
 bool World::RemoveBody(RigidBody& body) {
-    collisionSystem->RemoveBody(body);
+    if (!collisionSystem->RemoveBody(body)) {
+        return false;
+    }
+    islands.Remove(body);
+    std::erase_if(arbiterMap, [&body](const auto& entry) { return entry.first.Contains(body); });
+    for (const auto& constraint : std::vector(constraints)) {
+        if (constraint->Involves(body)) {
+            RemoveConstraint(*constraint);
+        }
+    }
+    std::erase_if(motors, [&body](const auto& motor) { return motor->AttachedBody.get() == &body; });
     return Erase(rigidBodies, body);
+}
+
+void World::AddConstraint(std::shared_ptr<Constraint> constraint) {
+    Require(constraint != nullptr, "constraint can't be null.");
+    Require(InsertSorted(constraints, constraint), "The constraint was already added to the world.");
+}
+
+bool World::RemoveConstraint(const Constraint& constraint) {
+    // A body that was never added is in an island only through its constraints, and may die with this one.
+    for (const RigidBody* body : {&constraint.Body1(), constraint.Body2()}) {
+        const auto isBody = [body](const SharedBody& held) { return held.get() == body; };
+        if (body && std::none_of(rigidBodies.begin(), rigidBodies.end(), isBody)) {
+            islands.Remove(*body);
+        }
+    }
+    return Erase(constraints, constraint);
+}
+
+void World::AddMotor(std::shared_ptr<RigidMotor> motor) {
+    Require(motor != nullptr, "motor can't be null.");
+    motors.push_back(std::move(motor));
 }
 
 void World::Clear() {
     for (const auto& body : rigidBodies) {
         collisionSystem->RemoveBody(*body);
     }
+    islands.Clear();
+    arbiterMap.clear();
+    motors.clear();
+    constraints.clear();
     rigidBodies.clear();
 }
 
@@ -59,6 +95,22 @@ void World::SetDampingFactors(F64 angular, F64 linear) {
     Require(linear >= 0 && linear <= 1, "Linear damping factor has to be between 0.0 and 1.0");
     angularDamping = angular;
     linearDamping = linear;
+}
+
+void World::SetIterations(int iterations, int smallIslandIterations) {
+    Require(iterations > 0 && smallIslandIterations > 0,
+            "The number of collision iterations has to be larger than zero");
+    contactIterations = iterations;
+    smallIterations = smallIslandIterations;
+}
+
+void World::SetInactivityThreshold(F64 angularVelocity, F64 linearVelocity, F64 time) {
+    Require(angularVelocity >= 0, "Angular velocity threshold has to be larger than zero");
+    Require(linearVelocity >= 0, "Linear velocity threshold has to be larger than zero");
+    Require(time >= 0, "Deactivation time threshold has to be larger than zero");
+    inactiveAngularThresholdSq = angularVelocity * angularVelocity;
+    inactiveLinearThresholdSq = linearVelocity * linearVelocity;
+    deactivationTime = time;
 }
 
 } // namespace vellora::rigid

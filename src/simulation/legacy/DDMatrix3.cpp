@@ -77,16 +77,14 @@ void DDMatrix3::Orthonormalize() {
 }
 
 DDMatrix3::AxisAngle DDMatrix3::ToAxisAngle() const {
-    const F64 angle = DMath::Acos(F64::Half * (M11 + M22 + M33 - 1));
+    const F64 angle = DMath::Acos(DMath::Clamp(F64::Half * (M11 + M22 + M33 - 1), F64::Neg1, F64::One));
     if (angle <= 0) {
         return {DVector3::Left, angle};
     }
-    if (angle >= DMath::PI) {
-        return {AxisOfHalfTurn(*this), angle};
-    }
     DVector3 axis{M32 - M23, M13 - M31, M21 - M12};
-    axis.Normalize();
-    return {axis, angle};
+    // Acos stops just short of pi, so a half turn is known by its symmetry.
+    const bool isHalfTurn = axis.Normalize() == 0 && angle > DMath::PI_PER_2;
+    return {isHalfTurn ? AxisOfHalfTurn(*this) : axis, angle};
 }
 
 std::string DDMatrix3::ToString() const {
