@@ -38,6 +38,6 @@ vec3 ThroughAir(vec3 color, vec4 air) {
 
 // Sky from above, its reflection off the snow from below, and the sun, which wraps a little around a shape.
 vec3 Daylight(vec3 normal) {
-    vec3 bounce = _AmbientLight * 0.62 + _SunColor * 0.3;
-    return mix(bounce, _AmbientLight, normal.y * 0.5 + 0.5) + _SunColor * Saturate(dot(normal, _SunDirection) * 0.9 + 0.1);
+    vec3 bounce = _AmbientLight * 0.72 + _SunColor * 0.62;
+    return mix(bounce, _AmbientLight, normal.y * 0.5 + 0.5) + _SunColor * Saturate(dot(normal, _SunDirection) * 0.75 + 0.15);
 }

@@ -4,11 +4,11 @@
 #ifdef FRAGMENT
 void main() {
     vec2 size = vec2(textureSize(_MainTex, 0));
-    vec4 center = texture(_MainTex, vUv);
+    vec4 center = texelFetch(_MainTex, ivec2(vUv * size), 0);
     // The neighbours in this pixel's block of four give the gradient without further reads.
     vec2 gradient = vec2(dFdx(center.r + center.g), dFdy(center.r + center.g));
-    float contrast = length(gradient);
-    vec2 along = vec2(-gradient.y, gradient.x) / (contrast + 0.08) * 0.75 / size;
-    oColor = (texture(_MainTex, vUv + along) + texture(_MainTex, vUv - along)) * 0.5;
+    vec2 step = gradient * inversesqrt(dot(gradient, gradient) + 0.01);
+    // One filtered read, moved along the edge and a little across it, mixes in the pixels of the next stair.
+    oColor = texture(_MainTex, vUv + (vec2(-step.y, step.x) * 0.5 + step * 0.2) / size);
 }
 #endif

@@ -33,8 +33,8 @@ void main() {
         discard;
     }
     float sun = Saturate(vLight.y + vLight.x * (fir.g - 0.5)) * fir.b;
-    vec3 needles = mix(vec3(0.09, 0.27, 0.25), vec3(0.16, 0.32, 0.2), vLight.z) * (0.5 + 0.7 * fir.b);
-    vec3 light = _AmbientLight * (0.8 + 0.3 * fir.b) + _SunColor * 1.15 * sun;
+    vec3 needles = mix(vec3(0.11, 0.33, 0.31), vec3(0.2, 0.39, 0.25), vLight.z) * (0.5 + 0.7 * fir.b);
+    vec3 light = _AmbientLight * (0.9 + 0.2 * fir.b) + _SunColor * sun;
     oColor = vec4(ThroughAir(mix(needles * (1.0 + 0.5 * sun), vec3(1.0), fir.r) * light, vAir), 1.0);
 }
 #endif

@@ -27,21 +27,21 @@ void main() {
     vec4 map = texture(_PisteMap, vPlace.xy * _PisteMapping.xy + _PisteMapping.zw);
     // A level chosen by depth stays sharper on ground seen at a glancing angle than one chosen by the gradients.
     vec4 detail = textureLod(_SnowDetail, vPlace.xy / DetailTile, log2(vSheen.x * 0.16)) - 0.5;
-    float outside = vPlace.z;
+    float outside = abs(vPlace.x) - vPlace.z;
     float deep = Saturate(outside + 0.3);
     float relief = mix(detail.r, detail.g, deep) * Saturate(1.3 - vSheen.x * 0.007) * Saturate((36.0 - outside) * 0.1);
     // Each pass of the groomer lies a little differently.
     relief += (abs(fract(vPlace.x * 0.105) - 0.5) > 0.25 ? 0.035 : -0.035) * (1.0 - deep);
-    float light = Sunlight(map.r) + relief * (0.2 + 0.42 * map.r);
+    float light = Sunlight(map.r) + relief * (0.36 + 0.3 * map.r);
     vec3 color = SnowColor(light, map.g);
 
-    float ice = Saturate(map.a * (1.15 + 1.6 * detail.b) - 0.1);
+    float ice = Saturate(map.a * (1.3 + 1.3 * detail.b) - 0.1);
     float sheen = Saturate(0.45 + 0.5 * vSheen.y / vSheen.x);
     float glint = Saturate((detail.a - 0.27 + 0.1 * sin(vSheen.x * 2.5 + detail.b * 40.0)) * 9.0) * map.r;
-    color = mix(color, mix(_IceDark, _IceBright, Saturate(light * (0.62 + 0.5 * sheen) + 0.7 * detail.r)) + glint * 0.4, ice);
+    color = mix(color, mix(_IceDark, _IceBright, Saturate(light * (0.55 + 0.5 * sheen) + 0.45 * detail.r)) + glint * 0.4, ice);
 
     float line = 1.0 - abs(outside + 1.3 + 0.25 * detail.b) / (0.5 + vSheen.x * 0.002);
-    float dye = Saturate(max(line, map.b) * (1.5 + 1.6 * detail.b + 1.2 * detail.a));
+    float dye = Saturate(max(line * Saturate(vPlace.y * 0.2 - 3.0), map.b) * (1.5 + 1.6 * detail.b + 1.2 * detail.a));
     color *= mix(vec3(1.0), Dye, dye * 0.72);
     oColor = vec4(ThroughAir(color, vAir), 1.0);
 }

@@ -19,7 +19,7 @@ void main() {
 
     vec4 air = AirTo(position);
     vec3 sun = _SunColor * (1.0 - rock.shadow);
-    vec3 stone = mix(vec3(0.42, 0.41, 0.43), vec3(0.54, 0.5, 0.48), paint.g);
+    vec3 stone = mix(vec3(0.46, 0.47, 0.5), vec3(0.62, 0.59, 0.57), paint.g);
     vStone = ThroughAir(stone * (_AmbientLight * (0.9 + 0.2 * normal.y) + 1.3 * sun * Saturate(dot(normal, _SunDirection))), air);
     vec3 rounded = normalize(corner + normal * 0.3 + vec3(0.0, 0.4, 0.0));
     vSnow = ThroughAir(_AmbientLight * 1.08 + sun * Saturate(0.15 + dot(rounded, _SunDirection)) * 0.85, air);

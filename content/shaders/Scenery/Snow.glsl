@@ -15,7 +15,7 @@ float Sunlight(float mapped) {
 
 // Snow loses its blue last, so the half-lit stays cool and only the brightest turns warm.
 vec3 SnowColor(float light, float darkness) {
-    light = Saturate(light);
-    vec3 snow = mix(_SnowDark, _SnowBright, light + light * (1.0 - light) * vec3(0.35, 0.45, 0.9));
+    light = clamp(light, -0.3, 1.05);
+    vec3 snow = mix(_SnowDark, _SnowBright, light + max(light, 0.0) * (1.0 - light) * vec3(0.1, 0.22, 0.7));
     return snow * mix(vec3(1.0), _GlobalShadowColor.rgb, darkness * _GlobalShadowColor.a);
 }

@@ -23,12 +23,12 @@ void main() {
     vec4 map = texture(_ValleyMap, vUvs.xy);
     vec2 detail = textureLod(_RockDetail, vUvs.zw, 0.0).rg - 0.5;
     float light = Sunlight(map.r);
-    vec3 color = SnowColor(light + detail.x * 0.1 * map.r, map.g * 0.6);
+    vec3 color = SnowColor(light + detail.x * 0.1 * map.r, map.g * 0.5 + map.a * 0.6);
     // Far off, the trees thin out and their colour lies on the ground instead.
     vec3 woods = vec3(0.13, 0.24, 0.29) + light * vec3(0.1, 0.11, 0.04);
     color = mix(color, woods, vFar * 0.85 * Saturate(map.g * (1.0 + 2.5 * detail.y)));
-    vec3 rock = mix(vec3(0.24, 0.29, 0.41), vec3(0.6, 0.55, 0.52), Saturate(light + detail.y * 0.6));
-    color = mix(color, rock, Saturate((map.b + detail.x * 0.7 + detail.y * 0.3 - 0.5) * 7.0));
+    vec3 rock = mix(vec3(0.29, 0.35, 0.5), vec3(0.58, 0.56, 0.58), light + detail.y * 0.7 - map.a * 0.3);
+    color = mix(color, rock, Saturate((map.b + detail.x * 0.45 + detail.y * 0.5 - 0.5) * 7.0));
     oColor = vec4(ThroughAir(color, vAir), 1.0);
 }
 #endif

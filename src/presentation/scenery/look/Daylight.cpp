@@ -20,19 +20,19 @@ struct Look {
 constexpr Look Looks[] = {
     {.Kind = Weather::SUN,
      .SnowBright = {1.0f, 0.985f, 0.955f},
-     .SnowDark = {0.52f, 0.65f, 0.87f},
+     .SnowDark = {0.58f, 0.7f, 0.9f},
      .IceBright = {0.86f, 0.95f, 1.0f},
      .IceDark = {0.4f, 0.6f, 0.84f},
-     .Ambient = {0.56f, 0.66f, 0.84f},
+     .Ambient = {0.62f, 0.7f, 0.86f},
      .SkyTint = {1, 1, 1},
      .Fog = HazeColor,
      .FogEnd = 30000},
     {.Kind = Weather::ICE,
      .SnowBright = {0.965f, 0.985f, 1.0f},
-     .SnowDark = {0.44f, 0.61f, 0.86f},
+     .SnowDark = {0.52f, 0.68f, 0.9f},
      .IceBright = {0.84f, 0.96f, 1.0f},
      .IceDark = {0.3f, 0.57f, 0.83f},
-     .Ambient = {0.51f, 0.66f, 0.87f},
+     .Ambient = {0.58f, 0.7f, 0.88f},
      .SkyTint = {0.94f, 0.99f, 1},
      .Fog = {0.7f, 0.84f, 0.97f},
      .FogEnd = 14000},
@@ -62,8 +62,7 @@ std::shared_ptr<ShaderDefaultsProfile> BrightDay() {
     return std::make_shared<ShaderDefaultsProfile>(ShaderDefaultsProfile{.ShadowColor = {0.66f, 0.74f, 0.86f, 1},
                                                                          .FogStartDepth = 40,
                                                                          .FogEndDepth = 3600,
-                                                                         .FogColor = HazeColor.WithAlpha(0.5f),
-                                                                         .FogGradient = SkyGradient(),
+                                                                         .FogColor = HazeColor.WithAlpha(0.58f), .FogGradient = SkyGradient(),
                                                                          .SecondaryMatcap = Reflections(),
                                                                          .SecondaryMatcapColor = {0.4f, 0.4f, 0.4f}});
 }
@@ -71,7 +70,7 @@ std::shared_ptr<ShaderDefaultsProfile> BrightDay() {
 void AddLook(WeatherSwitcher& switcher, const Look& look) {
     const auto piste = std::make_shared<Material>("Scenery/Piste");
     piste->SetFloat("_LightmapFactor", 1);
-    piste->SetFloat("_LightmapMul", 1.05f);
+    piste->SetFloat("_LightmapMul", 1.08f);
     piste->SetColor("_SnowBright", look.SnowBright);
     piste->SetColor("_SnowDark", look.SnowDark);
     piste->SetColor("_IceBright", look.IceBright);

@@ -36,7 +36,7 @@ private:
         for (int branch = 0; branch < count; ++branch) {
             const float angle =
                 2 * Pi * (static_cast<float>(branch) + twist + 0.5f * random.Value()) / static_cast<float>(count);
-            Branch({0, y + random.Range(-0.012f, 0.012f), 0}, {std::cos(angle), 0, std::sin(angle)},
+            Branch({0, y + random.Range(-0.03f, 0.03f) * (1 - y), 0}, {std::cos(angle), 0, std::sin(angle)},
                    0.222f * (1.0f - y) * random.Range(0.78f, 1.0f));
         }
     }
@@ -45,7 +45,7 @@ private:
     void Branch(Vector3 root, Vector3 out, float length) {
         const Vector3 across(out.z, 0, -out.x);
         const auto spine = [&](float t) {
-            return root + out * (length * t) - Axis::Up * (length * t * (0.78f - 0.26f * t));
+            return root + out * (length * t) - Axis::Up * (length * t * (0.9f - 0.28f * t));
         };
         const auto spread = [&](float t) { return length * 0.34f * std::sin(Pi * std::pow(t, 1.3f) * 0.93f); };
         for (int needle = 0; needle < static_cast<int>(length * 2200); ++needle) {

@@ -79,7 +79,7 @@ std::shared_ptr<Mesh> FirCard() {
 /// A faceted boulder of about unit radius and height with a cap of snow. Red is the snow and green the stone's tone.
 std::shared_ptr<Mesh> Boulder(Random& random) {
     constexpr int Sides = 7;
-    constexpr Vector2 Profile[] = {{1.15f, -0.5f}, {1.02f, 0.42f}, {0.66f, 0.86f}};
+    constexpr Vector2 Profile[] = {{1.35f, -0.7f}, {1.02f, 0.42f}, {0.66f, 0.86f}};
     std::vector<Vector3> corners;
     for (const Vector2 ring : Profile) {
         for (int side = 0; side < Sides; ++side) {
@@ -163,7 +163,8 @@ void StrewRocks(SceneObject& parent, const Landscape& landscape, GroundMaps& map
     const MeshData outline = MeshBuilder().Ellipsoid(Vector3(0), Vector3(1), 6, 4).Data();
     const auto place = [&](Vector3 foot, float radius, float height) {
         const Vector3 scale(radius, height, radius);
-        rocks.Placements.emplace_back(foot, scale, 1 - maps.SunlightAt(OnMap(foot)), random.Value());
+        const float sunk = radius * 0.5f * glm::length(OnMap(maps.NormalAt(OnMap(foot))));
+        rocks.Placements.emplace_back(foot - Axis::Up * sunk, scale + Axis::Up * sunk, 1 - maps.SunlightAt(OnMap(foot)), random.Value());
         maps.CastShadow(outline, foot, Compose(foot, Identity, scale));
         maps.Occlude(foot, 1.7f * radius);
     };
@@ -174,8 +175,8 @@ void StrewRocks(SceneObject& parent, const Landscape& landscape, GroundMaps& map
         }
     }
     for (const Spot& spot : Spots(landscape, clearings, random, 11, 0, 100)) {
-        if (random.Value() < 0.4f * course.Ground.Cover(spot.Place.x, spot.Place.y).Rocks) {
-            const float radius = random.Range(0.5f, 1.4f) * Lerp(2, 6.5f, InverseLerp(28, 90, spot.Remoteness));
+        if (random.Value() < 0.3f * course.Ground.Cover(spot.Place.x, spot.Place.y).Rocks) {
+            const float radius = random.Range(0.5f, 1.4f) * Lerp(2, 5.5f, InverseLerp(28, 90, spot.Remoteness));
             place(landscape.PointAt(spot.Place), radius, radius * random.Range(0.7f, 1.3f));
         }
     }

@@ -22,7 +22,7 @@ int Floor(float value) {
 }
 
 int Wrap(int value, int period) {
-    return value >= 0 && value < period ? value : (value % period + period) % period;
+    return (period & (period - 1)) == 0 ? value & (period - 1) : (value % period + period) % period;
 }
 
 float Fade(float t) {
@@ -65,12 +65,12 @@ float Crests(std::uint32_t seed, Vector2 point, int octaves) {
     float weight = 0.6f;
     float carry = 1;
     for (int octave = 0; octave < octaves; ++octave) {
-        const float crest = 1 - std::abs(Waves(seed++, point + 4096.0f));
+        const float crest = 1 - 0.7f * std::abs(Waves(seed++, point));
         // Fine crests grow only on the flanks of coarse ones.
-        carry = crest * crest * std::min(carry * 1.7f, 1.0f);
+        carry = crest * crest * std::min(carry * 1.4f, 1.0f);
         sum += weight * carry;
         point = {1.6f * point.x + 1.3f * point.y, 1.6f * point.y - 1.3f * point.x};
-        weight *= 0.47f;
+        weight *= 0.45f;
     }
     return sum;
 }

@@ -11,15 +11,26 @@ namespace {
 
 using namespace engine;
 
-constexpr PixelSize Size{4096, 512};
+constexpr PixelSize Size{4096, 448};
 /// The land is sampled on rings around the eye, each a fixed share further out than the last. Lengths are kilometres.
-constexpr int Rings = 330;
+constexpr int Rings = 300;
 constexpr float Nearest = 3.4f;
-constexpr float Farthest = 30;
+constexpr float Farthest = 25;
+
+struct Range {
+    float Distance;
+    /// From its middle to either foot.
+    float Depth;
+    float Height;
+    /// Between its summits.
+    float Spacing;
+};
+
+constexpr Range AllRanges[] = {{5.6f, 2.3f, 1.05f, 2.3f}, {11, 4.2f, 2.15f, 4.2f}, {21, 8, 3.8f, 6.5f}};
 
 const Vector3 SunlitSnow(1.0f, 0.97f, 0.93f);
-const Vector3 ShadedSnow(0.5f, 0.63f, 0.85f);
-const Vector3 SunlitRock(0.52f, 0.48f, 0.5f);
+const Vector3 ShadedSnow(0.46f, 0.6f, 0.85f);
+const Vector3 SunlitRock(0.5f, 0.5f, 0.58f);
 const Vector3 ShadedRock(0.24f, 0.31f, 0.47f);
 const Vector3 Woods(0.17f, 0.29f, 0.38f);
 
@@ -61,13 +72,14 @@ private:
         const float angle = 2 * Pi * (static_cast<float>(x) + 0.5f) / Size.Width;
         const float distance = Nearest * std::pow(Farthest / Nearest, static_cast<float>(ring) / Rings);
         const Vector2 place = Vector2(std::sin(angle), std::cos(angle)) * distance;
-        const float wandering = distance * (1 + 0.2f * Fractals::Waves(seed, place / distance * 2.5f + 9.0f));
-        const auto range = [wandering](float at, float width, float height) {
-            return height * Shaping::SmoothStep(width, 0, std::abs(wandering - at));
-        };
-        const float massif = range(6.3f, 3.1f, 1.45f) + range(12, 4.6f, 2.9f) + range(22, 8, 4.9f) + 0.2f;
-        const float crests = Fractals::Crests(seed + 1, place / 3.6f, distance < 14 ? 7 : 6);
-        return {place.x, -1.25f + massif * (0.22f + 0.8f * crests), place.y};
+        float height = 0;
+        for (const Range& range : AllRanges) {
+            if (const float bulk = Shaping::SmoothStep(range.Depth, 0, std::abs(distance - range.Distance)); bulk > 0) {
+                const float crests = Fractals::Crests(seed + 1, place / range.Spacing + range.Distance, 6);
+                height = std::max(height, range.Height * bulk * (0.1f + 0.9f * crests));
+            }
+        }
+        return {place.x, height - 1.15f, place.y};
     }
 
     Vector3 ColorAt(int x, int ring) const {
@@ -75,15 +87,15 @@ private:
         const Vector3 normal = glm::normalize(
             glm::cross(points.At(x, ring + 1) - points.At(x, ring - 1),
                        points.At((x + 1) % Size.Width, ring) - points.At((x + Size.Width - 1) % Size.Width, ring)));
-        const float light = Shaping::SmoothStep(0.02f, 0.6f, glm::dot(normal, sun));
+        const float light = Shaping::SmoothStep(0.14f, 0.5f, glm::dot(normal, sun));
         const float speckle = Fractals::Clouds(seed + 9, Vector2(point.x, point.z) * 5.0f + 500.0f, 3);
         Vector3 color = Lerp(Lerp(ShadedSnow, SunlitSnow, light), Lerp(ShadedRock, SunlitRock, light),
-                             Shaping::SmoothStep(0.6f, 0.5f, normal.y + 0.14f * speckle));
+                             0.85f * Shaping::SmoothStep(0.66f, 0.56f, normal.y + 0.1f * speckle));
         color = Lerp(color, Woods * (1 + 0.35f * light),
-                     0.85f * Shaping::SmoothStep(-0.5f, -0.68f, point.y + 0.3f * speckle));
+                     0.85f * Shaping::SmoothStep(-0.55f, -0.72f, point.y + 0.25f * speckle));
         const float distance = std::hypot(point.x, point.z);
-        const float mist = Shaping::SmoothStep(-0.75f + 0.09f * distance, -1.35f, point.y);
-        return Lerp(color, haze, 1 - 0.8f * std::exp(-distance / 30) * (1 - 0.8f * mist));
+        const float mist = Shaping::SmoothStep(-1.05f + 0.11f * distance, -1.3f + 0.04f * distance, point.y);
+        return Lerp(color, haze, 1 - 0.9f * std::exp(-distance / 32) * (1 - 0.85f * mist));
     }
 
     std::uint32_t seed;
@@ -94,22 +106,22 @@ private:
 
 /// How deep inside a cloud each point is, at half the panorama's size. Clouds flatten and crowd towards the horizon.
 Field<float> CloudDepths(std::uint32_t seed) {
-    constexpr int Across = 22;
+    constexpr int Across = 16;
     return Field<float>::Generate(Size.Width / 2, Size.Height / 2, [seed](int x, int y) {
         const float degrees = Lerp(PanoramaBottom, PanoramaTop, static_cast<float>(y) / (Size.Height / 2));
         if (degrees < 0) {
             return -1.0f;
         }
         const Vector2 point(static_cast<float>(x) / (Size.Width / 2) * Across, 3.6f * std::log(degrees + 9));
-        const float banks = Fractals::Clouds(seed + 20, point, 2, {Across, 99});
+        const float banks = Fractals::Clouds(seed + 20, point, 2, {Across, 128});
         float billows = 0;
         for (int octave = 0; octave < 4; ++octave) {
             const int scale = 4 << octave;
             const Vector2 fine(point.x, degrees * 0.075f);
-            billows += std::abs(Fractals::Waves(seed + 30, fine * static_cast<float>(scale), {Across * scale, 999})) /
+            billows += std::abs(Fractals::Waves(seed + 30, fine * static_cast<float>(scale), {Across * scale, 1024})) /
                        static_cast<float>(scale);
         }
-        return banks + 1.5f * billows - 0.36f - Shaping::SmoothStep(19, PanoramaTop, degrees);
+        return banks + 1.5f * billows - 0.33f - Shaping::SmoothStep(19, PanoramaTop, degrees);
     });
 }
 

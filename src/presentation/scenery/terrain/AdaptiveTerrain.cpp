@@ -91,7 +91,7 @@ void AdaptiveTerrain::SampleVertices(const Landscape& landscape) {
             position.y = landscape.Height(OnMap(position));
             const auto place = line.Locate(position.x, position.z, PisteMapReach);
             vertex.IsByPiste = place.has_value();
-            vertex.Data.Place = place ? Vector3(place->Offset, place->Distance, place->Outside) : Vector3(0);
+            vertex.Data.Place = place ? Vector3(place->Offset, place->Distance, std::abs(place->Offset) - place->Outside) : Vector3(0);
         }
     });
 }
@@ -121,7 +121,7 @@ float AdaptiveTerrain::ErrorOf(const Triangle& triangle) const {
     const Vertex& left = vertices[triangle.Left];
     const Vertex& right = vertices[triangle.Right];
     const float height = std::abs(middle.Data.Position.y - (left.Data.Position.y + right.Data.Position.y) / 2);
-    if (!middle.IsByPiste || middle.Data.Place.z > Course::Shoulder) {
+    if (!middle.IsByPiste || std::abs(middle.Data.Place.x) > middle.Data.Place.z + Course::Shoulder) {
         return height;
     }
     if (!left.IsByPiste || !right.IsByPiste ||
@@ -129,7 +129,8 @@ float AdaptiveTerrain::ErrorOf(const Triangle& triangle) const {
         return std::max(height, 2.0f);
     }
     // The painted lines would slide sideways, which shows less than a change of height.
-    return std::max(height, 0.3f * std::abs(middle.Data.Place.x - (left.Data.Place.x + right.Data.Place.x) / 2));
+    const Vector3 slide = glm::abs(middle.Data.Place - (left.Data.Place + right.Data.Place) / 2.0f);
+    return std::max(height, 0.6f * std::max(slide.x, slide.z));
 }
 
 void AdaptiveTerrain::Visit(std::uint32_t index, Walk& walk) const {

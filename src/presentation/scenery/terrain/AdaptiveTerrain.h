@@ -7,7 +7,7 @@ namespace vellora {
 
 struct TerrainVertex {
     engine::Vector3 Position;
-    /// Its `CoursePlace`: offset, distance, and metres outside the piste.
+    /// Its offset from the centre line, its distance along it, and the offset of the piste's edge.
     engine::Vector3 Place;
 };
 

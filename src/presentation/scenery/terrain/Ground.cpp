@@ -1,6 +1,7 @@
 #include "presentation/scenery/terrain/Ground.h"
 
 #include "engine/physics/MeshCollider.h"
+#include "framework/tracks/course/Shaping.h"
 #include "presentation/SceneLayers.h"
 #include "presentation/scenery/paint/Fractals.h"
 
@@ -12,6 +13,23 @@ namespace {
 using namespace engine;
 
 constexpr int DetailSide = 512;
+
+/// The old tracks of pairs of skis: each groove has a lit wall (+1) and a shaded one (-1).
+float Grooves(Vector2 uv) {
+    constexpr int Skiers = 7;
+    constexpr float Stance = 0.036f, Width = 0.005f;
+    float relief = 0;
+    for (int skier = 0; skier < Skiers; ++skier) {
+        const auto dice = [skier](int number) { return Shaping::Scatter(5, skier, number); };
+        const float phase = 2 * Pi * (uv.y + dice(0));
+        const float fromTrack = glm::fract(uv.x + dice(1) + (0.03f + 0.11f * dice(2)) * std::sin(phase)) - 0.5f;
+        const float across = (fromTrack - glm::sign(fromTrack) * Stance / 2) / Width;
+        if (std::abs(across) < 2) {
+            relief += (across - 0.5f) * (1 - std::abs(across) / 2) * Clamp01(0.6f + std::sin(phase + 6 * dice(3)));
+        }
+    }
+    return relief;
+}
 
 /// A tile, longer than it is wide, of what skis and the groomer leave: scrapes, corduroy, wind ripples, and the grain
 /// of sprayed dye and of ice.
@@ -25,7 +43,7 @@ Image PaintSnowDetail() {
         const float scrapes = noise(2, {40, 4}, 3, 0.05f * noise(3, {2, 2}, 1)) * (0.6f + noise(4, {4, 4}, 2)) +
                               noise(5, {48, 5}, 2, 0.09f * noise(6, {2, 3}, 1)) * 0.5f;
         const float corduroy = std::sin(2 * Pi * 96 * uv.x) * Clamp01(0.5f + 1.6f * noise(7, {5, 3}, 2));
-        const float groomed = 0.34f * scrapes + 0.12f * corduroy + 0.16f * grain + 0.2f * noise(8, {10, 24}, 3);
+        const float groomed = 0.22f * scrapes + 0.085f * corduroy + 0.15f * grain + 0.2f * noise(8, {8, 32}, 3) + 0.3f * Grooves(uv);
         const float ripples = 0.42f * noise(9, {6, 36}, 4, 0.03f * noise(10, {4, 8}, 1)) + 0.16f * grain;
         return 0.5f + Vector4(groomed, ripples, 0.5f * noise(11, {16, 24}, 4), 0.5f * grain + 0.3f * scrapes);
     });

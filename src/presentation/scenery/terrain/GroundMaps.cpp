@@ -105,7 +105,8 @@ Vector2 GroundMaps::PlaceOnMap(Vector2 coursePlace) const {
 
 /// Carries the height of the shadows' upper edge across the map, column by column away from the sun.
 Field<float> GroundMaps::TraceSunlight() const {
-    const Vector3 toSun = landscape.Sun() / std::abs(landscape.Sun().x);
+    // As if from a higher sun, or the mountains would darken whole courses.
+    const Vector3 toSun = landscape.Sun() * Vector3(1, 1.3f, 1) / std::abs(landscape.Sun().x);
     Field<float> light(ValleySide, ValleySide);
     Field<float> edge(1, ValleySide, -1e6f);
     for (int step = 0; step < ValleySide; ++step) {
@@ -123,21 +124,25 @@ Field<float> GroundMaps::TraceSunlight() const {
 /// A sun from the side would hide the rolls and jumps, so ground also dims as it tips downhill.
 float GroundMaps::Brightness(Vector3 normal) const {
     const float facing = glm::dot(normal, landscape.Sun()) / landscape.Sun().y;
-    return Clamp01(0.76f + 0.62f * (facing - 1) - 0.55f * (std::clamp(normal.z, -0.1f, 0.55f) - 0.2f)) *
+    return Clamp01(0.72f + 0.42f * std::tanh(facing - 0.85f) - 0.5f * (std::clamp(normal.z, -0.1f, 0.55f) - 0.2f)) *
            Shaping::SmoothStep(-0.05f, 0.3f, facing);
 }
 
-/// Light, the darkness of a forest's floor, bare rock, and no ice.
+/// Light, forest, bare rock, and how much of the sky is hidden, which gives the shade its shape.
 Vector4 GroundMaps::ValleyChannels(int x, int y) const {
     const Vector2 place = landscape.Corner() + (Vector2(x, y) + 0.5f) * ValleyTexelSize;
-    const Vector3 normal = NormalAt(place);
-    const float steepness = 1 - normal.y;
-    const float rock =
-        steepness < 0.12f
-            ? 0
-            : Shaping::SmoothStep(0.19f, 0.42f, steepness + 0.12f * Fractals::Clouds(3, place / 45.0f, 3));
+    Vector3 normal = NormalAt(place);
+    const float around = (heights.At(x - 6, y) + heights.At(x + 6, y) + heights.At(x, y - 6) + heights.At(x, y + 6)) / 4;
+    const float hollowness = std::clamp((around - heights.At(x, y)) * 0.2f, -0.5f, 0.5f);
+    // Gullies and ribs too small for the mesh, which are rougher where it is steeper.
+    const Vector2 rough(Fractals::Clouds(3, place / 50.0f, 3), Fractals::Waves(8, place / 24.0f));
+    normal = glm::normalize(normal + Vector3(rough.x, 0, 0.5f * rough.y) * (0.07f + 1.3f * (1 - normal.y)));
+    float rock = Shaping::SmoothStep(0.2f, 0.46f, 1 - normal.y - 0.12f * hollowness);
+    // Close by it would look painted on; boulders stand there instead.
+    rock *= rock > 0 ? Shaping::SmoothStep(130, 420, landscape.DistanceToLine(place)) : 0;
     const float light = Brightness(normal) * sunlight.At(x, y) * (1 - valleyShadows.At(x, y));
-    return {light, ForestAt(place), rock, 0};
+    const float turnedAway = -glm::dot(OnMap(normal), OnMap(landscape.Sun()));
+    return {light, ForestAt(place), rock, (0.7f * hollowness + 1.1f * turnedAway - 0.2f) * (1 - light)};
 }
 
 /// At each point of a coarser grid: the light without shadows, the ice, the metres outside the piste and the sunlight.
@@ -153,12 +158,13 @@ Field<Vector4> GroundMaps::SurveyPiste() const {
         const Vector3 normal = glm::normalize(
             glm::cross(points.At(x, y + 1) - points.At(x, y - 1), points.At(x + 1, y) - points.At(x - 1, y)));
         const GroundCover cover = ground.Cover(point.x, point.z);
-        return Vector4(Brightness(normal), cover.Ice, cover.Place ? cover.Place->Outside : PisteMapReach,
+        const float swell = 0.13f * Fractals::Clouds(10, placeOf(x, y) / Vector2(11, 16), 2);
+        return Vector4(Brightness(normal) + swell, cover.Ice, cover.Place ? cover.Place->Outside : PisteMapReach,
                        SunlightAt(OnMap(point)));
     });
 }
 
-/// Bars across the piste where the ground falls away, and the line of each arch.
+/// A line down each side of the gates, bars where the ground falls away, and the line of each arch.
 Stencil GroundMaps::SprayDye() const {
     const Course& course = landscape.GetCourse();
     Stencil dye(PisteSize);
@@ -168,6 +174,21 @@ Stencil GroundMaps::SprayDye() const {
             dye.Dab(PisteTexel(offset, distance), Vector2(1, width) / pisteTexelSize, strength);
         }
     };
+    const auto offsetOf = [&](const CourseSpan& gate, Vector3 flag) {
+        const CrossSection section = course.Ground.Line().At(gate.Distance);
+        return glm::dot(flag - section.Centre, section.Right());
+    };
+    for (std::size_t index = 1; index < course.Gates.size(); ++index) {
+        const CourseSpan& from = course.Gates[index - 1];
+        const CourseSpan& to = course.Gates[index];
+        for (float along = from.Distance; along < to.Distance; along += 0.4f) {
+            const float share = Shaping::SmoothStep(from.Distance, to.Distance, along);
+            for (const auto flag : {&CourseSpan::Left, &CourseSpan::Right}) {
+                const float offset = Lerp(offsetOf(from, from.*flag), offsetOf(to, to.*flag), share);
+                dye.Dab(PisteTexel(offset, along), Vector2(0.45f, 1.2f) / pisteTexelSize, 0.36f);
+            }
+        }
+    }
     float distance = CentreLine::StartDistance;
     for (const CourseSection& section : course.Description.Sections) {
         for (int stripe = 0; section.StartsWithJump && stripe < 4; ++stripe) {
@@ -186,16 +207,17 @@ Image GroundMaps::PaintPiste(const Image& valley) const {
     const Field<Vector4> survey = SurveyPiste();
     const Stencil dye = SprayDye();
     const auto distant = Field<Vector2>::Generate(
-        ValleySide, ValleySide, [&](int x, int y) { return Vector2(valley.At(x, y).R, valley.At(x, y).G) / 255.0f; });
+        ValleySide, ValleySide, [&](int x, int y) { const Pixel texel = valley.At(x, y);
+        return Vector2(texel.R, 0.5f * texel.G + 0.6f * texel.A) / 255.0f; });
     const float length = landscape.GetCourse().Ground.Line().Length();
     return PaintImage(PisteSize, [&](int x, int y) {
         const Vector2 place = PlaceOfTexel(Vector2(x, y));
         const Vector4 ground = survey.Sample(Vector2(x, y) / float{SurveyStep});
         const float rough = Shaping::SmoothStep(-0.5f, 3, ground.z);
-        const float bumps = Fractals::Clouds(11, place / Vector2(4.5f, 7), 2) * Lerp(0.065f, 0.17f, rough);
+        const float bumps = Fractals::Waves(11, place / Vector2(2.4f, 3.2f)) * Lerp(0.035f, 0.085f, rough);
         // The groomer leaves a low bank, which turns one face to the sun and one away.
         const float bank = 0.3f * (1.2f - ground.z) * Shaping::SmoothStep(1.6f, 0, std::abs(ground.z - 1.2f)) *
-                           glm::sign(-place.x * landscape.Sun().x) * (1.6f + 9 * bumps);
+                           glm::sign(-place.x * landscape.Sun().x) * (1.9f + 14 * bumps);
         const float light = Clamp01(ground.x + bumps + bank + 0.05f * rough) * ground.w * (1 - pisteShadows.At(x, y));
         Vector2 shade(light, pisteOcclusion.At(x, y));
         const float fromLine = glm::length(Vector2(place.x, place.y - std::clamp(place.y, 0.0f, length)));

@@ -30,13 +30,14 @@ public:
     float DistanceToLine(engine::Vector2 place) const;
 
 private:
+    engine::Vector3 LineAtZ(float z) const;
+
     const Course& course;
-    std::vector<engine::Vector2> outline;
+    /// The centre line at even steps of Z.
+    std::vector<engine::Vector3> outline;
     engine::Vector2 corner;
     engine::Vector3 sun;
-    /// The strip of X that the centre line stays in.
-    float westmost = 0;
-    float eastmost = 0;
+    
 };
 
 /// A point of the world on the map.
