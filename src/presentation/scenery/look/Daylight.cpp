@@ -62,7 +62,8 @@ std::shared_ptr<ShaderDefaultsProfile> BrightDay() {
     return std::make_shared<ShaderDefaultsProfile>(ShaderDefaultsProfile{.ShadowColor = {0.66f, 0.74f, 0.86f, 1},
                                                                          .FogStartDepth = 40,
                                                                          .FogEndDepth = 3600,
-                                                                         .FogColor = HazeColor.WithAlpha(0.58f), .FogGradient = SkyGradient(),
+                                                                         .FogColor = HazeColor.WithAlpha(0.58f),
+                                                                         .FogGradient = SkyGradient(),
                                                                          .SecondaryMatcap = Reflections(),
                                                                          .SecondaryMatcapColor = {0.4f, 0.4f, 0.4f}});
 }
@@ -70,7 +71,7 @@ std::shared_ptr<ShaderDefaultsProfile> BrightDay() {
 void AddLook(WeatherSwitcher& switcher, const Look& look) {
     const auto piste = std::make_shared<Material>("Scenery/Piste");
     piste->SetFloat("_LightmapFactor", 1);
-    piste->SetFloat("_LightmapMul", 1.08f);
+    piste->SetFloat("_LightmapMul", 1.0f);
     piste->SetColor("_SnowBright", look.SnowBright);
     piste->SetColor("_SnowDark", look.SnowDark);
     piste->SetColor("_IceBright", look.IceBright);

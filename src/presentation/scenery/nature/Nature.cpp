@@ -164,7 +164,8 @@ void StrewRocks(SceneObject& parent, const Landscape& landscape, GroundMaps& map
     const auto place = [&](Vector3 foot, float radius, float height) {
         const Vector3 scale(radius, height, radius);
         const float sunk = radius * 0.5f * glm::length(OnMap(maps.NormalAt(OnMap(foot))));
-        rocks.Placements.emplace_back(foot - Axis::Up * sunk, scale + Axis::Up * sunk, 1 - maps.SunlightAt(OnMap(foot)), random.Value());
+        rocks.Placements.emplace_back(foot - Axis::Up * sunk, scale + Axis::Up * sunk, 1 - maps.SunlightAt(OnMap(foot)),
+                                      random.Value());
         maps.CastShadow(outline, foot, Compose(foot, Identity, scale));
         maps.Occlude(foot, 1.7f * radius);
     };

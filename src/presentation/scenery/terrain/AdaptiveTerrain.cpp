@@ -91,7 +91,8 @@ void AdaptiveTerrain::SampleVertices(const Landscape& landscape) {
             position.y = landscape.Height(OnMap(position));
             const auto place = line.Locate(position.x, position.z, PisteMapReach);
             vertex.IsByPiste = place.has_value();
-            vertex.Data.Place = place ? Vector3(place->Offset, place->Distance, std::abs(place->Offset) - place->Outside) : Vector3(0);
+            vertex.Data.Place =
+                place ? Vector3(place->Offset, place->Distance, std::abs(place->Offset) - place->Outside) : Vector3(0);
         }
     });
 }

@@ -43,7 +43,8 @@ Image PaintSnowDetail() {
         const float scrapes = noise(2, {40, 4}, 3, 0.05f * noise(3, {2, 2}, 1)) * (0.6f + noise(4, {4, 4}, 2)) +
                               noise(5, {48, 5}, 2, 0.09f * noise(6, {2, 3}, 1)) * 0.5f;
         const float corduroy = std::sin(2 * Pi * 96 * uv.x) * Clamp01(0.5f + 1.6f * noise(7, {5, 3}, 2));
-        const float groomed = 0.22f * scrapes + 0.085f * corduroy + 0.15f * grain + 0.2f * noise(8, {8, 32}, 3) + 0.3f * Grooves(uv);
+        const float groomed =
+            0.22f * scrapes + 0.085f * corduroy + 0.15f * grain + 0.2f * noise(8, {8, 32}, 3) + 0.3f * Grooves(uv);
         const float ripples = 0.42f * noise(9, {6, 36}, 4, 0.03f * noise(10, {4, 8}, 1)) + 0.16f * grain;
         return 0.5f + Vector4(groomed, ripples, 0.5f * noise(11, {16, 24}, 4), 0.5f * grain + 0.3f * scrapes);
     });

@@ -132,7 +132,8 @@ float GroundMaps::Brightness(Vector3 normal) const {
 Vector4 GroundMaps::ValleyChannels(int x, int y) const {
     const Vector2 place = landscape.Corner() + (Vector2(x, y) + 0.5f) * ValleyTexelSize;
     Vector3 normal = NormalAt(place);
-    const float around = (heights.At(x - 6, y) + heights.At(x + 6, y) + heights.At(x, y - 6) + heights.At(x, y + 6)) / 4;
+    const float around =
+        (heights.At(x - 6, y) + heights.At(x + 6, y) + heights.At(x, y - 6) + heights.At(x, y + 6)) / 4;
     const float hollowness = std::clamp((around - heights.At(x, y)) * 0.2f, -0.5f, 0.5f);
     // Gullies and ribs too small for the mesh, which are rougher where it is steeper.
     const Vector2 rough(Fractals::Clouds(3, place / 50.0f, 3), Fractals::Waves(8, place / 24.0f));
@@ -206,9 +207,10 @@ Stencil GroundMaps::SprayDye() const {
 Image GroundMaps::PaintPiste(const Image& valley) const {
     const Field<Vector4> survey = SurveyPiste();
     const Stencil dye = SprayDye();
-    const auto distant = Field<Vector2>::Generate(
-        ValleySide, ValleySide, [&](int x, int y) { const Pixel texel = valley.At(x, y);
-        return Vector2(texel.R, 0.5f * texel.G + 0.6f * texel.A) / 255.0f; });
+    const auto distant = Field<Vector2>::Generate(ValleySide, ValleySide, [&](int x, int y) {
+        const Pixel texel = valley.At(x, y);
+        return Vector2(texel.R, 0.5f * texel.G + 0.6f * texel.A) / 255.0f;
+    });
     const float length = landscape.GetCourse().Ground.Line().Length();
     return PaintImage(PisteSize, [&](int x, int y) {
         const Vector2 place = PlaceOfTexel(Vector2(x, y));

@@ -40,9 +40,11 @@ float Landscape::Height(Vector2 place) const {
     // The valley opens towards the sun and below the finish, for the light and the view.
     const float sunward = Shaping::SmoothStep(-250, 250, aside * glm::sign(sun.x));
     const float wall = Lerp(210, 105, sunward) / course.Description.Relief;
-    const float beyond = std::max(Shaping::SmoothStep(Untouched, 300, std::abs(aside)), Shaping::SmoothStep(40, 300, std::max(pastEnd, -place.y)));
+    const float beyond = std::max(Shaping::SmoothStep(Untouched, 300, std::abs(aside)),
+                                  Shaping::SmoothStep(40, 300, std::max(pastEnd, -place.y)));
     const float valley = Lerp(ground, floor.y + (ground - floor.y) * std::min(wall, 1.0f), beyond);
-    const float wildness = Shaping::SmoothStep(200, Lerp(1300, 2000, sunward), std::hypot(aside, 1.7f * std::min(place.y, 0.0f)));
+    const float wildness =
+        Shaping::SmoothStep(200, Lerp(1300, 2000, sunward), std::hypot(aside, 1.7f * std::min(place.y, 0.0f)));
     const float crags = wildness > 0 ? Fractals::Crests(Seed(), place / 1100.0f, 5) - 0.3f : 0;
     return valley + wildness * crags * (300 + 0.6f * course.Description.Relief) -
            130 * Shaping::SmoothStep(200, 1400, pastEnd) * (1 - wildness);
@@ -54,7 +56,7 @@ float Landscape::Forest(Vector3 point, Vector3 normal) const {
     const float groves = Fractals::Clouds(Seed() + 7, OnMap(point) / 260.0f, 3);
     const float wild = Shaping::SmoothStep(0, 0.3f, groves + 0.5f * (1 - point.y / treeLine) - 0.2f);
     const float away = cover.Place ? Shaping::SmoothStep(30, 75, cover.Place->Outside) : 1;
-    
+
     const float planted = cover.Forest * Shaping::SmoothStep(130, 40, point.y - LineAtZ(point.z).y);
     return std::max(planted, wild * away) * Shaping::SmoothStep(0.68f, 0.8f, normal.y);
 }
@@ -80,7 +82,9 @@ Vector3 Landscape::LineAtZ(float z) const {
     const float last = static_cast<float>(outline.size() - 1);
     const float position = std::clamp(z / OutlineStep, -0.5f, last + 0.5f);
     const float nearest = std::floor(position + 0.5f);
-    const auto at = [&](float step) { return outline[static_cast<std::size_t>(std::clamp(nearest + step, 0.0f, last))]; };
+    const auto at = [&](float step) {
+        return outline[static_cast<std::size_t>(std::clamp(nearest + step, 0.0f, last))];
+    };
     const float t = position - nearest + 0.5f;
     return at(0) + (at(-1) - at(0)) * ((1 - t) * (1 - t) / 2) + (at(1) - at(0)) * (t * t / 2);
 }

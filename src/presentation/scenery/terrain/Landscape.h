@@ -37,7 +37,6 @@ private:
     std::vector<engine::Vector3> outline;
     engine::Vector2 corner;
     engine::Vector3 sun;
-    
 };
 
 /// A point of the world on the map.
