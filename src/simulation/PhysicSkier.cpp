@@ -172,7 +172,7 @@ void PhysicSkier::UpdateEvents(const SimulationState& oldFrame, SimulationState&
 
 SimulationState PhysicSkier::CreateInitialSimulationState() const {
     SimulationState frame = SimulationState::NewDefault();
-    BeamToTrack(parameters.TrackStartSplinePos, frame, true);
+    BeamToStart(frame);
     return frame;
 }
 

@@ -27,6 +27,7 @@ public:
     void ResetToTrack(SimulationState& frame) const;
     /// Onto the lane and along it, keeping only the speed in that direction.
     void BeamToTrack(F64 splineDistance, SimulationState& frame, bool closeToGround) const;
+    void BeamToStart(SimulationState& frame) const { BeamToTrack(parameters.TrackStartSplinePos, frame, true); }
     /// To 5 m before it; does nothing after the finish.
     void BeamToNextCheckpoint(SimulationState& frame) const;
 
