@@ -15,6 +15,9 @@ constexpr double LongestRaceSeconds = 300;
 
 engine::ApplicationSetup SetUpHome(const std::filesystem::path& home, const JourneyOptions& options) {
     engine::ApplicationSetup setup = VirtualSetup(home, options.Screen, options.Drawing);
+    if (options.Listening) {
+        setup.Speakers = engine::AudioDevice::OpenLoopback();
+    }
     if (!options.InstalledData.empty()) {
         setup.Locations.InstalledData = options.InstalledData;
     }

@@ -13,6 +13,8 @@ struct JourneyOptions {
     std::string Config;
     engine::PixelSize Screen{1280, 720};
     bool Drawing = false;
+    /// Mixes the sound into a loopback device.
+    bool Listening = false;
     /// In place of the build's own installed data.
     std::filesystem::path InstalledData;
 };

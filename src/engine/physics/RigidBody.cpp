@@ -93,7 +93,7 @@ void RigidBody::Move() {
 
 void RigidBody::Turn() {
     constexpr float Imperceptible = 1e-5f;
-    if (const float angle = glm::length(AngularVelocity) * Step; angle > Imperceptible) {
+    if (const float angle = glm::length(AngularVelocity) * Step; angle > Imperceptible && !FreezeRotation) {
         const Quaternion turn = AngleAxis(Degrees(angle), glm::normalize(AngularVelocity));
         GetTransform().SetRotation(glm::normalize(turn * GetTransform().Rotation()));
     }

@@ -30,6 +30,8 @@ public:
     /// A kinematic body stays where it is put.
     bool IsKinematic = false;
     bool UseGravity = true;
+    /// Leaves the rotation to other components.
+    bool FreezeRotation = false;
     bool DetectCollisions = true;
     /// What the body bounces off; without it, the body falls through everything.
     SurfaceProbe Surroundings;

@@ -5,6 +5,7 @@
 #include "presentation/audio/AudioManager.h"
 #include "presentation/audio/Sounds.h"
 #include "presentation/skier/Skier.h"
+#include "presentation/skier/SkierAnimation.h"
 #include "race/SimulationManager.h"
 
 namespace vellora {
@@ -30,6 +31,7 @@ void SkierAudio::OnStart() {
         SetEnabled(false);
         return;
     }
+    mSkierAnimation = skier->Object().GetInChildren<SkierAnimation>();
 }
 
 void SkierAudio::OnFrame() {
@@ -92,7 +94,7 @@ void SkierAudio::FollowFlight(const SimulationState& state) {
 void SkierAudio::PublishParameters(const SimulationState& state) const {
     const auto set = AudioManager::SetGlobalParameter;
     set(AudioManager::paramSpeed, state.Speed().Float() * RaceVisualUtils::msToKph);
-    set(AudioManager::paramLean, std::abs(state.Lean.Float()));
+    set(AudioManager::paramLean, mSkierAnimation ? std::abs(mSkierAnimation->Lean) : 0.0f);
     set(AudioManager::paramCurve, std::abs(state.RotationalVelocity.Y.Float()));
     set(AudioManager::paramHeight, state.Height.Float());
     set(AudioManager::paramAngleDownhill, glm::mod(engine::ToEuler(GetTransform().Rotation()).x, 360.0f));

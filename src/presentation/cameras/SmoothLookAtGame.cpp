@@ -1,8 +1,17 @@
 #include "presentation/cameras/SmoothLookAtGame.h"
 
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/SceneObject.h"
+
 namespace vellora {
 
 using namespace engine;
+
+void SmoothLookAtGame::OnCreate() {
+    if (auto* body = Object().Get<RigidBody>()) {
+        body->FreezeRotation = true;
+    }
+}
 
 void SmoothLookAtGame::AutoUpdateTransform(F64 deltaTime) {
     if (!IsLive()) {

@@ -17,6 +17,7 @@ public:
     bool Smooth = true;
 
 private:
+    void OnCreate() override;
     void AutoUpdateTransform(F64 deltaTime) override;
 };
 

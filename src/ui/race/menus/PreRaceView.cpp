@@ -1,3 +1,5 @@
+#include "presentation/audio/AudioButtonOnClick.h"
+#include "presentation/audio/Sounds.h"
 #include "ui/common/Kit.h"
 #include "ui/race/RaceScreens.h"
 #include "ui/race/controls/ControlPanels.h"
@@ -38,7 +40,8 @@ void BuildPreRaceView(engine::SceneObject& root) {
 
     BuildKeyLegend(page.Footer);
     Spacer(page.Footer);
-    PrimaryButton(page.Footer, "Start", Text("Race: Start"), "play").OnClick(menu, &IngameMenuHandler::BeginRace);
+    auto& start = PrimaryButton(page.Footer, "Start", Text("Race: Start"), "play");
+    AddClickSound(start.OnClick(menu, &IngameMenuHandler::BeginRace), Sounds::Swoosh);
 }
 
 } // namespace vellora
