@@ -9,6 +9,7 @@ Game::Game(engine::ApplicationSetup setup, std::vector<std::string> commandLine)
     // A topic may use whatever those before it have made.
     SetUpDiagnostics(composition);
     SetUpFramework(composition);
+    SetUpServices(composition);
     SetUpTracks(composition);
     SetUpRace(composition);
     SetUpPresentation(composition);

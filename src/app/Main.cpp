@@ -1,18 +1,39 @@
 #include "app/Game.h"
 #include "app/setup/Setup.h"
 #include "base/Console.h"
+#include "engine/platform/SingleInstance.h"
 
 using namespace vellora;
 
+namespace {
+
+int HandOver(const engine::SingleInstance& instance, const std::string& link) {
+    if (link.empty() || !instance.HandOver(link)) {
+        Console::Error("Vellora is running already{}.", link.empty() ? "" : ", and did not take the link");
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
+int Play(const std::vector<std::string>& commandLine) {
+    const auto folders = engine::Folders::ForCurrentUser("vellora");
+    const engine::SingleInstance instance(folders.AppData);
+    if (!instance.IsFirst()) {
+        return HandOver(instance, FindLaunchLink(commandLine));
+    }
+    Game game({.Host = engine::OpenWindow("Vellora"), .Locations = folders, .Speakers = engine::AudioDevice::OpenSpeakers()},
+              commandLine);
+    ListenForLinks(game.Parts(), instance);
+    SetUpQuickStart(game.Parts());
+    game.App().Run();
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     try {
-        Game game({.Host = engine::OpenWindow("Vellora"),
-                   .Locations = engine::Folders::ForCurrentUser("vellora"),
-                   .Speakers = engine::AudioDevice::OpenSpeakers()},
-                  {argv, argv + argc});
-        SetUpQuickStart(game.Parts());
-        game.App().Run();
-        return EXIT_SUCCESS;
+        return Play({argv, argv + argc});
     } catch (const std::exception& error) {
         Console::Error("Vellora cannot run: {}", error.what());
         return EXIT_FAILURE;

@@ -4,6 +4,7 @@
 #include "autopilot/Autopilot.h"
 #include "driver/Driver.h"
 #include "framework/phases/Phases.h"
+#include "online/TestServer.h"
 #include "race/SimulationManager.h"
 
 namespace vellora::test {
@@ -17,13 +18,20 @@ struct JourneyOptions {
     bool Listening = false;
     /// In place of the build's own installed data.
     std::filesystem::path InstalledData;
+    /// It must outlive the journey. Without one, each launch gets a new, empty server.
+    TestServer* Server = nullptr;
+    /// The link that the game is started with.
+    std::string Link;
 };
 
 /// Makes the game before the driver that plays it.
 struct LaunchedGame {
     LaunchedGame(const std::filesystem::path& home, const JourneyOptions& options);
 
+    std::unique_ptr<TestServer> OwnServer;
+    TestServer& Server;
     Game Program;
+    Connection Pacing;
 };
 
 /// One launch of the whole game, and a player at it. A second journey in the same home is the next launch; the first
@@ -31,6 +39,8 @@ struct LaunchedGame {
 class Journey : private LaunchedGame, public Driver {
 public:
     explicit Journey(const std::filesystem::path& home, const JourneyOptions& options = {});
+
+    using LaunchedGame::Server;
 
     Composition& Parts() { return Program.Parts(); }
     Systems& Root() { return Parts().Root; }

@@ -22,6 +22,10 @@ Future<HttpResponse> HttpClient::Send(HttpRequest request) {
     return response;
 }
 
+std::size_t HttpClient::TransfersUnderWay() const {
+    return network ? waiting.size() - network->CompletionCount() : 0;
+}
+
 Task<> HttpClient::DeliverResponses() {
     while (IsBusy()) {
         co_await NextFrame();

@@ -21,6 +21,8 @@ public:
 
     /// True while any response is still to be delivered.
     bool IsBusy() const { return !waiting.empty(); }
+    /// The requests that have not ended yet. The responses to all others arrive in the next frame.
+    std::size_t TransfersUnderWay() const;
 
 private:
     Task<> DeliverResponses();

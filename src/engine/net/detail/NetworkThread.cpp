@@ -41,6 +41,11 @@ std::vector<NetworkThread::Completion> NetworkThread::TakeCompletions() {
     return std::exchange(completions, {});
 }
 
+std::size_t NetworkThread::CompletionCount() {
+    const std::lock_guard lock(mutex);
+    return completions.size();
+}
+
 void NetworkThread::Run() {
     while (!isStopping) {
         std::unique_lock lock(mutex);

@@ -26,6 +26,7 @@ public:
     void Submit(std::uint64_t id, HttpRequest request);
     /// What has ended since the last call, in the order of ending.
     std::vector<Completion> TakeCompletions();
+    std::size_t CompletionCount();
 
 private:
     void Run();

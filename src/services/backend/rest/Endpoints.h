@@ -18,6 +18,8 @@ constexpr const char* NewsletterDelete = "/user/newsletter/delete";
 constexpr const char* InventoryClaim = "/user/inventory/claim";
 /// Followed by the title id, "/" and the operation's name.
 constexpr const char* Hosted = "/hosted/";
+/// Below the start URL of discovery; see `RemoteCatalog`.
+constexpr const char* RemoteContent = "/android";
 
 // For the browser.
 constexpr const char* GoogleSignIn = "/auth/google/authorize";

@@ -1,0 +1,176 @@
+#include "OnlineTest.h"
+#include "autopilot/Run.h"
+#include "base/Files.h"
+#include "framework/phases/Phases.h"
+#include "ghost/GhostStorage.h"
+#include "services/phases/GhostDownloadHandler.h"
+
+namespace vellora::test {
+namespace {
+
+using Verdict = GhostVerificationStatus;
+using testing::ElementsAre;
+using testing::HasSubstr;
+namespace Popup = Phases::Popup;
+
+/// A run with a false start that the skier rewinds.
+GhostDataPair SkiARun() {
+    LoadedTrack track = LoadedTrack::Shipped(InstalledDataFolder() / "content", "Larchmeadow");
+    const SkiSettings skis(33, 33, 34);
+    Run run(track, skis);
+    Autopilot pilot(track.Race(), skis);
+    constexpr int RewindStep = 200;
+    for (int step = 0; step < RewindStep; ++step) {
+        run.Step(pilot.Drive(run.Frame()));
+    }
+    run.Step({.RewindFrames = 30});
+
+    GhostDataPair ghost{"ghost-1", {{.Nick = "Anna"}, skis}, "Larchmeadow", track.Race().Weather, track.Race().TrackVersion,
+                        track.Race().Config};
+    ghost.RaceData.Round = run.Finish(pilot);
+    ghost.RaceData.Round.KeyEvents.AddRewind(RewindStep, 30);
+    return ghost;
+}
+
+class GhostTransfer : public OnlineTest {
+protected:
+    GhostTransfer() {
+        sender.Start();
+        receiver.Start();
+        handler.Initialize(Content());
+    }
+
+    static const GhostDataPair& Honest() {
+        static const GhostDataPair ghost = SkiARun();
+        return ghost;
+    }
+
+    IContentClient& Content() { return receiver.Backend().ContentClient(); }
+
+    Verdict Upload(const std::string& id, const GhostDataPair& ghost) {
+        sender.Backend().UploadGhost(id, ghost);
+        sender.Settle();
+        return server.Store().Ghosts.Find(id).value().Status;
+    }
+
+    void OpenLink(const std::string& id) {
+        receiver.Device.ActivateLink(sender.Backend().ContentClient().GetGhostDownloadUrl(id));
+        receiver.Settle();
+    }
+
+    /// Gives the pop-up that stays.
+    GamePhase ShownPopup() {
+        receiver.RunFor(0.1);
+        return *receiver.Systems.GetGamePhasesFor(Popup::Meta)->CurrentPhase();
+    }
+
+    TestDevice sender{Home("sender"), server.Url()};
+    TestDevice receiver{Home("receiver"), server.Url()};
+    int pauseRequests = 0;
+    GhostDownloadHandler handler{receiver.Systems, [this] { return ++pauseRequests == 1; }};
+};
+
+TEST_F(GhostTransfer, ALinkGivesASecondDeviceTheSameBytesAndPausesItsRace) {
+    ASSERT_EQ(Upload("ghost-1", Honest()), Verdict::Success);
+    OpenLink("ghost-1");
+    EXPECT_EQ(ShownPopup(), Popup::GhostDownloadFinished);
+    EXPECT_TRUE(IsAt(receiver, Phases::Race::RacePaused));
+    EXPECT_EQ(pauseRequests, 1);
+
+    Bytes file;
+    GhostStorage::WriteToStream(file, Honest());
+    EXPECT_EQ(handler.DownloadedGhostPath(), receiver.Folders.AppData / "downloads" / "ghosts" / "ghost-1");
+    EXPECT_EQ(ReadFile(handler.DownloadedGhostPath()), file);
+    EXPECT_FALSE(server.Requests("/content/ghost/ghost-1").at(0).Headers.contains("x-authorization"));
+}
+
+TEST_F(GhostTransfer, TheLaunchLinkIsFollowedAfterTheLogin) {
+    Upload("ghost-1", Honest());
+    TestDevice launched(Home("launched"), server.Url());
+    launched.Device.LaunchUrl = "https://vellora.example/g/ghost-1";
+    launched.Start();
+    EXPECT_EQ(launched.Backend().ContentClient().CurrentStatus(), GhostDownload::Finished);
+}
+
+TEST_F(GhostTransfer, AGhostThatDoesNotReplayIsRefused) {
+    const struct {
+        const char* Id;
+        void (*Forge)(GhostDataPair&);
+        Verdict Expected;
+    } cases[] = {
+        {"faster", [](GhostDataPair& g) { --g.RaceData.Round.Result.Time.TotalMilliseconds; }, Verdict::Fail},
+        {"no-inputs", [](GhostDataPair& g) { g.RaceData.Round.KeyEvents = KeyEventStream(std::vector<SimulationInput>(60)); }, Verdict::Fail},
+        {"wild-skis", [](GhostDataPair& g) { g.RaceData.SkiSettings.Speed = 100; }, Verdict::Fail},
+        {"own-rules", [](GhostDataPair& g) { g.Config.CrashOnHitFlags = true; }, Verdict::Inconclusive},
+        {"old-track", [](GhostDataPair& g) { g.TrackVersion.FlagsVersion = std::string(32, '0'); }, Verdict::Inconclusive},
+        {"no-track", [](GhostDataPair& g) { g.Track = "../Larchmeadow"; }, Verdict::Inconclusive},
+        {"stolen", [](GhostDataPair& g) { g.RaceData.PlayerInfo.Nick = "Thief"; }, Verdict::Duplicate},
+    };
+    Upload("ghost-1", Honest());
+    for (const auto& test : cases) {
+        GhostDataPair ghost = Honest();
+        test.Forge(ghost);
+        EXPECT_EQ(Upload(test.Id, ghost), test.Expected) << test.Id;
+        OpenLink(test.Id);
+        EXPECT_EQ(ShownPopup(), Popup::GhostDownloadError) << test.Id;
+    }
+
+    // Without the verdict the game asks for the file anyway.
+    server.Inject("/ghost/faster", Fault::Answer(500), 1);
+    OpenLink("faster");
+    EXPECT_EQ(ShownPopup(), Popup::GhostDownloadError);
+    EXPECT_EQ(Content().LatestDownloadedGhostPath(), "");
+}
+
+TEST_F(GhostTransfer, AnIdBelongsToItsFirstUpload) {
+    const ErrorCapture errors;
+    Upload("ghost-1", Honest());
+    EXPECT_EQ(Upload("ghost-1", Honest()), Verdict::Success);
+    receiver.Backend().UploadGhost("ghost-1", Honest());
+    receiver.Settle();
+    EXPECT_THAT(errors.Lines(), ElementsAre(HasSubstr("Failed to upload ghost ghost-1")));
+    EXPECT_EQ(server.Store().Ghosts.Find("ghost-1")->Account, sender.PlayerId());
+}
+
+TEST_F(GhostTransfer, APendingVerdictStopsTheDownloadButAMissingOneDoesNot) {
+    Upload("ghost-1", Honest());
+    server.Store().Ghosts.SetStatus("ghost-1", Verdict::Pending);
+    OpenLink("ghost-1");
+    EXPECT_EQ(ShownPopup(), Popup::GhostVerifying);
+    EXPECT_TRUE(server.Requests("/content/ghost/ghost-1").empty());
+
+    server.Store().Ghosts.SetStatus("ghost-1", Verdict::Success);
+    server.Inject("/ghost/ghost-1", Fault::Answer(200, "garbage"), 1);
+    OpenLink("ghost-1");
+    EXPECT_EQ(ShownPopup(), Popup::GhostDownloadFinished);
+}
+
+TEST_F(GhostTransfer, CancellingDropsTheOutcomeEvenWhenItHasAlreadyArrived) {
+    Upload("ghost-1", Honest());
+    Content().DownloadGhost("ghost-1");
+    handler.CancelDownload();
+    EXPECT_EQ(ShownPopup(), Popup::GhostDownloading);
+    EXPECT_EQ(handler.DownloadedGhostPath(), "");
+
+    receiver.Systems.SetGamePhase(Popup::Idle);
+    OpenLink("ghost-1");
+    handler.CancelDownload();
+    EXPECT_EQ(ShownPopup(), Popup::Idle);
+
+    OpenLink("ghost-1");
+    EXPECT_EQ(ShownPopup(), Popup::GhostDownloadFinished);
+}
+
+TEST_F(GhostTransfer, AnIdCannotLeaveItsPathSegmentOrTheDownloadFolder) {
+    OpenLink("%2e%2e%2fuser%2fnewsletter");
+    // The server decodes a path once.
+    EXPECT_EQ(server.Requests("/ghost/%2e%2e%2fuser%2fnewsletter").size(), 2u);
+
+    server.Inject("/escaped", Fault::Answer(200, "bytes"));
+    Content().DownloadGhost("../escaped");
+    EXPECT_EQ(ShownPopup(), Popup::GhostDownloadError);
+    EXPECT_FALSE(std::filesystem::exists(receiver.Folders.AppData / "downloads" / "escaped"));
+}
+
+} // namespace
+} // namespace vellora::test

@@ -1,0 +1,26 @@
+#include "server/Backend.h"
+
+#include "server/routes/Routes.h"
+
+namespace vellora::server {
+
+Backend::Backend(const std::filesystem::path& dataFolder, const std::filesystem::path& content, const engine::Clock& clock)
+    : Store(dataFolder), Title(TitleContent::Read(content)), Outbox(dataFolder / "outbox"), clock(clock),
+      verifier(content) {
+    AddTitleRoutes(router);
+    AddLoginRoutes(router);
+    AddAccountRoutes(router);
+    AddSignInRoutes(router);
+    AddPasswordResetRoutes(router);
+    AddPlayerDataRoutes(router);
+    AddFileRoutes(router);
+    AddShopRoutes(router);
+    AddGhostRoutes(router);
+}
+
+Response Backend::Handle(const Request& request) {
+    Call call{request, Store, Title, verifier, Outbox, std::chrono::floor<std::chrono::seconds>(clock.UtcNow())};
+    return router.Dispatch(call);
+}
+
+} // namespace vellora::server

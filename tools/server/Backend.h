@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/platform/Clock.h"
+#include "server/GhostVerifier.h"
+#include "server/Router.h"
+
+namespace vellora::server {
+
+/// The game's own service and the hosted service in one, without the network: a `Listener` hands it the requests.
+class Backend {
+public:
+    /// Throws when the content is malformed or the data folder cannot be used.
+    Backend(const std::filesystem::path& dataFolder, const std::filesystem::path& content, const engine::Clock& clock);
+
+    /// Any thread may call it. It never throws.
+    Response Handle(const Request& request);
+
+    server::Store Store;
+    TitleContent Title;
+    /// Each mail is a text file here.
+    const std::filesystem::path Outbox;
+
+private:
+    const engine::Clock& clock;
+    GhostVerifier verifier;
+    Router router;
+};
+
+} // namespace vellora::server

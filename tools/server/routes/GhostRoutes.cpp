@@ -1,0 +1,90 @@
+#include "ghost/GhostStorage.h"
+#include "server/GhostVerifier.h"
+#include "server/routes/Routes.h"
+#include "server/store/Secrets.h"
+#include "services/backend/rest/Endpoints.h"
+#include "services/backend/rest/RestRecords.h"
+
+namespace vellora::server {
+namespace {
+
+std::optional<GhostDataPair> TryReadGhost(std::string_view file) {
+    try {
+        return GhostStorage::ReadFromStream(AsBytes(file));
+    } catch (const FormatError&) {
+        return std::nullopt;
+    }
+}
+
+/// Covers what makes the run, so that another id, name or outfit does not make it a new one.
+std::string FingerprintOf(const GhostDataPair& ghost) {
+    GhostDataPair run = ghost;
+    run.GhostId.clear();
+    run.RaceData.PlayerInfo = {};
+    Bytes file;
+    GhostStorage::WriteToStream(file, run);
+    return Sha256(std::string(file.begin(), file.end()));
+}
+
+ArchivedGhost FindGhost(Call& call) {
+    std::optional<ArchivedGhost> ghost = call.Store.Ghosts.Find(call.Tail);
+    Require(ghost.has_value(), Status::NotFound, "There is no such ghost");
+    return std::move(*ghost);
+}
+
+/// Sending the same ghost again succeeds and changes nothing. An id never comes to stand for another file.
+void Archive(Call& call, ArchivedGhost upload) {
+    Database::Transaction transaction(call.Store.Tables);
+    Require(call.Store.Accounts.Find(call.Account).has_value(), Status::Unauthorized, "The account has been deleted");
+    if (const auto earlier = call.Store.Ghosts.Find(upload.Id)) {
+        Require(earlier->Account == upload.Account && earlier->Bytes == upload.Bytes, Status::Conflict, "The id is taken");
+        return;
+    }
+    if (call.Store.Ghosts.HasVerifiedRun(upload.Fingerprint)) {
+        upload.Status = GhostVerificationStatus::Duplicate;
+    }
+    call.Store.Ghosts.Add(upload);
+    transaction.Commit();
+}
+
+Response UploadGhost(Call& call) {
+    Require(IsIdentifier(call.Tail), Status::BadRequest, "This cannot be a ghost's id");
+    const std::optional<GhostDataPair> ghost = TryReadGhost(call.Http.Body);
+    Require(ghost.has_value(), Status::BadRequest, "This is not a ghost file");
+    Archive(call, {call.Tail, call.Account, FingerprintOf(*ghost), call.Verifier.Verify(*ghost), call.Http.Body});
+    return JsonResponse(BackendResponse{.Success = true});
+}
+
+Response GetGhostRecord(Call& call) {
+    const ArchivedGhost ghost = FindGhost(call);
+    const GhostDataInfo info = GhostStorage::ReadInfoFromStream(AsBytes(ghost.Bytes)).value_or(GhostDataInfo{});
+    return JsonResponse(GhostMetaData{.Id = ghost.Id,
+                                      .Fingerprint = ghost.Fingerprint,
+                                      .PlayerId = ghost.Account,
+                                      .RaceTrack = info.Track,
+                                      .FinishTimeMs = info.Result.Time.TotalMilliseconds,
+                                      .MissedGates = info.Result.MissedFlagCount,
+                                      .NumberOfCrashes = info.Crashes,
+                                      .TrackVersion = info.TrackVersion.TrackVersion,
+                                      .CurvesVersion = info.TrackVersion.CurvesVersion,
+                                      .FlagsVersion = info.TrackVersion.FlagsVersion,
+                                      .FeatureMapsVersion = info.TrackVersion.FeatureMapsVersion,
+                                      .Status = ghost.Status});
+}
+
+/// A game that could not get the verdict fetches the file regardless, so only verified ones are served.
+Response GetGhostFile(Call& call) {
+    ArchivedGhost ghost = FindGhost(call);
+    Require(ghost.Status == GhostVerificationStatus::Success, Status::NotFound, "The ghost has not been verified");
+    return {.ContentType = "application/octet-stream", .Body = std::move(ghost.Bytes)};
+}
+
+} // namespace
+
+void AddGhostRoutes(Router& router) {
+    router.Add("POST", Endpoints::Ghost, Access::Ticket, UploadGhost, Router::Locking::Manual);
+    router.Add("GET", Endpoints::Ghost, Access::Ticket, GetGhostRecord);
+    router.Add("GET", std::string(ContentPath) + Endpoints::Ghost, Access::Open, GetGhostFile);
+}
+
+} // namespace vellora::server

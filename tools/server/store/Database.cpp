@@ -1,0 +1,109 @@
+#include "server/store/Database.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+namespace vellora::server {
+namespace {
+
+constexpr int BusyTimeoutMilliseconds = 5000;
+
+int Bind(sqlite3_stmt* statement, int index, const Database::Value& value) {
+    if (const auto* text = std::get_if<std::string_view>(&value)) {
+        // A null pointer would bind NULL.
+        const char* bytes = text->empty() ? "" : text->data();
+        return sqlite3_bind_text64(statement, index, bytes, text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    return sqlite3_bind_int64(statement, index, std::get<std::int64_t>(value));
+}
+
+Row ReadRow(sqlite3_stmt* statement) {
+    Row row;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+        row.Columns.emplace_back(bytes, bytes + sqlite3_column_bytes(statement, column));
+    }
+    return row;
+}
+
+} // namespace
+
+std::int64_t Row::Integer(std::size_t column) const {
+    return std::strtoll(Text(column).c_str(), nullptr, 10);
+}
+
+Database::Transaction::Transaction(Database& database) : database(database), lock(database.mutex) {
+    database.Execute("BEGIN IMMEDIATE");
+}
+
+Database::Transaction::~Transaction() {
+    if (lock.owns_lock()) {
+        sqlite3_exec(database.handle, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+void Database::Transaction::Commit() {
+    database.Execute("COMMIT");
+    lock.unlock();
+}
+
+Database::Database(const std::filesystem::path& file, const char* schema) {
+    try {
+        Check(sqlite3_open(file.c_str(), &handle));
+        Check(sqlite3_busy_timeout(handle, BusyTimeoutMilliseconds));
+        Query("PRAGMA journal_mode = WAL");
+        Query("PRAGMA synchronous = NORMAL");
+        Query("PRAGMA foreign_keys = ON");
+        Transaction transaction(*this);
+        Check(sqlite3_exec(handle, schema, nullptr, nullptr, nullptr));
+        transaction.Commit();
+    } catch (...) {
+        sqlite3_close(handle);
+        throw;
+    }
+}
+
+Database::~Database() {
+    sqlite3_close(handle);
+}
+
+std::vector<Row> Database::Query(const char* text, Values values) {
+    const std::lock_guard lock(mutex);
+    sqlite3_stmt* prepared = nullptr;
+    Check(sqlite3_prepare_v2(handle, text, -1, &prepared, nullptr));
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(prepared, sqlite3_finalize);
+    int index = 0;
+    for (const Value& value : values) {
+        Check(Bind(prepared, ++index, value));
+    }
+
+    std::vector<Row> rows;
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(prepared)) == SQLITE_ROW) {
+        rows.push_back(ReadRow(prepared));
+    }
+    Check(status);
+    return rows;
+}
+
+std::optional<std::string> Database::QueryText(const char* statement, Values values) {
+    const std::vector<Row> rows = Query(statement, values);
+    return rows.empty() ? std::nullopt : std::optional(rows.front().Text(0));
+}
+
+int Database::Execute(const char* statement, Values values) {
+    const std::lock_guard lock(mutex);
+    Query(statement, values);
+    return sqlite3_changes(handle);
+}
+
+void Database::Check(int status) const {
+    if (status != SQLITE_OK && status != SQLITE_DONE) {
+        throw std::runtime_error(std::string("Database error: ") + sqlite3_errmsg(handle));
+    }
+}
+
+} // namespace vellora::server

@@ -1,0 +1,32 @@
+#include "server/store/GhostArchive.h"
+
+namespace vellora::server {
+
+void GhostArchive::Add(const ArchivedGhost& ghost) {
+    database.Execute("INSERT INTO ghosts VALUES (?, ?, ?, ?, ?)",
+                     {ghost.Id, ghost.Account, ghost.Fingerprint, static_cast<int>(ghost.Status), ghost.Bytes});
+}
+
+std::optional<ArchivedGhost> GhostArchive::Find(std::string_view id) {
+    const std::vector<Row> rows =
+        database.Query("SELECT id, account, fingerprint, status, body FROM ghosts WHERE id = ?", {id});
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    const Row& row = rows.front();
+    return ArchivedGhost{row.Text(0), row.Text(1), row.Text(2), static_cast<GhostVerificationStatus>(row.Integer(3)),
+                         row.Text(4)};
+}
+
+bool GhostArchive::HasVerifiedRun(std::string_view fingerprint) {
+    return database
+        .QueryText("SELECT id FROM ghosts WHERE fingerprint = ? AND status = ?",
+                   {fingerprint, static_cast<int>(GhostVerificationStatus::Success)})
+        .has_value();
+}
+
+void GhostArchive::SetStatus(std::string_view id, GhostVerificationStatus status) {
+    database.Execute("UPDATE ghosts SET status = ? WHERE id = ?", {static_cast<int>(status), id});
+}
+
+} // namespace vellora::server

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "server/store/Database.h"
+#include "ghost/GhostMetaData.h"
+
+namespace vellora::server {
+
+struct ArchivedGhost {
+    std::string Id;
+    std::string Account;
+    /// Equal for two files that hold the same run.
+    std::string Fingerprint;
+    GhostVerificationStatus Status = GhostVerificationStatus::Pending;
+    /// The ghost file as it was uploaded.
+    std::string Bytes;
+};
+
+/// The uploaded ghosts.
+class GhostArchive {
+public:
+    explicit GhostArchive(Database& database) : database(database) {}
+
+    /// The id must be new.
+    void Add(const ArchivedGhost& ghost);
+    std::optional<ArchivedGhost> Find(std::string_view id);
+    bool HasVerifiedRun(std::string_view fingerprint);
+    void SetStatus(std::string_view id, GhostVerificationStatus status);
+
+private:
+    Database& database;
+};
+
+} // namespace vellora::server

@@ -1,0 +1,78 @@
+#include "server/store/Store.h"
+
+namespace vellora::server {
+namespace {
+
+// Times are seconds since 1970 in UTC.
+constexpr const char* Schema = R"(
+CREATE TABLE IF NOT EXISTS accounts (
+    id TEXT PRIMARY KEY,
+    created INTEGER NOT NULL,
+    last_login INTEGER NOT NULL,
+    display_name TEXT UNIQUE COLLATE NOCASE,
+    username TEXT UNIQUE COLLATE NOCASE,
+    email TEXT UNIQUE COLLATE NOCASE,
+    password_hash TEXT,
+    shards INTEGER NOT NULL DEFAULT 0 CHECK (shards >= 0));
+
+CREATE TABLE IF NOT EXISTS identities (
+    provider TEXT, subject TEXT,
+    account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    name TEXT NOT NULL,
+    PRIMARY KEY (provider, subject));
+CREATE INDEX IF NOT EXISTS identities_by_account ON identities (account);
+
+CREATE TABLE IF NOT EXISTS sessions (
+    ticket_hash TEXT PRIMARY KEY,
+    entity_token_hash TEXT NOT NULL UNIQUE,
+    account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE);
+CREATE INDEX IF NOT EXISTS sessions_by_account ON sessions (account);
+
+CREATE TABLE IF NOT EXISTS vouchers (
+    code_hash TEXT PRIMARY KEY,
+    provider TEXT NOT NULL, subject TEXT NOT NULL, name TEXT NOT NULL,
+    expires INTEGER NOT NULL);
+
+CREATE TABLE IF NOT EXISTS entries (
+    account TEXT REFERENCES accounts ON DELETE CASCADE,
+    section TEXT, key TEXT, value TEXT NOT NULL,
+    PRIMARY KEY (account, section, key));
+
+CREATE TABLE IF NOT EXISTS files (
+    account TEXT REFERENCES accounts ON DELETE CASCADE,
+    name TEXT, token TEXT NOT NULL UNIQUE, body TEXT NOT NULL,
+    PRIMARY KEY (account, name));
+
+CREATE TABLE IF NOT EXISTS uploads (
+    account TEXT REFERENCES accounts ON DELETE CASCADE,
+    name TEXT, token TEXT NOT NULL UNIQUE, body TEXT,
+    PRIMARY KEY (account, name));
+
+CREATE TABLE IF NOT EXISTS items (
+    account TEXT REFERENCES accounts ON DELETE CASCADE,
+    item TEXT,
+    PRIMARY KEY (account, item));
+
+CREATE TABLE IF NOT EXISTS claims (
+    id TEXT PRIMARY KEY,
+    account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE);
+
+CREATE TABLE IF NOT EXISTS ghosts (
+    id TEXT PRIMARY KEY,
+    account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    fingerprint TEXT NOT NULL, status INTEGER NOT NULL, body TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS ghosts_by_fingerprint ON ghosts (fingerprint);
+)";
+
+std::filesystem::path PrepareDatabaseFile(const std::filesystem::path& folder) {
+    if (std::filesystem::create_directories(folder)) {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    }
+    return folder / "server.db";
+}
+
+} // namespace
+
+Store::Store(const std::filesystem::path& folder) : Tables(PrepareDatabaseFile(folder), Schema) {}
+
+} // namespace vellora::server
