@@ -21,8 +21,9 @@ int Play(const std::vector<std::string>& commandLine) {
     if (!instance.IsFirst()) {
         return HandOver(instance, FindLaunchLink(commandLine));
     }
-    Game game({.Host = engine::OpenWindow("Vellora"), .Locations = folders, .Speakers = engine::AudioDevice::OpenSpeakers()},
-              commandLine);
+    Game game(
+        {.Host = engine::OpenWindow("Vellora"), .Locations = folders, .Speakers = engine::AudioDevice::OpenSpeakers()},
+        commandLine);
     ListenForLinks(game.Parts(), instance);
     SetUpQuickStart(game.Parts());
     game.App().Run();

@@ -7,7 +7,8 @@
 namespace vellora {
 namespace {
 
-constexpr std::array<std::string_view, 11> Names{"SkiPass", "Suit", "Head", "Helmet", "Ski", "Trail", "Goggles", "Gloves", "Medal", "Taunt", "Icon"};
+constexpr std::array<std::string_view, 11> Names{"SkiPass", "Suit",   "Head",  "Helmet", "Ski", "Trail",
+                                                 "Goggles", "Gloves", "Medal", "Taunt",  "Icon"};
 
 } // namespace
 

@@ -31,8 +31,9 @@ auto SampleAnswers() {
                       PlayFabOutcome{PlayFabError{}}, Hosted(LoginResult{.InfoResultPayload = info}),
                       Hosted(UserDataResult{{{"k", {}}}}), Hosted(TitleDataResult{{{"k", "v"}}}),
                       Hosted(TitleNewsResult{{{.Timestamp = time}}}), Hosted(StatisticsResult{{{}}}),
-                      Hosted(EntityTokenResult{}), Hosted(ObjectsResult{{{"k", "v"}}}), Hosted(FilesResult{{{"k", {}}}}),
-                      Hosted(FileUploadsResult{{{}}}), Hosted(CatalogResult{{{.VirtualCurrencyPrices = {{"SH", 1}}}}}),
+                      Hosted(EntityTokenResult{}), Hosted(ObjectsResult{{{"k", "v"}}}),
+                      Hosted(FilesResult{{{"k", {}}}}), Hosted(FileUploadsResult{{{}}}),
+                      Hosted(CatalogResult{{{.VirtualCurrencyPrices = {{"SH", 1}}}}}),
                       Hosted(InventoryResult{{{}}, {{"SH", 1}}}), Hosted(PurchaseResult{{{}}}));
 }
 

@@ -14,7 +14,8 @@ void CompareWithPattern(const std::string& line, const std::optional<DeepLink>& 
     static const std::regex pattern(R"(([a-zA-Z]+)://((?:[-\w]\.?)+(?:/[-\w/!$%&()[\]{}]*)?)(?:\?([^]*))?)");
     std::smatch groups;
     Require(std::regex_match(line, groups, pattern) == link.has_value(), "a link is what the pattern matches");
-    Require(!link || (groups.str(1) == link->Scheme && groups.str(2) == link->HostAndPath && groups.str(3) == link->Parameters),
+    Require(!link || (groups.str(1) == link->Scheme && groups.str(2) == link->HostAndPath &&
+                      groups.str(3) == link->Parameters),
             "its pieces are the pattern's groups");
 }
 
@@ -22,7 +23,8 @@ void CompareWithPattern(const std::string& line, const std::optional<DeepLink>& 
 
 std::vector<Bytes> Seeds() {
     std::vector<Bytes> seeds;
-    for (const ByteView link : {AsBytes("vlrdl://link/auth-callback/google?a=1&b=2"), AsBytes("https://vellora.example/g/a-1")}) {
+    for (const ByteView link :
+         {AsBytes("vlrdl://link/auth-callback/google?a=1&b=2"), AsBytes("https://vellora.example/g/a-1")}) {
         seeds.emplace_back(link.begin(), link.end());
     }
     return seeds;

@@ -30,7 +30,10 @@ engine::ApplicationSetup SetUpHome(const std::filesystem::path& home, const Jour
 } // namespace
 
 LaunchedGame::LaunchedGame(const std::filesystem::path& home, const JourneyOptions& options)
-    : OwnServer(options.Server ? nullptr : std::make_unique<TestServer>()), Server(options.Server ? *options.Server : *OwnServer), Program(SetUpHome(home, options), {"vellora", "-services", Server.Url(), options.Link}), Pacing(Server.Pace(Program.App().GetWorld())) {}
+    : OwnServer(options.Server ? nullptr : std::make_unique<TestServer>()),
+      Server(options.Server ? *options.Server : *OwnServer),
+      Program(SetUpHome(home, options), {"vellora", "-services", Server.Url(), options.Link}),
+      Pacing(Server.Pace(Program.App().GetWorld())) {}
 
 Journey::Journey(const std::filesystem::path& home, const JourneyOptions& options)
     : LaunchedGame(home, options), Driver(Program.App()) {}

@@ -99,7 +99,9 @@ TEST_F(OnlineJourney, EachStartMissedGateAndFinishIsReportedOnce) {
     Journey game(home.Path());
     std::map<std::string, std::vector<EventParameters>> reports;
     const Connection listener = game.GetWorld().Use<AnalyticsLog>().OnCollected.Subscribe(
-        [&](std::string_view name, const EventParameters& parameters) { reports[std::string(name)].push_back(parameters); });
+        [&](std::string_view name, const EventParameters& parameters) {
+            reports[std::string(name)].push_back(parameters);
+        });
     const auto missAGate = [&] { game.Host().GetEventDelegates(false).OnFlagMissed.Raise({.FlagNum = 7}); };
 
     game.EnterTrack("Larchmeadow");

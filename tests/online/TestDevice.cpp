@@ -17,7 +17,8 @@ const engine::StringTable& ShippedStrings() {
 
 TestDevice::TestDevice(const std::filesystem::path& home, const std::string& servicesUrl)
     : Folders(engine::Folders::Under(home, InstalledDataFolder())), Preferences(Folders.Settings / "preferences"),
-      Localization(ShippedStrings()), Device{.UniqueIdentifier = "test-device", .IsInternetReachable = [] { return true; }},
+      Localization(ShippedStrings()), Device{.UniqueIdentifier = "test-device",
+                                             .IsInternetReachable = [] { return true; }},
       Services({World.GetScheduler(), Preferences, Folders, Localization, Random, Device,
                 [this](const std::string& url) { OpenedUrls.push_back(url); }},
                Systems, Systems.Config) {

@@ -35,7 +35,8 @@ std::string BodyOf(const httplib::Result& result) {
 } // namespace
 
 TestServer::TestServer(const engine::Clock* clock, server::ListenerOptions options)
-    : backend(data.Path(), InstalledDataFolder() / "content", clock ? *clock : systemClock), options(std::move(options)) {
+    : backend(data.Path(), InstalledDataFolder() / "content", clock ? *clock : systemClock),
+      options(std::move(options)) {
     ReservePort();
     Start();
     url = listener->Url();
@@ -79,7 +80,8 @@ void TestServer::SetShards(const std::string& playerId, int shards) {
 }
 
 void TestServer::Inject(std::string pathEnd, Fault fault, int times) {
-    Inject([pathEnd](const server::Request& request) { return request.Path.ends_with(pathEnd); }, std::move(fault), times);
+    Inject([pathEnd](const server::Request& request) { return request.Path.ends_with(pathEnd); }, std::move(fault),
+           times);
 }
 
 void TestServer::Inject(Matcher matcher, Fault fault, int times) {
@@ -124,7 +126,8 @@ std::string TestServer::SignIn(const std::string& pageUrl, std::map<std::string,
     httplib::Params form(fields.begin(), fields.end());
     form.emplace("state", QuotedAfter(page, "name=\"state\" value=\""));
     const bool isPosted = QuotedAfter(page, "method=\"") == "post";
-    return QuotedAfter(BodyOf(isPosted ? browser.Post(action.c_str(), form) : browser.Get(action.c_str(), form, {})), "url=");
+    return QuotedAfter(BodyOf(isPosted ? browser.Post(action.c_str(), form) : browser.Get(action.c_str(), form, {})),
+                       "url=");
 }
 
 void TestServer::Serve(const server::Request& request, httplib::Response& wire) {

@@ -18,7 +18,8 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
         const std::string program = ProgramFolder() / "vellora-server";
-        const char* arguments[] = {program.c_str(), "--port", "0", "--data", data.c_str(), "--exit-with-parent", nullptr};
+        const char* arguments[] = {program.c_str(),      "--port", "0", "--data", data.c_str(),
+                                   "--exit-with-parent", nullptr};
         EXPECT_EQ(posix_spawn(&process, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ), 0);
         posix_spawn_file_actions_destroy(&actions);
         close(output[1]);

@@ -87,11 +87,16 @@ TEST_F(Server, APurchaseHappensWhollyOrNotAtAll) {
 }
 
 TEST_F(Server, AMissingOrBadTicketGets401) {
-    const std::pair<const char*, const char*> requests[] = {
-        {"POST", "/user/inventory/claim"}, {"POST", "/user/delete"}, {"POST", "/user/promote"},
-        {"POST", "/user/policy/agree"},    {"GET", "/user/newsletter"}, {"POST", "/user/newsletter/subscribe"},
-        {"POST", "/ghost/id"},             {"GET", "/ghost/id"},     {"POST", "/hosted/VELLORA/GetCatalogItems"},
-        {"POST", "/hosted/VELLORA/GetFiles"}};
+    const std::pair<const char*, const char*> requests[] = {{"POST", "/user/inventory/claim"},
+                                                            {"POST", "/user/delete"},
+                                                            {"POST", "/user/promote"},
+                                                            {"POST", "/user/policy/agree"},
+                                                            {"GET", "/user/newsletter"},
+                                                            {"POST", "/user/newsletter/subscribe"},
+                                                            {"POST", "/ghost/id"},
+                                                            {"GET", "/ghost/id"},
+                                                            {"POST", "/hosted/VELLORA/GetCatalogItems"},
+                                                            {"POST", "/hosted/VELLORA/GetFiles"}};
     for (const auto& [method, path] : requests) {
         server::Request request{.Method = method, .Path = path, .Body = "{}"};
         EXPECT_EQ(server.Backend().Handle(request).Status, 401) << path;
@@ -140,7 +145,8 @@ TEST_F(Server, BoundsWhatAnAccountStores) {
 TEST_F(Server, AnnouncesASeasonThatHasAPassAndEndsAhead) {
     for (const int year : {2020, 2024, 2060}) {
         clock.Set(engine::FromCivil({year, 4, 1}));
-        const auto data = Call(Hosted::GetTitleData{{HostedKeys::CurrentSeason, HostedKeys::CurrentSeasonExpiration}})->Data;
+        const auto data =
+            Call(Hosted::GetTitleData{{HostedKeys::CurrentSeason, HostedKeys::CurrentSeasonExpiration}})->Data;
         ASSERT_EQ(data.size(), 2u);
         EXPECT_THAT(data.at(HostedKeys::CurrentSeasonExpiration), testing::EndsWith("+00:00"));
         EXPECT_GT(engine::ParseIso8601(data.at(HostedKeys::CurrentSeasonExpiration)), clock.UtcNow());
@@ -169,7 +175,8 @@ TEST_F(Server, ServesTheRemoteContentThatItListsAndNothingElse) {
 
 TEST_F(Server, ItsPagesAreMarkedAndEscapeWhatTheyRepeat) {
     for (const char* path : {Endpoints::Terms, Endpoints::Privacy, Endpoints::GoogleSignIn, Endpoints::AppleSignIn}) {
-        const auto page = server.Backend().Handle({.Method = "GET", .Path = path, .Fields = {{"state", "\"><script>"}}});
+        const auto page =
+            server.Backend().Handle({.Method = "GET", .Path = path, .Fields = {{"state", "\"><script>"}}});
         EXPECT_THAT(page.Body, HasSubstr("Local stand-in"));
         EXPECT_THAT(page.Body, testing::Not(HasSubstr("<script>")));
     }
@@ -179,7 +186,9 @@ TEST_F(Server, AnswersMalformedRequestsWith4xxAndLives) {
     const auto post = [](const std::string& headers, const std::string& body) {
         return "POST /hosted/VELLORA/LoginWithAndroidDeviceID HTTP/1.1\r\nHost: h\r\n" + headers + "\r\n" + body;
     };
-    const auto json = [&](const std::string& body) { return post(fmt::format("Content-Length: {}\r\n", body.size()), body); };
+    const auto json = [&](const std::string& body) {
+        return post(fmt::format("Content-Length: {}\r\n", body.size()), body);
+    };
     const std::string requests[] = {
         "\xFF\xFE nonsense\r\n\r\n",
         "GET /hello HTTP/9.9\r\n\r\n",

@@ -66,7 +66,9 @@ public:
         RecoveredAs = PlayerId();
         co_return;
     }
-    void UpdateNewsletterSubscription(bool subscribed, std::function<void(bool)>) override { IsSubscribed = subscribed; }
+    void UpdateNewsletterSubscription(bool subscribed, std::function<void(bool)>) override {
+        IsSubscribed = subscribed;
+    }
     void DeleteNewsletterAccount() override { IsSubscribed = false; }
 
     std::vector<ServiceResponse> Reports;
@@ -105,8 +107,10 @@ TEST_F(Accounts, EachMistakeHasItsOwnError) {
 
     EXPECT_EQ(second.Promote("ben@example.org."), Failed(AuthenticationEmailInvalid));
     EXPECT_EQ(second.Promote("ben@example.org", "short"), Failed(AuthenticationPasswordRequirementsFailed));
-    EXPECT_EQ(second.Promote("ben@example.org", "powder day", "  B  "), Failed(AuthenticationDisplayNameRequirementsFailed));
-    EXPECT_EQ(second.Promote("ben@example.org", "powder day", "Skier"), Failed(AuthenticationAlreadyCurrentDisplayName));
+    EXPECT_EQ(second.Promote("ben@example.org", "powder day", "  B  "),
+              Failed(AuthenticationDisplayNameRequirementsFailed));
+    EXPECT_EQ(second.Promote("ben@example.org", "powder day", "Skier"),
+              Failed(AuthenticationAlreadyCurrentDisplayName));
     EXPECT_EQ(second.Promote("ben@example.org", "powder day", "anna"), Failed(AuthenticationDisplayNameNotAvailable));
     EXPECT_EQ(second.Promote("anna@example.org", "powder day", "Ben"), Failed(PlayFabEmailAddressNotAvailable));
     EXPECT_EQ(second.Recover("anna@example.org", "slush day"), Failed(PlayFabInvalidEmailOrPassword));
@@ -135,7 +139,8 @@ TEST_F(Accounts, AMailedLinkResetsThePasswordOnce) {
 
     const Bytes mail = ReadFile(server.Backend().Outbox / (first.PlayerId() + ".txt")).value();
     const std::string code(AsText(mail).substr(AsText(mail).find("code=") + 5, 64));
-    const server::Request form{.Method = "POST", .Path = "/web/password", .Fields = {{"code", code}, {"password", "fresh snow"}}};
+    const server::Request form{
+        .Method = "POST", .Path = "/web/password", .Fields = {{"code", code}, {"password", "fresh snow"}}};
     EXPECT_EQ(server.Backend().Handle(form).Status, 200);
     EXPECT_EQ(server.Backend().Handle(form).Status, 400);
     EXPECT_EQ(second.Recover("anna@example.org", "powder day"), Failed(PlayFabInvalidEmailOrPassword));
@@ -178,8 +183,9 @@ TEST_F(Accounts, SecretsReachNeitherTheLogNorTheServersFiles) {
     }
     ASSERT_NE(written.find("anna@example.org"), std::string::npos);
 
-    for (const std::string& secret : {first.Registry().LocalServiceStorage().GetDeviceIdSalt(), std::string("powder day"),
-                                      server.Requests("/promote").at(0).Header("x-authorization")}) {
+    for (const std::string& secret :
+         {first.Registry().LocalServiceStorage().GetDeviceIdSalt(), std::string("powder day"),
+          server.Requests("/promote").at(0).Header("x-authorization")}) {
         EXPECT_EQ(written.find(secret), std::string::npos) << secret;
     }
 }
@@ -286,19 +292,23 @@ TEST_F(Accounts, AGoogleLinkStandsWhenTheAccountInfoIsIncomplete) {
     first.Registry().ServicesConfigSource().GoogleClientId = "a&b";
     first.Begin(&IAuthentication::PromoteAccountWithGoogle, false, std::stop_token());
     first.Settle();
-    EXPECT_THAT(first.OpenedUrls.back(),
-                MatchesRegex(".*\\?client_id=a%26b&redirect_uri=http%3A[^&]*%2Fauth%2Fgoogle%2Fcallback&response_type=code"
-                             "&scope=profile%20email&access_type=offline&state=[-0-9a-f]{36}%7C" + first.PlayerId()));
+    EXPECT_THAT(
+        first.OpenedUrls.back(),
+        MatchesRegex(".*\\?client_id=a%26b&redirect_uri=http%3A[^&]*%2Fauth%2Fgoogle%2Fcallback&response_type=code"
+                     "&scope=profile%20email&access_type=offline&state=[-0-9a-f]{36}%7C" +
+                     first.PlayerId()));
     server.SignIn(first.OpenedUrls.back(), {{"email", "anna@example.org"}});
     EXPECT_EQ(first.Outcome(6.1), Succeeded);
     EXPECT_TRUE(server.Requests("/promote").empty());
 }
 
 TEST(AccountRules, AnAddressIsBare) {
-    for (const char* good : {"a@b", "first.last+tag@mail.example.org", "\"a b\"@example.org", "jörg@example.org", "a@[10.0.0.1]"}) {
+    for (const char* good :
+         {"a@b", "first.last+tag@mail.example.org", "\"a b\"@example.org", "jörg@example.org", "a@[10.0.0.1]"}) {
         EXPECT_TRUE(AccountRules::IsEmailAddress(good)) << good;
     }
-    for (const char* bad : {"", "a", "@b", "a@", "a@b.", "a@b@c", " a@b", "a..b@c", "Anna <a@b>", "<a@b>", "a@b\nBcc: c", "\"a\\\"@b"}) {
+    for (const char* bad :
+         {"", "a", "@b", "a@", "a@b.", "a@b@c", " a@b", "a..b@c", "Anna <a@b>", "<a@b>", "a@b\nBcc: c", "\"a\\\"@b"}) {
         EXPECT_FALSE(AccountRules::IsEmailAddress(bad)) << bad;
     }
 }
@@ -323,7 +333,8 @@ TEST(MockBackend, FailsFourOperationsOnceAndKeepsItsAccountInAFile) {
         EXPECT_EQ(reports, std::vector(4, expected));
     }
     EXPECT_EQ(AsText(ReadFile(file).value()), "{\n  \"displayName\": \"Google Name\",\n  \"isRegistered\": false\n}");
-    EXPECT_FALSE(device.Await(device.Backend().PlayerSynchronization().GetPlayerProfileObject("PlayerProfile")).ReadFailed);
+    EXPECT_FALSE(
+        device.Await(device.Backend().PlayerSynchronization().GetPlayerProfileObject("PlayerProfile")).ReadFailed);
 }
 
 } // namespace

@@ -40,14 +40,15 @@ TEST(Analytics, ConvertsValuesAsTheServiceExpects) {
     AllEvents::ChallengeAborted("c", 0.5f, 2);
     AllEvents::TierUp(4);
     AllEvents::LevelStart.Trigger(" ");
-    EXPECT_THAT(run.Lines(),
-                ElementsAre(EndsWith(R"("user":"device","event":"flagMissed","parameters":{"track":"Firwood","speed":1,)"
-                                     R"("carve":2,"grip":3,"flagId":"7","typeOfRace":"QUICKPLAY","raceSessionID":"s",)"
-                                     R"("inputMode":"Tilt","tiltSensitivity":75}})"),
-                            EndsWith(R"({"challengeId":"c","progressPercent":0.5,"progressAbsolute":2.0}})"),
-                            EndsWith(R"("level_up","parameters":{"level":4}})"),
-                            EndsWith(R"("tierUp","parameters":{"currentTier":4}})"),
-                            EndsWith(R"("level_start","parameters":{}})")));
+    EXPECT_THAT(
+        run.Lines(),
+        ElementsAre(EndsWith(R"("user":"device","event":"flagMissed","parameters":{"track":"Firwood","speed":1,)"
+                             R"("carve":2,"grip":3,"flagId":"7","typeOfRace":"QUICKPLAY","raceSessionID":"s",)"
+                             R"("inputMode":"Tilt","tiltSensitivity":75}})"),
+                    EndsWith(R"({"challengeId":"c","progressPercent":0.5,"progressAbsolute":2.0}})"),
+                    EndsWith(R"("level_up","parameters":{"level":4}})"),
+                    EndsWith(R"("tierUp","parameters":{"currentTier":4}})"),
+                    EndsWith(R"("level_start","parameters":{}})")));
 }
 
 TEST(Analytics, ATriggerFiresOnlyValuesOfItsEventsType) {

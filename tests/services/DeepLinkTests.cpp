@@ -8,7 +8,8 @@ namespace {
 
 std::string Pieces(std::string_view text) {
     const std::optional<DeepLink> link = DeepLink::Parse(text);
-    return link ? fmt::format("{}|{}|{}|{}", link->Scheme, link->HostAndPath, link->Endpoint(), link->Parameters) : "none";
+    return link ? fmt::format("{}|{}|{}|{}", link->Scheme, link->HostAndPath, link->Endpoint(), link->Parameters)
+                : "none";
 }
 
 TEST(DeepLink, SplitsWhatHasTheFormAndIgnoresTheRest) {

@@ -25,8 +25,9 @@ GhostDataPair SkiARun() {
     }
     run.Step({.RewindFrames = 30});
 
-    GhostDataPair ghost{"ghost-1", {{.Nick = "Anna"}, skis}, "Larchmeadow", track.Race().Weather, track.Race().TrackVersion,
-                        track.Race().Config};
+    GhostDataPair ghost{
+        "ghost-1",          {{.Nick = "Anna"}, skis}, "Larchmeadow", track.Race().Weather, track.Race().TrackVersion,
+        track.Race().Config};
     ghost.RaceData.Round = run.Finish(pilot);
     ghost.RaceData.Round.KeyEvents.AddRewind(RewindStep, 30);
     return ghost;
@@ -99,10 +100,13 @@ TEST_F(GhostTransfer, AGhostThatDoesNotReplayIsRefused) {
         Verdict Expected;
     } cases[] = {
         {"faster", [](GhostDataPair& g) { --g.RaceData.Round.Result.Time.TotalMilliseconds; }, Verdict::Fail},
-        {"no-inputs", [](GhostDataPair& g) { g.RaceData.Round.KeyEvents = KeyEventStream(std::vector<SimulationInput>(60)); }, Verdict::Fail},
+        {"no-inputs",
+         [](GhostDataPair& g) { g.RaceData.Round.KeyEvents = KeyEventStream(std::vector<SimulationInput>(60)); },
+         Verdict::Fail},
         {"wild-skis", [](GhostDataPair& g) { g.RaceData.SkiSettings.Speed = 100; }, Verdict::Fail},
         {"own-rules", [](GhostDataPair& g) { g.Config.CrashOnHitFlags = true; }, Verdict::Inconclusive},
-        {"old-track", [](GhostDataPair& g) { g.TrackVersion.FlagsVersion = std::string(32, '0'); }, Verdict::Inconclusive},
+        {"old-track", [](GhostDataPair& g) { g.TrackVersion.FlagsVersion = std::string(32, '0'); },
+         Verdict::Inconclusive},
         {"no-track", [](GhostDataPair& g) { g.Track = "../Larchmeadow"; }, Verdict::Inconclusive},
         {"stolen", [](GhostDataPair& g) { g.RaceData.PlayerInfo.Nick = "Thief"; }, Verdict::Duplicate},
     };

@@ -193,15 +193,14 @@ TEST_F(Startup, NotificationsThatWereNeverSetAreSwitchedOnButOnlyAfterAGoodRead)
 
     EXPECT_THAT(startAndRead(), ElementsAre(Disabled, Enabled, Enabled));
     EXPECT_EQ(device.Await(device.Api().GetPlayerStatisticsValues()),
-              (IPlayFabClientApi::Statistics{{"notifications_gameplay", 1}, {"notifications_news", 0}, {"notifications_social", 5}}));
+              (IPlayFabClientApi::Statistics{
+                  {"notifications_gameplay", 1}, {"notifications_news", 0}, {"notifications_social", 5}}));
 }
 
 /// The online start-up components, one after the other, with the profile's requests between them.
 class OnlineStartup {
 public:
-    OnlineStartup(const std::filesystem::path& home, const std::string& url) : Device(home, url) {
-        tasks.Start(Run());
-    }
+    OnlineStartup(const std::filesystem::path& home, const std::string& url) : Device(home, url) { tasks.Start(Run()); }
 
     TestDevice Device;
     bool IsDone = false;
@@ -260,8 +259,9 @@ TEST_F(SpoiledStartup, EndsWhicheverRequestFailsBreaksOffOrGetsGarbage) {
             server.Release();
         }
     }
-    EXPECT_THAT(errors.Lines(), testing::Each(testing::AnyOf(HasSubstr("Failed to login"), HasSubstr("Incomplete player info"),
-                                                             HasSubstr("invalid service discovery"))));
+    EXPECT_THAT(errors.Lines(),
+                testing::Each(testing::AnyOf(HasSubstr("Failed to login"), HasSubstr("Incomplete player info"),
+                                             HasSubstr("invalid service discovery"))));
 }
 
 TEST_F(SpoiledStartup, FramesGoOnWhicheverRequestIsLeftWaiting) {

@@ -16,7 +16,9 @@ protected:
     IRestClient& Rest() { return device.Registry().ServiceClient(); }
     IPlayerSynchronization& Sync() { return device.Backend().PlayerSynchronization(); }
     ProfileRead ReadProfile() { return device.Await(Sync().GetPlayerProfileObject("PlayerProfile")); }
-    bool WriteProfile(std::string text) { return device.Await(Sync().UpdatePlayerProfileObject("PlayerProfile", text)); }
+    bool WriteProfile(std::string text) {
+        return device.Await(Sync().UpdatePlayerProfileObject("PlayerProfile", text));
+    }
 
     engine::HttpResponse Send(engine::HttpRequest request) {
         const auto response = device.Registry().Http().Send(std::move(request));
@@ -144,7 +146,9 @@ struct Certificate {
         PEM_write_PrivateKey(Create(Files.PrivateKey).get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
     }
 
-    static std::shared_ptr<FILE> Create(const std::filesystem::path& path) { return {fopen(path.c_str(), "w"), fclose}; }
+    static std::shared_ptr<FILE> Create(const std::filesystem::path& path) {
+        return {fopen(path.c_str(), "w"), fclose};
+    }
 
     server::ListenerOptions Files;
     std::string Thumbprint;

@@ -4,7 +4,8 @@
 
 namespace vellora::server {
 
-Backend::Backend(const std::filesystem::path& dataFolder, const std::filesystem::path& content, const engine::Clock& clock)
+Backend::Backend(const std::filesystem::path& dataFolder, const std::filesystem::path& content,
+                 const engine::Clock& clock)
     : Store(dataFolder), Title(TitleContent::Read(content)), Outbox(dataFolder / "outbox"), clock(clock),
       verifier(content) {
     AddTitleRoutes(router);

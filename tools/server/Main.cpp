@@ -89,10 +89,12 @@ void Serve(const Options& options) {
     // The state lies beside the game's app data, not in it: logging out empties that folder.
     const auto game = engine::Folders::ForCurrentUser("vellora");
     const engine::SystemClock clock;
-    server::Backend backend(options.Data.empty() ? game.AppData.string() + "-server" : options.Data.string(), game.Content(), clock);
-    const server::Listener listener(options.Listener, [&backend](const server::Request& request, httplib::Response& wire) {
-        server::Listener::Write(backend.Handle(request), wire);
-    });
+    server::Backend backend(options.Data.empty() ? game.AppData.string() + "-server" : options.Data.string(),
+                            game.Content(), clock);
+    const server::Listener listener(options.Listener,
+                                    [&backend](const server::Request& request, httplib::Response& wire) {
+                                        server::Listener::Write(backend.Handle(request), wire);
+                                    });
     std::puts(listener.Url().c_str());
     std::fflush(stdout);
 

@@ -50,7 +50,8 @@ void Require(bool condition, int status, std::string_view message) {
 
 bool IsIdentifier(std::string_view text) {
     return !text.empty() && text.size() <= MaxIdentifierLength &&
-           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
+           std::all_of(text.begin(), text.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
 }
 
 void Router::Add(const char* method, std::string path, Access access, Handler handler, Locking locking) {

@@ -69,7 +69,8 @@ public:
     };
 
     /// A `path` that ends in "/" takes everything below it.
-    void Add(const char* method, std::string path, Access access, Handler handler, Locking locking = Locking::Automatic);
+    void Add(const char* method, std::string path, Access access, Handler handler,
+             Locking locking = Locking::Automatic);
 
     /// Adds the operation of the hosted service that the handler's request record stands for.
     template <typename Operation>

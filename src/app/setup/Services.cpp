@@ -66,7 +66,8 @@ void MakeGhostDownloadHandler(Composition& game) {
 } // namespace
 
 void SetUpServices(Composition& game) {
-    game.Provide<engine::Device>(engine::Device::ForThisMachine("vellora")).LaunchUrl = FindLaunchLink(game.CommandLine);
+    game.Provide<engine::Device>(engine::Device::ForThisMachine("vellora")).LaunchUrl =
+        FindLaunchLink(game.CommandLine);
     MakeAnalytics(game);
     MakeServices(game);
     MakeChecks(game);

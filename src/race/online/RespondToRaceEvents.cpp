@@ -81,7 +81,8 @@ void RespondToRaceEvents::HandleSimulationStatusChanged(SimulationManager& host,
                                                         SimulationStatus newStatus) {
     if (oldStatus == SimulationStatus::Initialized && newStatus == SimulationStatus::Running) {
         ReportStart(host);
-        missedGates = host.GetEventDelegates(false).OnFlagMissed.Subscribe(std::bind_front(PlayerMissedAFlag, std::cref(host)));
+        missedGates =
+            host.GetEventDelegates(false).OnFlagMissed.Subscribe(std::bind_front(PlayerMissedAFlag, std::cref(host)));
     } else if (oldStatus == SimulationStatus::Running && newStatus == SimulationStatus::Finished) {
         ReportFinish(host);
         missedGates.Disconnect();

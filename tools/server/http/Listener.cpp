@@ -133,7 +133,8 @@ void Listener::AddRoutes() {
         return httplib::Server::HandlerResponse::Handled;
     });
     // The library's own refusals never reach the routing.
-    server->set_error_handler(httplib::Server::Handler([](const httplib::Request& request, httplib::Response&) { IgnoreRanges(request); }));
+    server->set_error_handler(
+        httplib::Server::Handler([](const httplib::Request& request, httplib::Response&) { IgnoreRanges(request); }));
     server->Get(AnyPath, [this](const httplib::Request& request, httplib::Response& response) {
         handler(ToRequest(request, scheme, ""), response);
     });

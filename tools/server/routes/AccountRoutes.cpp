@@ -30,7 +30,9 @@ UserAccountInfo DescribeAccount(Call& call) {
 /// This server knows neither avatars nor where a player is.
 PlayerProfileModel DescribeProfile(Call& call, const Hosted::ProfileViewConstraints& shown) {
     const Account account = *call.Store.Accounts.Find(call.Account);
-    const auto showIf = [](bool isShown, engine::DateTime time) { return isShown ? std::optional(time) : std::nullopt; };
+    const auto showIf = [](bool isShown, engine::DateTime time) {
+        return isShown ? std::optional(time) : std::nullopt;
+    };
     return {.PlayerId = account.Id,
             .DisplayName = shown.ShowDisplayName ? account.DisplayName : "",
             .Created = showIf(shown.ShowCreated, account.Created),
@@ -96,7 +98,8 @@ Response Promote(Call& call) {
 }
 
 Response AgreeToPolicy(Call& call) {
-    call.Store.PlayerData.Set(call.Account, Section::UserData, HostedKeys::PolicyAgreement, engine::FormatIso8601(call.Now));
+    call.Store.PlayerData.Set(call.Account, Section::UserData, HostedKeys::PolicyAgreement,
+                              engine::FormatIso8601(call.Now));
     return JsonResponse(BackendResponse{.Success = true});
 }
 

@@ -60,7 +60,8 @@ Response DownloadFile(Call& call) {
 }
 
 Response UploadFile(Call& call) {
-    Require(call.Store.PlayerData.ReceiveUpload(call.Tail, call.Http.Body), Status::NotFound, "There is no such upload");
+    Require(call.Store.PlayerData.ReceiveUpload(call.Tail, call.Http.Body), Status::NotFound,
+            "There is no such upload");
     return {};
 }
 

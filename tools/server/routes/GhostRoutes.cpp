@@ -37,7 +37,8 @@ void Archive(Call& call, ArchivedGhost upload) {
     Database::Transaction transaction(call.Store.Tables);
     Require(call.Store.Accounts.Find(call.Account).has_value(), Status::Unauthorized, "The account has been deleted");
     if (const auto earlier = call.Store.Ghosts.Find(upload.Id)) {
-        Require(earlier->Account == upload.Account && earlier->Bytes == upload.Bytes, Status::Conflict, "The id is taken");
+        Require(earlier->Account == upload.Account && earlier->Bytes == upload.Bytes, Status::Conflict,
+                "The id is taken");
         return;
     }
     if (call.Store.Ghosts.HasVerifiedRun(upload.Fingerprint)) {

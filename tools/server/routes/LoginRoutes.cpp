@@ -43,7 +43,8 @@ void CheckPassword(Call& call, const std::optional<std::string>& account, std::s
 NoFields LinkProvider(Call& call, const Identity& identity) {
     Accounts& accounts = call.Store.Accounts;
     const std::optional<std::string> owner = accounts.WithIdentity(identity);
-    Require(!owner || owner == call.Account, ErrorCode::LinkedAccountAlreadyClaimed, "Another account has this identity");
+    Require(!owner || owner == call.Account, ErrorCode::LinkedAccountAlreadyClaimed,
+            "Another account has this identity");
     Require(owner || !accounts.LinkedIdentity(call.Account, identity.Provider), ErrorCode::AccountAlreadyLinked,
             "The account has another identity of this provider");
     accounts.Link(call.Account, identity);
@@ -104,7 +105,8 @@ NoFields AddUsernamePassword(Call& call, const Hosted::AddUsernamePassword& requ
     RequirePassword(request.Password);
     // The game uses account ids as user names, so nobody may take another's.
     RequireCaller(call, request.Username);
-    Require(accounts.Find(call.Account)->Email.empty(), ErrorCode::AccountAlreadyLinked, "The account has a password already");
+    Require(accounts.Find(call.Account)->Email.empty(), ErrorCode::AccountAlreadyLinked,
+            "The account has a password already");
     Require(!accounts.WithEmail(request.Email), ErrorCode::EmailAddressNotAvailable, "The e-mail address is taken");
     accounts.SetLogin(call.Account, request.Username, request.Email);
     accounts.SetPassword(call.Account, request.Password);

@@ -24,7 +24,8 @@ NoFields SendAccountRecoveryEmail(Call& call, const Hosted::SendAccountRecoveryE
                                          "To choose a new password, open this page of the server within half an hour:\n"
                                          "{}?code={}\n",
                                          request.Email, ResetPath, code);
-    if (const std::error_code error = WriteFileAtomically(call.Outbox / (*account + ".txt"), mail, FileAccess::OwnerOnly)) {
+    if (const std::error_code error =
+            WriteFileAtomically(call.Outbox / (*account + ".txt"), mail, FileAccess::OwnerOnly)) {
         throw std::system_error(error, "The outbox");
     }
     return {};

@@ -31,9 +31,11 @@ PurchaseResult PurchaseItem(Call& call, const Hosted::PurchaseItem& request) {
     const CatalogItem* item = call.Title.FindItem(request.ItemId);
     Require(item != nullptr, ErrorCode::ItemNotFound, "The catalogue has no such item");
     const auto price = item->VirtualCurrencyPrices.find(request.VirtualCurrency);
-    Require(price != item->VirtualCurrencyPrices.end(), ErrorCode::ItemNotForSale, "The item is not sold for this currency");
+    Require(price != item->VirtualCurrencyPrices.end(), ErrorCode::ItemNotForSale,
+            "The item is not sold for this currency");
     Require(std::cmp_equal(price->second, request.Price), ErrorCode::WrongPrice, "The item has another price");
-    Require(call.Store.Economy.Grant(call.Account, item->ItemId), ErrorCode::ItemAlreadyOwned, "The item is owned already");
+    Require(call.Store.Economy.Grant(call.Account, item->ItemId), ErrorCode::ItemAlreadyOwned,
+            "The item is owned already");
     Require(call.Store.Economy.Spend(call.Account, request.Price), ErrorCode::InsufficientFunds, "Not enough shards");
     return {{{item->ItemId, item->ItemClass}}};
 }

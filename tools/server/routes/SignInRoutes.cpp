@@ -14,8 +14,9 @@ constexpr const char* ReturnLink = "vlrdl://link/auth-callback/";
 
 /// The form always goes to this server's own callback, whatever redirect address the request names.
 Response SignInPage(const Call& call, const char* provider, const char* method, const char* callback) {
-    return Page(fmt::format("Stand-in for the {} sign-in", provider),
-                fmt::format(R"(<p>This page is not {0}'s and does not talk to {0}. It believes whatever you type and asks
+    return Page(
+        fmt::format("Stand-in for the {} sign-in", provider),
+        fmt::format(R"(<p>This page is not {0}'s and does not talk to {0}. It believes whatever you type and asks
 for no password, so make an address up. The same address leads to the same account.</p>
 <form method="{1}" action="{2}">
 <input type="hidden" name="state" value="{3}">
@@ -25,7 +26,7 @@ for no password, so make an address up. The same address leads to the same accou
 <button>Continue</button>
 <button name="error" value="access_denied" formnovalidate>Cancel</button>
 </form>)",
-                            provider, method, callback, EscapeHtml(call.Http.Field("state"))));
+                    provider, method, callback, EscapeHtml(call.Http.Field("state"))));
 }
 
 std::string ShortField(const Call& call, const std::string& name) {

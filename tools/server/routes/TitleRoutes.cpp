@@ -72,7 +72,8 @@ TitleNewsResult GetTitleNews(Call& call, const Hosted::GetTitleNews& request) {
     for (const News& news : call.Title.News) {
         if (std::ssize(result.News) < request.Count) {
             const NewsBody body{news.Id, call.Title.Text(news.Description, language), news.Image};
-            result.News.push_back({news.Id, call.Title.Text(news.Title, language), news.Timestamp, JsonResponse(body).Body});
+            result.News.push_back(
+                {news.Id, call.Title.Text(news.Title, language), news.Timestamp, JsonResponse(body).Body});
         }
     }
     return result;

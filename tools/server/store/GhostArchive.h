@@ -1,7 +1,7 @@
 #pragma once
 
-#include "server/store/Database.h"
 #include "ghost/GhostMetaData.h"
+#include "server/store/Database.h"
 
 namespace vellora::server {
 

@@ -21,8 +21,8 @@ std::map<std::string, std::string> ToMap(const std::vector<Row>& rows) {
 } // namespace
 
 std::map<std::string, std::string> PlayerData::All(std::string_view account, Section section) {
-    return ToMap(
-        database.Query("SELECT key, value FROM entries WHERE account = ? AND section = ?", {account, ToColumn(section)}));
+    return ToMap(database.Query("SELECT key, value FROM entries WHERE account = ? AND section = ?",
+                                {account, ToColumn(section)}));
 }
 
 std::optional<std::string> PlayerData::Get(std::string_view account, Section section, std::string_view key) {
@@ -64,11 +64,10 @@ bool PlayerData::ReceiveUpload(std::string_view token, std::string_view body) {
 }
 
 bool PlayerData::FinishUpload(std::string_view account, std::string_view name) {
-    const bool wasReceived =
-        database.Execute("INSERT INTO files SELECT account, name, ?, body FROM uploads "
-                         "WHERE account = ? AND name = ? AND body IS NOT NULL "
-                         "ON CONFLICT (account, name) DO UPDATE SET body = excluded.body",
-                         {RandomToken(), account, name}) > 0;
+    const bool wasReceived = database.Execute("INSERT INTO files SELECT account, name, ?, body FROM uploads "
+                                              "WHERE account = ? AND name = ? AND body IS NOT NULL "
+                                              "ON CONFLICT (account, name) DO UPDATE SET body = excluded.body",
+                                              {RandomToken(), account, name}) > 0;
     if (wasReceived) {
         AbortUpload(account, name);
     }

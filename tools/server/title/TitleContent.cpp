@@ -30,8 +30,8 @@ std::set<path> TomlFilesIn(const path& folder) {
 }
 
 [[noreturn]] void Reject(const toml::node& node, std::string_view key) {
-    throw std::runtime_error(fmt::format("{}:{}: '{}' is missing or wrong", node.source().path ? *node.source().path : "",
-                                         node.source().begin.line, key));
+    throw std::runtime_error(fmt::format("{}:{}: '{}' is missing or wrong",
+                                         node.source().path ? *node.source().path : "", node.source().begin.line, key));
 }
 
 template <typename T>
@@ -92,7 +92,8 @@ void ReadSeasons(const path& content, TitleContent& title) {
              .VirtualCurrencyPrices = {{HostedKeys::ShardCurrency, Required<std::uint32_t>(season, "priceShards")}},
              .RealCurrencyPrices = {{HostedKeys::RealCurrency, Required<std::uint32_t>(season, "priceRealMoney")}}});
     }
-    std::sort(title.Seasons.begin(), title.Seasons.end(), [](const auto& a, const auto& b) { return a.Begins < b.Begins; });
+    std::sort(title.Seasons.begin(), title.Seasons.end(),
+              [](const auto& a, const auto& b) { return a.Begins < b.Begins; });
 }
 
 void ReadNews(const path& content, TitleContent& title) {
@@ -138,16 +139,19 @@ std::map<std::string, std::string> TitleContent::TitleDataAt(engine::DateTime no
     if (Seasons.empty()) {
         return data;
     }
-    const auto next = std::find_if(Seasons.begin() + 1, Seasons.end(), [now](const auto& season) { return season.Begins > now; });
+    const auto next =
+        std::find_if(Seasons.begin() + 1, Seasons.end(), [now](const auto& season) { return season.Begins > now; });
     const SeasonSchedule& current = next[-1];
-    const engine::DateTime end = std::min(EndOfRun(current, now), next == Seasons.end() ? engine::MaxDateTime : next->Begins);
+    const engine::DateTime end =
+        std::min(EndOfRun(current, now), next == Seasons.end() ? engine::MaxDateTime : next->Begins);
     data.emplace(HostedKeys::CurrentSeason, current.Id);
     data.emplace(HostedKeys::CurrentSeasonExpiration, engine::FormatDateTime(end, "yyyy-MM-ddTHH:mm:ss+00:00"));
     return data;
 }
 
 const CatalogItem* TitleContent::FindItem(std::string_view id) const {
-    const auto item = std::find_if(Catalog.begin(), Catalog.end(), [id](const auto& entry) { return entry.ItemId == id; });
+    const auto item =
+        std::find_if(Catalog.begin(), Catalog.end(), [id](const auto& entry) { return entry.ItemId == id; });
     return item == Catalog.end() ? nullptr : &*item;
 }
 
