@@ -12,6 +12,7 @@
 #include "presentation/scenery/CourseScenery.h"
 #include "presentation/scenery/props/Gates.h"
 #include "presentation/skier/SkierTemplates.h"
+#include "presentation/skier/racing/FinishSequence.h"
 #include "race/MandatoryTutorial.h"
 #include "race/RaceHandler.h"
 #include "race/SimulationManager.h"
@@ -56,9 +57,9 @@ void BuildTrackScene(engine::SceneObject& root, const TrackIdentifier& track) {
     engine::SceneObject& mountain = root.CreateChild("Track");
     BuildScenery(mountain, *course);
     BuildGates(mountain, *course);
-    root.CreateChild("EndPosition")
-        .GetTransform()
-        .SetPose(course->EndPose.Position, engine::LookRotation(course->EndPose.Forward));
+    engine::SceneObject& arena = root.CreateChild("EndPosition");
+    arena.GetTransform().SetPose(course->EndPose.Position, engine::LookRotation(course->EndPose.Forward));
+    arena.Add<FinishSequence>();
     BuildTrackCameras(root, *course);
     BuildTrackAudio(root, *course);
     BuildRace(root.CreateChild("Race"), track);

@@ -175,7 +175,7 @@ void Animator::Play(LayerPlayer& player, bool additive) {
 }
 
 /// Keeps `pose` the weighted mean of the clips met so far, whose weights sum to `total`.
-void Animator::Accumulate(const Motion& motion, float time, float weight, float& total, Pose& pose) {
+void Animator::Accumulate(const AnimatorMotion& motion, float time, float weight, float& total, Pose& pose) {
     if (weight <= 0.0f) {
         return;
     }
@@ -187,7 +187,7 @@ void Animator::Accumulate(const Motion& motion, float time, float weight, float&
         }
     } else if (!motion.Branches.empty()) {
         const float value = GetFloat(motion.Parameter);
-        const auto reaches = [value](const Motion::Branch& branch) { return branch.Threshold >= value; };
+        const auto reaches = [value](const AnimatorMotion::Branch& branch) { return branch.Threshold >= value; };
         const auto upper = std::find_if(motion.Branches.begin(), motion.Branches.end() - 1, reaches);
         const auto lower = upper == motion.Branches.begin() ? upper : upper - 1;
         const float share = InverseLerp(lower->Threshold, upper->Threshold, value);

@@ -66,7 +66,7 @@ private:
     void Advance(LayerPlayer& player, float seconds) const;
     bool Applies(const AnimatorTransition& transition, const LayerPlayer& player) const;
     void Play(LayerPlayer& player, bool additive);
-    void Accumulate(const Motion& motion, float time, float weight, float& total, Pose& pose);
+    void Accumulate(const AnimatorMotion& motion, float time, float weight, float& total, Pose& pose);
     void SampleClip(const SharedClip& clip, float time, Pose& pose) const;
     void WriteBones();
 

@@ -3,11 +3,11 @@
 namespace vellora::engine {
 namespace {
 
-void CollectClips(const Motion& motion, std::vector<SharedClip>& clips) {
+void CollectClips(const AnimatorMotion& motion, std::vector<SharedClip>& clips) {
     if (motion.Clip && std::find(clips.begin(), clips.end(), motion.Clip) == clips.end()) {
         clips.push_back(motion.Clip);
     }
-    for (const Motion::Branch& branch : motion.Branches) {
+    for (const AnimatorMotion::Branch& branch : motion.Branches) {
         CollectClips(branch.Plays, clips);
     }
 }

@@ -5,7 +5,7 @@
 namespace vellora::engine {
 
 /// What a state plays: a clip, or a blend of further motions along a parameter. With neither it leaves the pose alone.
-struct Motion {
+struct AnimatorMotion {
     struct Branch;
 
     SharedClip Clip;
@@ -14,14 +14,14 @@ struct Motion {
     std::vector<Branch> Branches;
 };
 
-struct Motion::Branch {
+struct AnimatorMotion::Branch {
     float Threshold = 0.0f;
-    Motion Plays;
+    AnimatorMotion Plays;
 };
 
 struct AnimatorState {
     std::string Name;
-    Motion Plays;
+    AnimatorMotion Plays;
 };
 
 /// Holds while a bool or a trigger has the expected value.

@@ -40,7 +40,8 @@ void ProjectedShadow::OnEnable() {
 void ProjectedShadow::Prepare(Graphics& graphics) {
     const Renderer& renderer = Renderer::Of(*this);
     const Camera* camera = renderer.MainCamera();
-    const Vector3 center = GetTransform().Position() + GetTransform().Up() * FigureCenterHeight;
+    const Vector3 center = Center ? Center->GetTransform().Position()
+                                  : GetTransform().Position() + GetTransform().Up() * FigureCenterHeight;
     const float distance = camera ? glm::distance(camera->GetTransform().Position(), center) : 0.0f;
     const float opacity = Opacity * InverseLerp(MaxDistance, 0.7f * MaxDistance, distance);
     const View sun(center + renderer.SunDirection() * SunDistance, LookRotation(-renderer.SunDirection()),

@@ -18,6 +18,8 @@ public:
     float Opacity = 1.0f;
     /// In metres: nothing further from the object is included, which keeps the picture sharp.
     float Reach = 1.7f;
+    /// While it exists, `Reach` is measured from here: for a figure that can leave its object behind.
+    Ref<SceneObject> Center;
     /// In metres from the main camera.
     float MaxDistance = 60.0f;
 

@@ -38,7 +38,10 @@ void BuildSkierFigure(SceneObject& root, FigureTrail trail) {
     }
     root.Add<CustomizationSetter>().TrailEnabled = trail == FigureTrail::On;
     root.Add<CustomizationAnimatorOverrideReferencer>();
-    root.Add<ProjectedShadow>();
+    auto& shadow = root.Add<ProjectedShadow>();
+    shadow.WhileAlive(assembler.CurrentRigChanged.Subscribe([&shadow](SceneObject* rig) {
+        shadow.Center = rig ? rig->Find(Skeleton::NameOf(Skeleton::Index(Joint::Hips))) : nullptr;
+    }));
 }
 
 } // namespace vellora

@@ -10,8 +10,7 @@
 #include "presentation/skier/SkierAnimationUpdater.h"
 #include "presentation/skier/SkierFigure.h"
 #include "presentation/skier/SkierKit.h"
-#include "presentation/skier/racing/FinishSequence.h"
-#include "presentation/skier/racing/GhostLook.h"
+#include "presentation/skier/racing/RacingLook.h"
 
 namespace vellora {
 namespace {
@@ -23,11 +22,9 @@ void BuildFigure(engine::SceneObject& figure, bool isGhost) {
     auto& updater = figure.Add<SkierAnimationUpdater>();
     updater.LeanLerpSpeed = 4.5f;
     updater.LeanPerTurnAcceleration = 1.0f / 14.0f;
+    figure.Add<RacingLook>(isGhost);
     if (isGhost) {
-        figure.Add<GhostLook>();
         figure.Get<engine::ProjectedShadow>()->SetEnabled(false);
-    } else {
-        figure.Add<FinishSequence>();
     }
 }
 

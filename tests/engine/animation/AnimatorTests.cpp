@@ -41,7 +41,7 @@ TEST_F(AnimatorTest, ClipsLoopOrHoldTheirLastPose) {
 }
 
 TEST_F(AnimatorTest, NestedBlendTreesWeighTheirNeighbours) {
-    const Motion inner{nullptr, "B", {{-1, {Slide({10})}}, {0, {Slide({20})}}, {1, {Slide({60})}}}};
+    const AnimatorMotion inner{nullptr, "B", {{-1, {Slide({10})}}, {0, {Slide({20})}}, {1, {Slide({60})}}}};
     Use({{{{"Tree", {nullptr, "A", {{0, {Slide({0})}}, {1, inner}}}}}}});
     const float cases[][3] = {{-5, 0, 0}, {1, -0.5f, 15}, {0.5f, 0.5f, 20}, {9, 9, 60}, {1, -9, 10}};
     for (const auto& [a, b, expected] : cases) {

@@ -12,20 +12,20 @@ constexpr float TuckHeight = -0.8f;
 constexpr float NeutralHeight = 0.4f;
 constexpr float BrakeHeight = 0.7f;
 
-Motion Leaning(const ClipLibrary& clips, const std::string& stance) {
+AnimatorMotion Leaning(const ClipLibrary& clips, const std::string& stance) {
     return {
         .Parameter = "Lean",
         .Branches = {{-1.0f, {clips[stance + "_left"]}}, {0.0f, {clips[stance]}}, {1.0f, {clips[stance + "_right"]}}}};
 }
 
-Motion OnSnow(const ClipLibrary& clips) {
+AnimatorMotion OnSnow(const ClipLibrary& clips) {
     return {.Parameter = "Height",
             .Branches = {{TuckHeight, Leaning(clips, "tuck")},
                          {NeutralHeight, Leaning(clips, "ride")},
                          {BrakeHeight, Leaning(clips, "brake")}}};
 }
 
-Motion InAir(const ClipLibrary& clips) {
+AnimatorMotion InAir(const ClipLibrary& clips) {
     return {.Parameter = "Height",
             .Branches = {{TuckHeight, Leaning(clips, "air_tuck")}, {BrakeHeight, Leaning(clips, "air")}}};
 }
@@ -51,7 +51,7 @@ AnimatorLayer FlagHits(const ClipLibrary& clips) {
 } // namespace
 
 SharedController MakeRaceController(const ClipLibrary& clips) {
-    const Motion race{.Parameter = "Jump", .Branches = {{0.0f, OnSnow(clips)}, {1.0f, InAir(clips)}}};
+    const AnimatorMotion race{.Parameter = "Jump", .Branches = {{0.0f, OnSnow(clips)}, {1.0f, InAir(clips)}}};
     // No start transition leaves "Race" or re-enters "Start": the triggers are set again on many frames.
     const AnimatorLayer base{
         .States = {{"Gate", {clips["gate"]}}, {"Start", {clips["start"]}}, {"Race", race}},

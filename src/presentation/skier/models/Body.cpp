@@ -92,7 +92,7 @@ class Tailor {
 public:
     explicit Tailor(const Body& build) : body(build), skeleton(build.Widths) {}
 
-    Surface Sew() {
+    Surface Sew(int subdivisions) {
         AddTrunk();
         const int crotch = Add(Centred({{0.0f, body.CrotchHeight, -0.01f}, body.Trunk.front().Bones[1]}));
         for (const BodySide side : BodySides) {
@@ -105,7 +105,10 @@ public:
                      at(ArmpitRing, ArmholeHour + 1), at(ArmpitRing, ArmholeHour)},
                     30.0f, Arm, side);
         }
-        return Unwrap(cage.Subdivided());
+        for (int step = 0; step < subdivisions; ++step) {
+            cage = cage.Subdivided();
+        }
+        return Unwrap(cage);
     }
 
 private:
@@ -214,8 +217,8 @@ Body Body::Read(const std::filesystem::path& folder, const std::string& name) {
             ReadRings(file, "arm")};
 }
 
-Surface Body::BuildSuit() const {
-    return Tailor(*this).Sew();
+Surface Body::BuildSuit(int subdivisions) const {
+    return Tailor(*this).Sew(subdivisions);
 }
 
 Panels Body::SuitPanels() {

@@ -24,8 +24,9 @@ struct Body {
 
     static Body Read(const std::filesystem::path& folder, const std::string& name);
 
-    /// The skin from the collar to the wrists and into the boots, as one closed cloth in the rest pose.
-    Surface BuildSuit() const;
+    /// The skin from the collar to the wrists and into the boots, as one closed cloth in the rest pose. Each
+    /// subdivision gives four times the triangles.
+    Surface BuildSuit(int subdivisions) const;
 
     /// Where the suit's "front", "back", "leg" and "arm" lie in its texture. The trunk is drawn as it is seen; a limb
     /// is unrolled, with its outer side at x = 0 and its front at positive x.

@@ -9,36 +9,38 @@ namespace {
 
 using namespace engine;
 
-Surface ReadSweep(const toml::table& table) {
+/// `fineness` multiplies the number of rows and of sides.
+Surface ReadSweep(const toml::table& table, int fineness) {
     Sweep sweep;
     sweep.Closed = table["closed"].value_or(false);
-    for (const auto& row : Refined(SkierData::Rows(table["path"], 5), table["steps"].value_or(1), sweep.Closed)) {
+    for (const auto& row :
+         Refined(SkierData::Rows(table["path"], 5), table["steps"].value_or(1) * fineness, sweep.Closed)) {
         sweep.Path.push_back({{row[0], row[1], row[2]}, glm::max(Vector2(row[3], row[4]), 0.0f)});
     }
     sweep.Up = SkierData::Vector3Or(table["up"], sweep.Up);
     if (table.contains("slices")) {
         sweep.Slices = SkierData::Vector3Or(table["slices"], {});
     }
-    sweep.Sides = table["sides"].value_or(sweep.Sides);
     sweep.Squareness = table["squareness"].value_or(sweep.Squareness);
     sweep.Faceted = table["faceted"].value_or(false);
+    sweep.Sides = table["sides"].value_or(sweep.Sides) * (sweep.Faceted ? 1 : fineness);
     sweep.Capped = table["capped"].value_or(true);
     return sweep.Build();
 }
 
 /// A shell takes what it does not say about its ellipsoid from the file's `dome`.
-Shell ReadShell(const toml::table& table, const toml::table& file) {
+Shell ReadShell(const toml::table& table, const toml::table& file, int fineness) {
     const auto value = [&](const char* key) { return table.contains(key) ? table[key] : file["dome"][key]; };
     Shell shell;
     shell.Centre = SkierData::Vector3Or(value("centre"), shell.Centre);
     shell.Radii = SkierData::Vector3Or(value("radii"), shell.Radii) + table["lift"].value_or(0.0f);
-    for (const auto& row : Refined(SkierData::Rows(table["columns"], 3), table["steps"].value_or(1))) {
+    for (const auto& row : Refined(SkierData::Rows(table["columns"], 3), table["steps"].value_or(1) * fineness)) {
         shell.Columns.push_back({row[0], row[1], row[2]});
     }
     for (const auto& row : SkierData::Rows(value("bulges"), 4)) {
         shell.Bulges.push_back({row[0], row[1], row[2], row[3]});
     }
-    shell.Rows = table["rows"].value_or(shell.Rows);
+    shell.Rows = table["rows"].value_or(shell.Rows) * fineness;
     shell.Thickness = table["thickness"].value_or(0.0f);
     return shell;
 }
@@ -65,13 +67,13 @@ void Colour(Surface& surface, std::string_view ink, float gloss) {
     }
 }
 
-void AddPiece(Model& model, Surface piece, const toml::table& table, const toml::table& file, const char* inkKey) {
+void AddPiece(Surface& shape, Surface piece, const toml::table& table, const toml::table& file, const char* inkKey) {
     if (const auto from = table["project"].value<std::string>()) {
         Project(piece, *from, SinglePanel(file).at(""));
     }
     Colour(piece, table[inkKey].value_or(table["ink"].value_or("base")),
            table["gloss"].value_or(file["gloss"].value_or(0.0f)));
-    const Joint joint = table.contains("bone") ? JointNamed(table["bone"].value_or("")) : model.Anchor.value();
+    const Joint joint = JointNamed(table["bone"].value_or(file["anchor"].value_or("")));
     for (SurfaceVertex& vertex : piece.Vertices) {
         vertex.Bones[Skeleton::Index(joint)] = 1.0f;
     }
@@ -81,33 +83,41 @@ void AddPiece(Model& model, Surface piece, const toml::table& table, const toml:
         for (SurfaceVertex& vertex : copy.Vertices) {
             vertex.Position += shift;
         }
-        model.Shape.Append(copy);
+        shape.Append(copy);
         if (table["mirror"].value_or(false)) {
-            model.Shape.Append(copy.Mirrored());
+            shape.Append(copy.Mirrored());
         }
     }
+}
+
+Surface ReadShape(const toml::table& file, const Body& body, int fineness) {
+    Surface shape;
+    if (!file.contains("anchor")) {
+        shape = body.BuildSuit(fineness);
+        Colour(shape, "pattern", file["gloss"].value_or(0.0f));
+    }
+    for (const toml::table* sweep : SkierData::Tables(file["sweep"])) {
+        AddPiece(shape, ReadSweep(*sweep, fineness), *sweep, file, "ink");
+    }
+    for (const toml::table* table : SkierData::Tables(file["shell"])) {
+        const Shell shell = ReadShell(*table, file, fineness);
+        AddPiece(shape, shell.Build(), *table, file, "ink");
+        if (shell.Thickness > 0.0f) {
+            AddPiece(shape, shell.BuildRim(), *table, file, "rim");
+        }
+    }
+    return shape;
 }
 
 } // namespace
 
 Model Model::Read(const std::filesystem::path& folder, const std::string& name, const Body& body) {
     const toml::table file = SkierData::Read(folder / "models", name);
-    Model model{.IsSkinned = file["skinned"].value_or(false)};
+    Model model{.IsSkinned = file["skinned"].value_or(false),
+                .Fine = ReadShape(file, body, 2),
+                .Plain = ReadShape(file, body, 1)};
     if (const auto anchor = file["anchor"].value<std::string>()) {
         model.Anchor = JointNamed(*anchor);
-    } else {
-        model.Shape = body.BuildSuit();
-        Colour(model.Shape, "pattern", file["gloss"].value_or(0.0f));
-    }
-    for (const toml::table* sweep : SkierData::Tables(file["sweep"])) {
-        AddPiece(model, ReadSweep(*sweep), *sweep, file, "ink");
-    }
-    for (const toml::table* table : SkierData::Tables(file["shell"])) {
-        const Shell shell = ReadShell(*table, file);
-        AddPiece(model, shell.Build(), *table, file, "ink");
-        if (shell.Thickness > 0.0f) {
-            AddPiece(model, shell.BuildRim(), *table, file, "rim");
-        }
     }
     if (file.contains("marks")) {
         model.Pattern =

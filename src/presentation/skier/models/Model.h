@@ -14,7 +14,9 @@ struct Model {
     std::optional<Joint> Anchor;
     /// Whether it follows several bones; otherwise it is mounted on its anchor.
     bool IsSkinned = false;
-    Surface Shape;
+    /// The same shape for close-ups, and with about a quarter of the triangles for the race.
+    Surface Fine;
+    Surface Plain;
     /// A `Drawing`'s mask; none for a model in plain colours.
     std::optional<engine::Image> Pattern;
 };

@@ -11,9 +11,10 @@ namespace {
 
 using namespace engine;
 
-/// One side's mesh.
+/// One side's meshes.
 struct Piece {
-    std::shared_ptr<const Mesh> Shape;
+    std::shared_ptr<const Mesh> Fine;
+    std::shared_ptr<const Mesh> Plain;
     /// The mount of a rigid piece.
     std::string Mount;
     /// For a skinned one, each bone's name and rest pose in the rig.
@@ -39,34 +40,43 @@ BoneWeights Strongest(const BoneShares& shares, std::vector<int>& used) {
     return weights;
 }
 
-Piece MakePiece(const Model& model, const Skeleton& skeleton, BodySide side) {
-    const Surface surface = side == BodySide::Left ? model.Shape.Mirrored() : model.Shape;
+MeshData ToMeshData(const Surface& right, BodySide side, bool skinned, std::vector<int>& usedBones) {
+    const Surface& surface = side == BodySide::Left ? right.Mirrored() : right;
     MeshData data{.Indices = surface.Indices};
-    std::vector<int> used;
     for (const SurfaceVertex& vertex : surface.Vertices) {
         data.Positions.push_back(vertex.Position);
         data.Normals.push_back(vertex.Normal);
-        // What is drawn on the left one of a pair would otherwise read backwards.
-        const bool flips = side == BodySide::Left && vertex.Uv.x >= 0.0f && !model.IsSkinned;
+        // The lettering on the left ski would otherwise read backwards.
+        const bool flips = side == BodySide::Left && vertex.Uv.x >= 0.0f && !skinned;
         data.Uvs.emplace_back(flips ? 1.0f - vertex.Uv.x : vertex.Uv.x, vertex.Uv.y);
         data.Colors.push_back(vertex.Paint);
         data.Custom.emplace_back(vertex.Accents, vertex.Gloss);
-        if (model.IsSkinned) {
-            data.Skin.push_back(Strongest(side == BodySide::Left ? MirroredShares(vertex.Bones) : vertex.Bones, used));
+        if (skinned) {
+            data.Skin.push_back(
+                Strongest(side == BodySide::Left ? MirroredShares(vertex.Bones) : vertex.Bones, usedBones));
         }
     }
+    return data;
+}
+
+Piece MakePiece(const Model& model, const Skeleton& skeleton, BodySide side) {
+    std::vector<int> usedBones;
+    MeshData fine = ToMeshData(model.Fine, side, model.IsSkinned, usedBones);
+    MeshData plain = ToMeshData(model.Plain, side, model.IsSkinned, usedBones);
     Piece piece;
     BonePose anchor;
     if (model.Anchor) {
         piece.Mount = Skeleton::NameOf(Skeleton::Index(*model.Anchor, side));
         anchor = skeleton.RestInRig()[Skeleton::Index(*model.Anchor, side)];
     }
-    for (const int bone : used) {
+    for (const int bone : usedBones) {
         const BonePose bind = skeleton.RestInRig()[bone].Inverse() * anchor;
-        data.BindPoses.push_back(Compose(bind.Position, bind.Rotation));
+        fine.BindPoses.push_back(Compose(bind.Position, bind.Rotation));
         piece.Bones.emplace_back(Skeleton::NameOf(bone), skeleton.RestInRig()[bone]);
     }
-    piece.Shape = MakeMesh(std::move(data));
+    plain.BindPoses = fine.BindPoses;
+    piece.Fine = MakeMesh(std::move(fine));
+    piece.Plain = MakeMesh(std::move(plain));
     return piece;
 }
 
@@ -83,12 +93,13 @@ std::shared_ptr<const Material> MakeMaterial(const Model& model) {
 
 void AddPiece(SceneObject& root, const Piece& piece, const std::shared_ptr<const Material>& material) {
     SceneObject& object = root.CreateChild("Mesh");
+    object.Add<PlainMesh>(piece.Plain);
     if (piece.Bones.empty()) {
-        object.Add<MeshRenderer>(piece.Shape, material);
+        object.Add<MeshRenderer>(piece.Fine, material);
         root.GetOrAdd<AttachmentPointSourceDefinition>().Sources.push_back({{piece.Mount}, object});
         return;
     }
-    auto& renderer = object.Add<SkinnedMeshRenderer>(piece.Shape, material);
+    auto& renderer = object.Add<SkinnedMeshRenderer>(piece.Fine, material);
     for (const auto& [name, pose] : piece.Bones) {
         SceneObject& standIn = root.CreateChild(name);
         standIn.GetTransform().SetLocalPose(pose.Position, pose.Rotation);

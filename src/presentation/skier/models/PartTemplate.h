@@ -1,9 +1,17 @@
 #pragma once
 
+#include "engine/render/meshes/Mesh.h"
 #include "engine/scene/SceneObject.h"
 #include "presentation/skier/models/Model.h"
 
 namespace vellora {
+
+/// Beside each renderer of a part, which starts with the fine mesh: the plain one, for the same bones.
+struct PlainMesh : engine::Component {
+    explicit PlainMesh(std::shared_ptr<const engine::Mesh> mesh) : Shape(std::move(mesh)) {}
+
+    std::shared_ptr<const engine::Mesh> Shape;
+};
 
 /// The objects that show a model on a rig: skinned renderers with stand-ins for their bones, or renderers that are
 /// labelled for the mounts of the same names. Each mesh stays in its anchor's frame, so it can also be shown alone.

@@ -1,46 +1,82 @@
 #include "presentation/skier/racing/FinishSequence.h"
 
-#include "presentation/skier/Skier.h"
-#include "presentation/skier/SkierAnimation.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/cameras/VirtualCamera.h"
+#include "presentation/skier/SkierFigure.h"
 #include "presentation/skier/SkierKit.h"
-#include "progression/customization/assembly/SkierAssembler.h"
 #include "progression/customization/poses/SkierFinishAnimation.h"
+#include "race/SimulationManager.h"
+
+#include <cmath>
 
 namespace vellora {
 namespace {
 
-/// Seconds after the line at which the skier stands up.
-constexpr float SweepSeconds = 0.7f;
+using namespace engine;
+
+constexpr float SweepSeconds = 1.7f;
+/// The sweep is the curve from here, drawn towards the corner, to the origin.
+const Vector3 SweepStart{-2.6f, 0.0f, 8.0f};
+const Vector3 SweepCorner{-2.8f, 0.0f, -1.2f};
+constexpr float FinalHeading = 32.0f;
+
+/// The camera closes in, and keeps the skier to the right of the results.
+constexpr float DollySeconds = 4.0f;
+const Vector3 CameraStart{0.2f, 1.3f, 7.5f};
+const Vector3 CameraEnd{0.7f, 1.15f, 5.0f};
+const Vector3 CameraFocus{0.55f, 1.2f, 0.0f};
+constexpr float FieldOfView = 40.0f;
 
 } // namespace
 
 void FinishSequence::OnFrame() {
-    const SimulationState state = Object().GetInParents<Skier>()->CurrentState();
-    const bool finished = state.SkierStatus > SkierStatus::CRASHING;
-    if (finished && !finish) {
-        Begin();
-    } else if (!finished && finish) {
-        End();
+    const SimulationManager* host = SimulationManager::Instance();
+    if (!host || host->Status() != SimulationStatus::Finished) {
+        if (scene) {
+            scene->DestroyNow();
+        }
+        return;
     }
-    if (finish) {
-        const SkierAnimation& racing = *Object().Get<SkierAnimation>();
-        secondsSinceFinish += GetTime().Delta;
-        finish->Lean = racing.Lean;
-        finish->Height = racing.Height;
-        finish->HasFinishedSweep = secondsSinceFinish > SweepSeconds && !state.IsFlying;
+    seconds = scene ? seconds + GetTime().Delta : 0.0f;
+    if (!scene) {
+        scene = Object().Instantiate("Finish", [this](SceneObject& root) { BuildScene(root); });
     }
+    PlaceSkier(Clamp01(seconds / SweepSeconds));
+    PlaceCamera();
 }
 
-void FinishSequence::Begin() {
+void FinishSequence::BuildScene(SceneObject& root) {
     const auto kit = SkierKit::Of(GetWorld());
-    finish =
-        Object().Add<SkierFinishAnimation>(kit->FinishController, kit->Clips["cheer_intro"], kit->Clips["cheer_loop"]);
-    secondsSinceFinish = 0.0f;
+    SceneObject& figure = root.CreateChild("Figure");
+    BuildSkierFigure(figure);
+    skier =
+        figure.Add<SkierFinishAnimation>(kit->FinishController, kit->Clips["cheer_intro"], kit->Clips["cheer_loop"]);
+    camera = root.CreateChild("Finish Camera");
+    camera->Add<VirtualCamera>(CameraPriority, FieldOfView);
 }
 
-void FinishSequence::End() {
-    finish->DestroyNow();
-    Object().Get<SkierAnimation>()->RigChanged(Object().Get<SkierAssembler>()->CurrentRig());
+void FinishSequence::PlaceSkier(float progress) const {
+    const float left = (1.0f - progress) * (1.0f - progress);
+    const Vector3 position = SweepStart * (left * left) + SweepCorner * (2.0f * left * (1.0f - left));
+    const float heading = Lerp(180.0f, FinalHeading, SmoothStep(progress * 1.1f));
+    skier->GetTransform().SetLocalRotation(AngleAxis(heading, Axis::Up));
+    skier->GetTransform().SetPosition(OnSnow(position));
+    skier->Lean = -std::sin(Pi * progress);
+    skier->Height = 0.7f;
+    skier->HasFinishedSweep = progress > 0.9f;
+}
+
+void FinishSequence::PlaceCamera() const {
+    const Vector3 place = Lerp(CameraStart, CameraEnd, SmoothStep(seconds / DollySeconds));
+    camera->GetTransform().SetPosition(OnSnow(place) + Axis::Up * place.y);
+    camera->GetTransform().LookAt(GetTransform().TransformPoint(CameraFocus));
+}
+
+Vector3 FinishSequence::OnSnow(Vector3 local) const {
+    constexpr float Reach = 3.0f;
+    const Vector3 level = GetTransform().TransformPoint({local.x, 0.0f, local.z});
+    const auto snow = Raycast(GetWorld(), {level + Axis::Up * Reach, -Axis::Up}, 2.0f * Reach);
+    return snow ? snow->Point : level;
 }
 
 } // namespace vellora

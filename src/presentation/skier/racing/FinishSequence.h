@@ -6,19 +6,28 @@ namespace vellora {
 
 class SkierFinishAnimation;
 
-/// Beyond the finish line hands the player's rig to a `SkierFinishAnimation`, which cheers or hangs its head once the
-/// skier has slowed down, and hands it back at a restart.
+/// The racing skier vanishes at the finish line. For as long as the race is finished, this shows the player's figure
+/// sweeping to a stop on its object, where it cheers or hangs its head, through a camera of its own. The object's +Z
+/// points back up the course.
 class FinishSequence : public engine::Component {
+public:
+    /// Above the race's camera.
+    static constexpr int CameraPriority = 15;
+
 private:
     void OnFrame() override;
-    /// A restart's first trigger must find the race's controller in place.
-    int ExecutionOrder() const override { return -10; }
+    /// After the race flow, so that no frame shows the finish line without a skier.
+    int ExecutionOrder() const override { return 5; }
 
-    void Begin();
-    void End();
+    void BuildScene(engine::SceneObject& root);
+    void PlaceSkier(float progress) const;
+    void PlaceCamera() const;
+    engine::Vector3 OnSnow(engine::Vector3 local) const;
 
-    engine::Ref<SkierFinishAnimation> finish;
-    float secondsSinceFinish = 0.0f;
+    engine::Ref<engine::SceneObject> scene;
+    engine::Ref<SkierFinishAnimation> skier;
+    engine::Ref<engine::SceneObject> camera;
+    float seconds = 0.0f;
 };
 
 } // namespace vellora

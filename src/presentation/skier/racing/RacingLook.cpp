@@ -1,6 +1,7 @@
-#include "presentation/skier/racing/GhostLook.h"
+#include "presentation/skier/racing/RacingLook.h"
 
 #include "engine/render/meshes/MeshRenderer.h"
+#include "presentation/skier/models/PartTemplate.h"
 #include "progression/customization/assembly/SkierAssembler.h"
 
 namespace vellora {
@@ -23,14 +24,19 @@ std::vector<std::shared_ptr<const Material>> GhostMaterials(const Material& soli
 
 } // namespace
 
-void GhostLook::OnCreate() {
-    WhileAlive(Object().Get<SkierAssembler>()->OnPartsChanged.Subscribe(*this, &GhostLook::Apply));
+void RacingLook::OnCreate() {
+    WhileAlive(Object().Get<SkierAssembler>()->OnPartsChanged.Subscribe(*this, &RacingLook::Apply));
 }
 
-void GhostLook::Apply() const {
-    for (MeshRenderer* renderer : Object().GetAllInChildren<MeshRenderer>()) {
-        if (const auto solid = renderer->GetMaterial(); solid && solid->Shader == "Skier") {
-            renderer->Materials = GhostMaterials(*solid);
+void RacingLook::Apply() const {
+    for (const PlainMesh* plain : Object().GetAllInChildren<PlainMesh>()) {
+        MeshRenderer& renderer = *plain->Object().Get<MeshRenderer>();
+        if (renderer.GetMesh() == plain->Shape) {
+            continue;
+        }
+        renderer.SetMesh(plain->Shape);
+        if (isGhost) {
+            renderer.Materials = GhostMaterials(*renderer.GetMaterial());
         }
     }
 }

@@ -1,0 +1,142 @@
+#include "engine/localization/Localization.h"
+#include "engine/render/cameras/VirtualCamera.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
+#include "presentation/skier/SkierAnimationUpdater.h"
+#include "presentation/skier/SkierFigure.h"
+#include "presentation/skier/SkierKit.h"
+#include "presentation/skier/models/PartTemplate.h"
+#include "progression/customization/ItemAssets.h"
+#include "progression/customization/assembly/SkierAssembler.h"
+#include "progression/customization/poses/CustomizationHighlights.h"
+#include "progression/customization/poses/TauntCustomization.h"
+#include "support/ErrorCapture.h"
+#include "support/Studio.h"
+
+#include <gmock/gmock.h>
+
+namespace vellora {
+namespace {
+
+using namespace engine;
+
+struct FigureTest : testing::Test {
+    FigureTest() { RegisterSkierAssets(world, content); }
+
+    SceneObject& MakeFigure() {
+        SceneObject& figure =
+            world.Permanent().Instantiate("Figure", [](SceneObject& root) { BuildSkierFigure(root); });
+        world.AdvanceBy(0.1);
+        return figure;
+    }
+
+    test::ErrorCapture errors;
+    test::Studio studio{{64, 64}, false};
+    World& world = studio.World;
+    Assets& assets = world.Use<Assets>();
+    const std::filesystem::path content = world.Use<Folders>().Content();
+};
+
+TEST_F(FigureTest, EveryItemHasItsNameAndItsArt) {
+    std::set<std::string> ids;
+    std::vector<std::shared_ptr<const ItemDefinition>> held;
+    for (const ItemRecord& record : ItemRecord::ReadAll(content)) {
+        SCOPED_TRACE(record.NameKey);
+        EXPECT_TRUE(ids.insert(record.Id).second);
+        const auto item = held.emplace_back(assets.LoadNow<ItemDefinition>(record.Id).Result());
+        ASSERT_TRUE(item);
+        EXPECT_NE(item->DisplayName(world.Use<Localization>()), record.NameKey);
+        EXPECT_TRUE(record.Icon.empty() || assets.LoadNow<Texture>(ItemAddress::Picture(record.Icon)).Succeeded());
+
+        if (const auto* part = dynamic_cast<const CustomizationPart*>(item.get())) {
+            part->LoadAssets(SkierBodyType::Male);
+            part->LoadAssets(SkierBodyType::Female);
+            world.AdvanceBy(0.05);
+            EXPECT_TRUE(part->IsLoaded(SkierBodyType::Male) && part->IsLoaded(SkierBodyType::Female));
+        } else if (const auto* taunt = dynamic_cast<const TauntCustomization*>(item.get())) {
+            taunt->LoadAssets(SkierBodyType::Female);
+            world.AdvanceBy(0.05);
+            const auto [intro, loop] = taunt->GetClips(SkierBodyType::Female);
+            EXPECT_TRUE(intro && loop && loop->Loops);
+        }
+    }
+    EXPECT_THAT(errors.Lines(), testing::IsEmpty());
+}
+
+TEST_F(FigureTest, TheDefaultFigureIsWholeAndWithinItsBudget) {
+    SceneObject& figure = MakeFigure();
+    const SceneObject& rig = *figure.Get<SkierAssembler>()->CurrentRig();
+    std::size_t triangles = 0;
+    for (const MeshRenderer* renderer : figure.GetAllInChildren<MeshRenderer>()) {
+        triangles += renderer->Object().Get<PlainMesh>()->Shape->Data().Indices.size() / 3;
+        const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(renderer);
+        for (const auto& bone : skinned ? skinned->Bones : ObjectList{renderer->Object()}) {
+            EXPECT_TRUE(bone && bone->IsWithin(rig)) << renderer->Object().Path();
+        }
+    }
+    EXPECT_GT(triangles, 3000u);
+    EXPECT_LT(triangles, 5000u);
+}
+
+TEST_F(FigureTest, EveryClipKeepsTheFeetOnTheirSkisAndMovesWithoutJerks) {
+    SceneObject& figure = MakeFigure();
+    Animator& animator = *figure.GetInChildren<Animator>();
+    for (const auto& [name, clip] : SkierKit::Of(world)->Clips.All()) {
+        animator.SetController(std::make_shared<AnimatorController>(AnimatorController{{{{name, {clip}}}}}));
+        animator.Rebind();
+        for (float time = 0.0f; time <= clip->Duration; time += 0.1f) {
+            animator.Evaluate(0.1f);
+            for (const std::string side : {".L", ".R"}) {
+                const auto at = [&](const char* bone) { return figure.Find(bone + side)->GetTransform().Position(); };
+                ASSERT_LT(glm::distance(at("Foot"), at("FootGoal")), 0.02f) << name << " at " << time;
+            }
+        }
+        for (const BoneTrack& track : clip->Tracks) {
+            for (std::size_t sample = 1; sample < track.Rotations.size(); ++sample) {
+                const float cosine = std::abs(glm::dot(track.Rotations[sample - 1], track.Rotations[sample]));
+                EXPECT_GT(cosine, std::cos(Radians(50.0f / 2))) << name << ' ' << track.Bone << ' ' << sample;
+            }
+        }
+    }
+}
+
+TEST_F(FigureTest, AHighlightExchangesTheIdleAndAimsTheCameraOnlyWhileThereIsARig) {
+    SceneObject& figure = MakeFigure();
+    auto& camera = studio.Place({0, 1, 2}).Add<VirtualCamera>();
+    const auto& highlight = camera.Object().Add<CustomizationHighlightController>(figure, CustomizationTargets::HEAD);
+    const auto playing = [&] {
+        return figure.GetInChildren<Animator>()
+            ->OverrideController()
+            ->Resolve(SkierKit::Of(world)->Clips["idle_loop"])
+            ->Name;
+    };
+    highlight.SetHighlight();
+    EXPECT_EQ(playing(), "show_head");
+    EXPECT_EQ(camera.LookAt->Name(), "Head Socket");
+
+    const auto& animations = *figure.Get<CustomizationAnimatorOverrideReferencer>();
+    animations.ResetAnimator();
+    EXPECT_EQ(playing(), "idle_loop");
+
+    figure.Get<SkierAssembler>()->SetEnabled(false);
+    highlight.SetHighlight();
+    animations.SetOverrideAnimator(CustomizationTargets::SKIS);
+    animations.ResetAnimator();
+    EXPECT_FALSE(camera.LookAt);
+}
+
+TEST(SkierAnimationUpdaterTest, HeightsAndEasing) {
+    const SkierAnimationUpdater updater;
+    for (const auto& [stance, pose] : {std::pair{0.0f, 0.0f}, {0.25f, 0.525f}, {0.5f, 0.7f}, {1.0f, 0.85f}}) {
+        EXPECT_FLOAT_EQ(updater.CalculatePoseHeight(stance), pose);
+    }
+    using enum InterpolationEasingMode;
+    const std::tuple<InterpolationEasingMode, float, float, float> cases[] = {
+        {Linear, 0.1f, 2, 0.8f}, {Linear, 9, 2, -1},   {Linear, 0.1f, 0, -1}, {EaseOut, 0.1f, 2, 0.6f},
+        {EaseOut, 9, 2, -1},     {EaseOut, 0, 2, 1.f}, {EaseOut, 0, -1, -1}};
+    for (const auto& [mode, seconds, speed, expected] : cases) {
+        EXPECT_FLOAT_EQ(SkierAnimationUpdater::InterpolateTo(1, -1, seconds, speed, mode), expected);
+    }
+}
+
+} // namespace
+} // namespace vellora
