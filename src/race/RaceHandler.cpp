@@ -53,7 +53,7 @@ void RaceHandler::PrepareForRestart() {
 }
 
 void RaceHandler::Prepare(GamePhase phase) {
-    RacePhases().SetNextPhase(phase);
+    openingPhase.emplace(Systems::Get()).Request(phase);
     Cameras().EnableCameras(true);
     mHasFinished = false;
     mPendingCrashEvent = false;

@@ -4,6 +4,7 @@
 #include "framework/GameMode.h"
 #include "framework/phases/GamePhase.h"
 #include "race/HostGameManager.h"
+#include "services/phases/PhaseRequester.h"
 #include "simulation/SimulationState.h"
 
 namespace vellora {
@@ -73,6 +74,8 @@ private:
     engine::Ref<engine::SceneObject> mCamera;
     engine::Ref<engine::SceneObject> mOriginalCamParent;
     engine::Ref<engine::TransformClipPlayer> mStartAnimation;
+    /// For the first phase of a race, which must not be lost to the end of the race before.
+    std::optional<PhaseRequester> openingPhase;
     SkierStatus mLastSkierStatus = SkierStatus::UNINITIALIZED;
     bool mHasFinished = false;
     bool mPendingCrashEvent = false;

@@ -90,7 +90,7 @@ TEST_F(PhaseTest, NoOutroHoldsATransitionForEver) {
     EXPECT_TRUE(Menu.IsWaitingForOutroAnimations());
     Run(0.2);
     EXPECT_EQ(Menu.CurrentPhase(), MainMenu::Main);
-    EXPECT_THAT(Errors.Lines(), AllOf(SizeIs(2), Each(HasSubstr("disabled while waiting"))));
+    EXPECT_THAT(Errors.Lines(), ElementsAre(HasSubstr("disabled while waiting")));
 }
 
 TEST_F(PhaseTest, AOnceListenerRunsAtItsOwnSwitchOnly) {

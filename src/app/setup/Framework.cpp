@@ -73,7 +73,8 @@ void SetUpFramework(Composition& game) {
         game.Root.PlatformBehavior = &root.Add<PlatformBehavior>();
         root.Add<PhaseTrigger>(
             MainMenu::Meta,
-            std::vector<PhaseTrigger::Trigger>{{MainMenu::Main, Race::Idle}, {MainMenu::TrackSelection, Race::Idle}});
+            std::vector<PhaseTrigger::Trigger>{{MainMenu::Main, Race::Idle},
+{MainMenu::Loading, Race::Idle}, {MainMenu::TrackSelection, Race::Idle}});
     });
 }
 

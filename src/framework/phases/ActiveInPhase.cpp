@@ -5,6 +5,13 @@
 #include "framework/logging/Log.h"
 
 namespace vellora {
+namespace {
+
+bool IsSwitchedOff(const engine::SceneObject& object) {
+    return !object.IsActive() || (object.Parent() && IsSwitchedOff(*object.Parent()));
+}
+
+} // namespace
 
 bool ActiveInPhase::IsActiveInCurrentPhase(const engine::SceneObject& object) {
     const auto* nearest = object.GetInParents<ActiveInPhase>();
@@ -27,7 +34,8 @@ void ActiveInPhase::OnStart() {
 }
 
 void ActiveInPhase::OnDisable() {
-    if (isOutroPending) {
+    // Going down with its scene is how a track's screen normally leaves; `OnDestroy` then releases the machine.
+    if (isOutroPending && (!IsEnabled() || IsSwitchedOff(Object()))) {
         Korvel::Log::Error("{} was disabled while waiting on its outro callback. Calling it now.", Object().Name());
         outroWait.Cancel();
         InvokeOutroAnimationFinished();

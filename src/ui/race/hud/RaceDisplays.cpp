@@ -3,6 +3,7 @@
 #include "framework/util/Formats.h"
 #include "framework/util/Labels.h"
 #include "presentation/RaceVisualUtils.h"
+#include "framework/tracks/TrackList.h"
 #include "race/SimulationManager.h"
 #include "ui/race/controls/ControlWidgets.h"
 
@@ -68,8 +69,9 @@ void GhostInfoSetter::OnFrame() {
 
 void TrackNameSetter::OnFrame() {
     const SimulationManager* host = SimulationManager::Instance();
-    if (host && trackNameText && trackNameText->Source().Key() != host->GetTrack().FullTrackName) {
-        trackNameText->SetText(engine::LocalizedString(host->GetTrack().FullTrackName));
+    const auto* track = host ? Use<TrackList>().FindIdentifierForTrackName(host->GetTrack().TrackName) : nullptr;
+    if (track && trackNameText && trackNameText->Source().Key() != track->LocalizedTrackName.Key()) {
+        trackNameText->SetText(track->LocalizedTrackName);
     }
 }
 
