@@ -70,12 +70,14 @@ TEST_F(RaceJourney, ARunWithARewindAndARespawnReplaysExactlyAtAnyFrameRate) {
         game.Crash();
         game.WaitForPhase(Race::Rewind);
         RewindUntil(game, [&] { return game.Root().IsCurrentPhase(Race::CoreLoop); });
-        const Connection atFinish = game.Host().GetEventDelegates(false).OnGameFinished.Subscribe([&](auto&) { finish = game.Skier(); });
+        const Connection atFinish =
+            game.Host().GetEventDelegates(false).OnGameFinished.Subscribe([&](auto&) { finish = game.Skier(); });
         game.SkiToFinish();
         run = game.Host().PlayerRaceData().Round;
     }
     const auto& inputs = run.KeyEvents.GetKeyEvents();
-    ASSERT_THAT(inputs, Contains(AllOf(Field(&SimulationInput::RewindFrames, Gt(0)), Field(&SimulationInput::Respawn, false))));
+    ASSERT_THAT(inputs,
+                Contains(AllOf(Field(&SimulationInput::RewindFrames, Gt(0)), Field(&SimulationInput::Respawn, false))));
     ASSERT_THAT(inputs, Contains(Field(&SimulationInput::Respawn, true)));
 
     int launch = 0;
@@ -87,8 +89,10 @@ TEST_F(RaceJourney, ARunWithARewindAndARespawnReplaysExactlyAtAnyFrameRate) {
         ChooseBestGhost(game);
         game.StartRace();
         const SimulationManager& host = game.Host();
-        const Connection atFinish = host.GetEventDelegates(false).OnGameFinished.Subscribe([&](auto&) { EXPECT_EQ(game.Skier(), finish); });
-        game.WaitUntil([&] { return host.IsPaused() || game.Skier() != host.GetCurrentGhostData(); }, "the finish", 300);
+        const Connection atFinish =
+            host.GetEventDelegates(false).OnGameFinished.Subscribe([&](auto&) { EXPECT_EQ(game.Skier(), finish); });
+        game.WaitUntil([&] { return host.IsPaused() || game.Skier() != host.GetCurrentGhostData(); }, "the finish",
+                       300);
         EXPECT_EQ(game.Skier(), host.GetCurrentGhostData()) << framesPerSecond;
         EXPECT_EQ(host.GetRaceResult(), SimulationManager::RaceResultType::Tied);
         EXPECT_EQ(host.PlayerRaceData().Round.CheckPointTimes, run.CheckPointTimes);
@@ -159,7 +163,8 @@ TEST_F(RaceJourney, TwentyRacesLeaveNothingBehind) {
         game.WaitForPhase(Race::PreRace);
         ChooseBestGhost(game);
         game.Wait(1);
-        objectsAndAssets.emplace_back(CountObjects(game.Host().Object().Root()) + CountObjects(game.GetWorld().Permanent()),
+        objectsAndAssets.emplace_back(CountObjects(game.Host().Object().Root()) +
+                                          CountObjects(game.GetWorld().Permanent()),
                                       game.GetWorld().Use<engine::Assets>().HeldCount());
     }
     EXPECT_EQ(objectsAndAssets.back(), objectsAndAssets[1]);
@@ -188,9 +193,11 @@ TEST_F(RaceJourney, ADamagedTrackGivesOneErrorAndAWayOut) {
     const fs::path installed = Home.Path() / "share";
     fs::copy(test::InstalledDataFolder(), installed, fs::copy_options::recursive);
     const TrackList tracks = TrackList::Shipped(installed / "content").value();
-    const VersionedResources::Resource curves{PhysicTrackCurveGenerator::ResourceId(Course),
-                                              tracks.FindIdentifierForTrackName(Course)->TrackSoReference.PhysicCurveHash};
-    ASSERT_FALSE(WriteFileAtomically(installed / "content" / VersionedResources::Storage::LocationOf(curves), "damaged"));
+    const VersionedResources::Resource curves{
+        PhysicTrackCurveGenerator::ResourceId(Course),
+        tracks.FindIdentifierForTrackName(Course)->TrackSoReference.PhysicCurveHash};
+    ASSERT_FALSE(
+        WriteFileAtomically(installed / "content" / VersionedResources::Storage::LocationOf(curves), "damaged"));
 
     Journey game(Home.Path(), {.InstalledData = installed});
     game.WaitForStartup();

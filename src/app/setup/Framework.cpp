@@ -71,10 +71,10 @@ void SetUpFramework(Composition& game) {
     game.AddObject("Systems", [&](engine::SceneObject& root) {
         root.Add<RootStepper>(game);
         game.Root.PlatformBehavior = &root.Add<PlatformBehavior>();
-        root.Add<PhaseTrigger>(
-            MainMenu::Meta,
-            std::vector<PhaseTrigger::Trigger>{{MainMenu::Main, Race::Idle},
-{MainMenu::Loading, Race::Idle}, {MainMenu::TrackSelection, Race::Idle}});
+        root.Add<PhaseTrigger>(MainMenu::Meta,
+                               std::vector<PhaseTrigger::Trigger>{{MainMenu::Main, Race::Idle},
+                                                                  {MainMenu::Loading, Race::Idle},
+                                                                  {MainMenu::TrackSelection, Race::Idle}});
     });
 }
 

@@ -1,9 +1,9 @@
 #include "ui/race/hud/RaceDisplays.h"
 
+#include "framework/tracks/TrackList.h"
 #include "framework/util/Formats.h"
 #include "framework/util/Labels.h"
 #include "presentation/RaceVisualUtils.h"
-#include "framework/tracks/TrackList.h"
 #include "race/SimulationManager.h"
 #include "ui/race/controls/ControlWidgets.h"
 
