@@ -6,22 +6,54 @@
 #include "presentation/skier/models/PartTemplate.h"
 #include "progression/customization/ItemAssets.h"
 
+#include <list>
+
 namespace vellora {
 namespace {
 
 using namespace engine;
 
+/// Figures are taken apart and built again at every finish and restart, which would generate the same models each time.
+class RecentModels {
+public:
+    template <typename Generate>
+    std::shared_ptr<const Template> Get(const std::string& address, Generate generate) {
+        const auto known =
+            std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) { return entry.first == address; });
+        if (known != entries.end()) {
+            entries.splice(entries.begin(), entries, known);
+        } else {
+            entries.emplace_front(address, std::make_shared<const Template>(generate()));
+            entries.resize(std::min(entries.size(), Capacity));
+        }
+        return entries.front().second;
+    }
+
+private:
+    using Entry = std::pair<std::string, std::shared_ptr<const Template>>;
+
+    /// Three outfits: the player's, the ghost's and the default.
+    static constexpr std::size_t Capacity = 27;
+
+    /// The latest first.
+    std::list<Entry> entries;
+};
+
 /// Where a world keeps its kit.
 struct KitHolder {
     std::filesystem::path ContentFolder;
     std::shared_ptr<const SkierKit> Kit;
+    RecentModels Models;
 };
 
 void RegisterModel(World& world, const std::filesystem::path& folder, const std::string& name, SkierBodyType type) {
-    world.Use<Assets>().Register<Template>(ItemAddress::Model(name, type), [&world, folder, name, type] {
+    const auto generate = [&world, folder, name, type] {
         const Body& body = SkierKit::Of(world)->BodyOf(type);
-        return std::make_shared<Template>(MakePartTemplate(Model::Read(folder, name, body), Skeleton(body.Widths)));
-    });
+        return MakePartTemplate(Model::Read(folder, name, body), Skeleton(body.Widths));
+    };
+    const std::string address = ItemAddress::Model(name, type);
+    world.Use<Assets>().Register<Template>(
+        address, [&world, address, generate] { return world.Use<KitHolder>().Models.Get(address, generate); });
 }
 
 void RegisterArt(World& world, const std::filesystem::path& folder, const ItemRecord& item) {
