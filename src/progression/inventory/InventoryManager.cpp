@@ -1,0 +1,209 @@
+#include "progression/inventory/InventoryManager.h"
+
+#include "engine/platform/Folders.h"
+#include "framework/logging/Log.h"
+#include "progression/Saturate.h"
+#include "progression/inventory/Catalogue.h"
+#include "progression/seasons/GameData.h"
+#include "services/backend/ServiceRegistry.h"
+#include "services/backend/hosted/HostedKeys.h"
+
+namespace vellora {
+namespace {
+
+using engine::Task;
+
+constexpr ShopResponse Failed(ServiceError error) {
+    return {.ErrorCode = error};
+}
+
+} // namespace
+
+InventoryManager::InventoryManager(ServiceRegistry& services, engine::Assets& assets, const GameData& gameData)
+    : services(services), gameData(gameData), itemValidator(assets),
+      inventoryStorage(services.Environment().Folders.AppData), tasks(services.Environment().Scheduler) {}
+
+bool InventoryManager::IsOnline() const {
+    return services.ServiceBackend().IsOnline();
+}
+
+std::int32_t InventoryManager::Shards() const {
+    std::int64_t shards = syncedShards;
+    for (const InventoryClaim& claim : pendingClaims) {
+        shards += claim.Shards;
+    }
+    return Saturate(shards);
+}
+
+const SkiPassItem* InventoryManager::FindSkiPass(std::string_view seasonId) const {
+    const auto pass = std::find(skiPasses.begin(), skiPasses.end(), SkiPassItem{std::string(seasonId)});
+    return pass == skiPasses.end() ? nullptr : &*pass;
+}
+
+bool InventoryManager::HasSkiPassForCurrentSeason() const {
+    const SkiPassItem* pass = FindSkiPass(gameData.SeasonID());
+    return pass && pass->Owned;
+}
+
+void InventoryManager::Initialize() {
+    tasks.Start(Start());
+}
+
+Task<> InventoryManager::Start() {
+    co_await LoadInventory(inventoryStorage.LoadFromLocalStorage());
+    AnnounceInventory();
+    onlineReports = services.ServiceBackend().OnlineStatusChanged.Subscribe([this](bool isOnline) {
+        if (isOnline) {
+            RequestSync();
+        }
+    });
+    isReady = true;
+}
+
+Task<> InventoryManager::LoadInventory(InventoryState cached) {
+    if (!IsOnline() || !services.PlayFabClientApi().IsConnected()) {
+        ApplyState(cached);
+        co_return;
+    }
+    const PendingClaimSyncResult posted = co_await ApplyPendingClaims(cached.PendingClaims);
+    const bool wasRead = co_await LoadInventoryFromPlayFab();
+    if (wasRead) {
+        for (const InventoryClaim& claim : posted.NotAppliedClaims) {
+            AddPendingClaim(claim);
+        }
+    } else {
+        ApplyState(cached);
+        Settle(posted);
+    }
+    SaveInventoryToLocal();
+}
+
+Task<bool> InventoryManager::LoadInventoryFromPlayFab() {
+    const auto catalog = co_await services.PlayFabClientApi().GetCatalog();
+    if (!catalog) {
+        co_return false;
+    }
+    const auto inventory = co_await services.PlayFabClientApi().GetInventory();
+    if (!inventory) {
+        co_return false;
+    }
+    if (inventory->VirtualCurrency.contains(HostedKeys::ShardCurrency)) {
+        syncedShards = inventory->VirtualCurrency.at(HostedKeys::ShardCurrency);
+    }
+    const Catalogue catalogue = Catalogue::Read(*catalog.Result, *inventory.Result);
+    skiPasses = catalogue.SkiPasses;
+    SetItems(catalogue.Items);
+    co_return true;
+}
+
+engine::Future<> InventoryManager::UpdateInventoryFromPlayFab() {
+    return tasks.Spawn(Reload());
+}
+
+Task<> InventoryManager::Reload() {
+    co_await LoadInventoryFromPlayFab();
+    AnnounceInventory();
+}
+
+void InventoryManager::ApplyState(const InventoryState& state) {
+    skiPasses = state.SkiPasses;
+    syncedShards = state.Shards;
+    pendingClaims = state.PendingClaims;
+    SetItems(state.Items);
+    OnShardsChanged.Raise();
+}
+
+void InventoryManager::SetItems(const InventoryItems& items) {
+    collection.Clear();
+    for (const auto& item : items) {
+        if (!collection.Add(item)) {
+            Korvel::Log::Error(LogChannel::Inventory, "The item {} is listed twice", item->Id());
+        }
+    }
+    collection.Sort();
+    for (const InventoryClaim& claim : pendingClaims) {
+        SetOwned(claim.Item, true);
+    }
+}
+
+void InventoryManager::RefreshAvailability() {
+    if (isReady) {
+        AnnounceInventory();
+    }
+}
+
+void InventoryManager::AnnounceInventory() {
+    itemValidator.Validate(collection.GetAll());
+    collection.CalculateCustomizationVariants();
+    OnShardsChanged.Raise();
+    OnInventoryChanges.Raise();
+}
+
+void InventoryManager::SaveInventoryToLocal() const {
+    InventoryState state{syncedShards, collection.GetAll(), skiPasses, pendingClaims};
+    state.PendingClaims.insert(state.PendingClaims.end(), claimsUnderWay.begin(), claimsUnderWay.end());
+    inventoryStorage.SaveToLocalStorage(state);
+}
+
+void InventoryManager::SetOwned(std::string_view itemId, bool isOwned) {
+    collection.Update(itemId, {.Owned = isOwned});
+}
+
+void InventoryManager::ChangeSyncedShards(std::int64_t change) {
+    syncedShards = Saturate(syncedShards + change);
+    OnShardsChanged.Raise();
+}
+
+engine::Future<ShopResponse> InventoryManager::PurchaseItemWithShards(const InventoryItem& item) {
+    return tasks.Spawn(BuyItem(item.Id(), item.Price));
+}
+
+engine::Future<ShopResponse> InventoryManager::PurchaseSkiPass(std::string seasonId, bool realMoney) {
+    return tasks.Spawn(BuySkiPass(std::move(seasonId), realMoney));
+}
+
+Task<ShopResponse> InventoryManager::BuyItem(std::string itemId, std::int32_t price) {
+    if (!IsOnline()) {
+        co_return Failed(ServiceError::InventoryPurchaseOffline);
+    }
+    if (Shards() < price) {
+        co_return Failed(ServiceError::InventoryInsufficientShards);
+    }
+    co_return co_await Buy(itemId, price);
+}
+
+Task<ShopResponse> InventoryManager::BuySkiPass(std::string seasonId, bool realMoney) {
+    if (!IsOnline()) {
+        co_return Failed(ServiceError::InventoryPurchaseOffline);
+    }
+    const SkiPassItem* pass = FindSkiPass(seasonId);
+    if (!pass || realMoney) {
+        co_return Failed(ServiceError::InventoryPurchaseFailed);
+    }
+    co_return co_await Buy(seasonId, pass->PriceShards);
+}
+
+Task<ShopResponse> InventoryManager::Buy(std::string itemId, std::int32_t price) {
+    const auto purchase = co_await services.PlayFabClientApi().PurchaseItem(itemId, price, HostedKeys::ShardCurrency);
+    if (!purchase) {
+        co_return Failed(ServiceError::InventoryPurchaseFailed);
+    }
+    UpdatePurchasedItems(*purchase.Result);
+    ChangeSyncedShards(-std::int64_t{price});
+    SaveInventoryToLocal();
+    co_return ShopResponse{.Success = true};
+}
+
+void InventoryManager::UpdatePurchasedItems(const PurchaseResult& purchase) {
+    for (const ItemInstance& bought : purchase.Items) {
+        if (bought.ItemClass != HostedKeys::SkiPassClass) {
+            SetOwned(bought.ItemId, true);
+            continue;
+        }
+        for (SkiPassItem& pass : skiPasses) {
+            pass.Owned |= pass.Season == bought.ItemId;
+        }
+    }
+}
+
+} // namespace vellora

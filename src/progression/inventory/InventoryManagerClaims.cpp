@@ -1,0 +1,113 @@
+#include "engine/platform/Guid.h"
+#include "progression/Saturate.h"
+#include "progression/inventory/InventoryManager.h"
+#include "services/backend/ServiceRegistry.h"
+#include "services/backend/rest/Endpoints.h"
+
+// The half of the inventory manager that gets rewards booked.
+namespace vellora {
+namespace {
+
+using engine::Task;
+
+/// The service refuses the claim for good.
+constexpr std::uint32_t HTTP_STATUS_FORBIDDEN = 403;
+
+std::optional<InventoryClaim> MakeClaim(const Reward& reward) {
+    if (const auto* shards = std::get_if<RewardShard>(&reward)) {
+        return InventoryClaim{.Id = engine::Guid::New().ToString(), .Shards = Saturate(shards->Shards)};
+    }
+    if (const auto* item = std::get_if<RewardCustomization>(&reward)) {
+        return InventoryClaim{.Id = engine::Guid::New().ToString(), .Item = item->Item};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool InventoryManager::ClaimReward(const Reward& reward) {
+    const std::optional<InventoryClaim> claim = MakeClaim(reward);
+    if (claim && IsOnline()) {
+        tasks.Start(ImmediatelyApplyClaim(*claim));
+    } else if (claim) {
+        AddPendingClaim(*claim);
+        SaveInventoryToLocal();
+    }
+    return claim.has_value();
+}
+
+Task<InventoryManager::ClaimOutcome> InventoryManager::Post(InventoryClaim claim) {
+    const RestResponse<> response = co_await services.ServiceClient().PostAsync(Endpoints::InventoryClaim, claim);
+    if (response.Success) {
+        co_return ClaimOutcome::Applied;
+    }
+    co_return response.Status == HTTP_STATUS_FORBIDDEN ? ClaimOutcome::Denied : ClaimOutcome::NotApplied;
+}
+
+Task<> InventoryManager::ImmediatelyApplyClaim(InventoryClaim claim) {
+    claimsUnderWay.push_back(claim);
+    SaveInventoryToLocal();
+    const ClaimOutcome outcome = co_await Post(claim);
+    std::erase(claimsUnderWay, claim);
+    if (outcome == ClaimOutcome::Applied) {
+        SetOwned(claim.Item, true);
+        ChangeSyncedShards(claim.Shards);
+    } else if (outcome == ClaimOutcome::NotApplied) {
+        AddPendingClaim(claim);
+    }
+    SaveInventoryToLocal();
+}
+
+void InventoryManager::AddPendingClaim(const InventoryClaim& claim) {
+    pendingClaims.push_back(claim);
+    SetOwned(claim.Item, true);
+    OnShardsChanged.Raise();
+}
+
+Task<InventoryManager::PendingClaimSyncResult> InventoryManager::ApplyPendingClaims(Claims claims) {
+    PendingClaimSyncResult result;
+    for (const InventoryClaim& claim : claims) {
+        const ClaimOutcome outcome = co_await Post(claim);
+        switch (outcome) {
+            case ClaimOutcome::Applied: result.AppliedClaims.push_back(claim); break;
+            case ClaimOutcome::NotApplied: result.NotAppliedClaims.push_back(claim); break;
+            case ClaimOutcome::Denied: result.DeniedClaims.push_back(claim); break;
+        }
+    }
+    co_return result;
+}
+
+/// One at a time, because two would both move the balance for the same claim.
+void InventoryManager::RequestSync() {
+    isSyncDue = true;
+    if (!sync.IsRunning()) {
+        sync = tasks.Start(SyncPendingClaims());
+    }
+}
+
+Task<> InventoryManager::SyncPendingClaims() {
+    while (std::exchange(isSyncDue, false)) {
+        const PendingClaimSyncResult result = co_await ApplyPendingClaims(pendingClaims);
+        if (!result.AppliedClaims.empty()) {
+            OnShardsChanged.Raise();
+            OnInventoryChanges.Raise();
+        }
+        Settle(result);
+        SaveInventoryToLocal();
+    }
+}
+
+void InventoryManager::Settle(const PendingClaimSyncResult& result) {
+    for (const InventoryClaim& claim : result.AppliedClaims) {
+        if (std::erase(pendingClaims, claim) > 0) {
+            ChangeSyncedShards(claim.Shards);
+        }
+    }
+    for (const InventoryClaim& claim : result.DeniedClaims) {
+        std::erase(pendingClaims, claim);
+        SetOwned(claim.Item, false);
+        OnShardsChanged.Raise();
+    }
+}
+
+} // namespace vellora

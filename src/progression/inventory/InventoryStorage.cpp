@@ -1,0 +1,101 @@
+#include "progression/inventory/InventoryStorage.h"
+
+#include "base/Bytes.h"
+#include "base/Files.h"
+#include "framework/util/Serialization.h"
+
+namespace vellora {
+
+void Describe(auto& json, SkiPassItem& pass) {
+    json("season", pass.Season);
+    json("owned", pass.Owned);
+    json("priceRealMoney", pass.PriceRealMoney);
+    json("priceShards", pass.PriceShards);
+}
+
+namespace {
+
+struct StoredItem : ItemOwnership {
+    std::string Id;
+    InventoryItemType Type{};
+    bool IsAvailable = false;
+    std::optional<std::string> VariantOf;
+    // Written for whoever looks at the file, and not read back.
+    bool IsLoading = false, IsLoaded = false, IsVariant = false, HasVariants = false;
+
+    void Describe(auto& json) {
+        json("id", Id);
+        json("type", Type);
+        json("locked", Locked);
+        json("owned", Owned);
+        json("price", Price);
+        json("isLoading", IsLoading);
+        json("isLoaded", IsLoaded);
+        json("isAvailable", IsAvailable);
+        json("variantOf", VariantOf);
+        json("isVariant", IsVariant);
+        json("hasVariants", HasVariants);
+    }
+};
+
+struct StoredInventory {
+    std::int32_t Shards = 0;
+    std::vector<StoredItem> Items;
+    std::vector<SkiPassItem> SkiPasses;
+    std::vector<InventoryClaim> PendingClaims;
+
+    void Describe(auto& json) {
+        json("shards", Shards);
+        json("items", Items);
+        json("skiPasses", SkiPasses);
+        json("pendingClaims", PendingClaims);
+    }
+};
+
+StoredItem Store(const InventoryItem& item) {
+    const auto variantOf = item.VariantOf.empty() ? std::nullopt : std::optional(item.VariantOf);
+    return {item,
+            item.Id(),
+            item.Type(),
+            item.IsAvailable,
+            variantOf,
+            item.IsLoading(),
+            item.IsLoaded(),
+            item.IsVariant(),
+            item.HasVariants()};
+}
+
+std::shared_ptr<InventoryItem> Restore(const StoredItem& stored) {
+    auto item = std::make_shared<InventoryItem>(stored.Id, stored.Type);
+    item->UpdateFrom(stored);
+    item->IsAvailable = stored.IsAvailable;
+    item->VariantOf = stored.VariantOf.value_or("");
+    return item;
+}
+
+} // namespace
+
+InventoryState InventoryState::Parse(std::string_view json) {
+    const auto stored = Serialization::Deserialize<StoredInventory>(json).value_or(StoredInventory());
+    InventoryState state{.Shards = stored.Shards, .SkiPasses = stored.SkiPasses, .PendingClaims = stored.PendingClaims};
+    std::transform(stored.Items.begin(), stored.Items.end(), std::back_inserter(state.Items), Restore);
+    return state;
+}
+
+std::string InventoryState::Serialize() const {
+    StoredInventory stored{.Shards = Shards, .SkiPasses = SkiPasses, .PendingClaims = PendingClaims};
+    for (const auto& item : Items) {
+        stored.Items.push_back(Store(*item));
+    }
+    return Serialization::Serialize(stored);
+}
+
+InventoryState InventoryStorage::LoadFromLocalStorage() const {
+    return InventoryState::Parse(AsText(ReadFile(fileName).value_or(Bytes())));
+}
+
+void InventoryStorage::SaveToLocalStorage(const InventoryState& state) const {
+    std::ignore = WriteFileAtomically(fileName, state.Serialize());
+}
+
+} // namespace vellora

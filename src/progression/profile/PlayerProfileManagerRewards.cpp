@@ -1,0 +1,80 @@
+#include "engine/platform/Clock.h"
+#include "progression/Saturate.h"
+#include "progression/inventory/IInventoryManager.h"
+#include "progression/profile/PlayerProfileExtensions.h"
+#include "progression/profile/PlayerProfileManager.h"
+#include "progression/rewards/Progression.h"
+#include "progression/seasons/SeasonManager.h"
+#include "services/analytics/AllEvents.h"
+
+// The half of the profile manager that books races and rewards.
+namespace vellora {
+namespace {
+
+void AddSkillPoints(std::uint32_t& points, std::uint32_t gain, Event<std::uint32_t, std::uint32_t>& changed) {
+    const std::uint32_t before = std::exchange(points, Saturate<std::uint32_t>(std::int64_t{points} + gain));
+    changed.Raise(before, points);
+}
+
+} // namespace
+
+PlayerSeasonPass* PlayerProfileManager::GetCurrentSeasonPass() {
+    return profile ? FindSeasonPass(*profile, game.Seasons.SeasonID()) : nullptr;
+}
+
+std::int32_t PlayerProfileManager::CurrentSeasonTrophies() {
+    const PlayerSeasonPass* pass = GetCurrentSeasonPass();
+    return pass ? pass->Trophies : 0;
+}
+
+void PlayerProfileManager::AddRaceProgression(const FinishedRace& race) {
+    TrackProfileData& track = Profile().GetProfileDataForTrack(race.Trackname);
+    RaceProgression progression{ProgressionItem(*this), race.Trackname, race.Result.Time,
+                                track.IsBeatenBy(race.Result)};
+    if (progression.IsNewBestTime) {
+        track.GhostId = race.OwnGhostId;
+        track.PersonalBest = race.Result;
+    }
+    profile->SetFirstWinOfTheDay(game.Clock.UtcNow());
+    if (race.HasWon && race.FirstWinOfTheDay) {
+        AllEvents::FirstWinOfTheDay({race.RaceSessionId, race.Trackname, race.Result.Time.TotalMilliseconds});
+    }
+    for (const RewardWithSource& reward : race.RaceRewards) {
+        AddReward(reward);
+    }
+    progression.UpdateCurrentValues(*this);
+    game.Progression.Add(progression);
+    TrySaveProfile();
+}
+
+void PlayerProfileManager::AddReward(const RewardWithSource& reward) {
+    if (reward.Reward) {
+        OnRewardReceived.Raise(reward);
+        std::visit([this](const auto& kind) { Book(kind); }, *reward.Reward);
+        SaveProfileLocal();
+    }
+}
+
+void PlayerProfileManager::Book(const RewardTrophy& reward) {
+    if (game.Seasons.IsSeasonActive()) {
+        const std::int32_t before = CurrentSeasonTrophies();
+        UpdateSeasonPassProgress(Profile(), game.Seasons, reward.Trophies);
+        OnTrophiesChanged.Raise(before, CurrentSeasonTrophies());
+    }
+}
+
+void PlayerProfileManager::Book(const RewardShard& reward) {
+    const std::int32_t before = game.Inventory.Shards();
+    game.Inventory.ClaimReward(reward);
+    OnShardsChanged.Raise(before, game.Inventory.Shards());
+}
+
+void PlayerProfileManager::Book(const RewardQuickplaySkillpoints& reward) {
+    AddSkillPoints(Profile().SkillPointsCasual, reward.Skillpoints, OnQuickplaySkillpointsChanged);
+}
+
+void PlayerProfileManager::Book(const RewardCompetitiveSkillpoints& reward) {
+    AddSkillPoints(Profile().SkillPointsCompetitive, reward.Skillpoints, OnCompetitiveSkillpointsChanged);
+}
+
+} // namespace vellora

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "progression/profile/PlayerProfile.h"
+
+namespace vellora {
+
+namespace engine {
+class Preferences;
+struct Folders;
+} // namespace engine
+
+/// The device's copy of the profile: three texts in the preferences. One that cannot be decoded is logged, copied to
+/// "<key>.damaged" beside the preferences, and counts as not stored.
+class ProfileStorage {
+public:
+    static constexpr std::string_view KeyProfile = "PlayerProfile";
+    static constexpr std::string_view KeyProfileChallengers = "PlayerProfileChallengers";
+    static constexpr std::string_view KeyProfilePlayfabData = "PlayerProfilePlayfab";
+
+    ProfileStorage(engine::Preferences& preferences, const engine::Folders& folders)
+        : preferences(preferences), folders(folders) {}
+
+    std::optional<PlayerProfile> LoadProfile() const;
+    std::optional<PlayerChallengers> LoadChallengers() const;
+    std::optional<PlayerMetaData> LoadMetaData() const;
+
+    /// All three reach the disk in one step.
+    void Save(const PlayerProfile& profile);
+
+    /// Empties the preferences and the app data folder. The first failure is logged and ends it.
+    void DeleteEverything();
+
+private:
+    template <typename Record>
+    std::optional<Record> Load(std::string_view key) const;
+
+    engine::Preferences& preferences;
+    const engine::Folders& folders;
+};
+
+} // namespace vellora
