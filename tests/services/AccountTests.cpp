@@ -164,7 +164,9 @@ TEST_F(Accounts, DeletingRemovesTheAccountAndFreesItsAddress) {
     const std::string oldId = first.PlayerId();
     ASSERT_EQ(first.Promote("anna@example.org"), Succeeded);
     ASSERT_TRUE(first.Await(first.Api().UploadFile("PlayerProfile", "text")));
+    ASSERT_EQ(first.Do(&IAuthentication::StartResetPassword, "anna@example.org"), Succeeded);
     EXPECT_EQ(first.Do(&IAuthentication::DeletePlayerAccount), Succeeded);
+    EXPECT_TRUE(std::filesystem::is_empty(server.Backend().Outbox));
     EXPECT_TRUE(first.IsWiped);
     EXPECT_FALSE(server.Store().Accounts.Find(oldId));
     EXPECT_TRUE(server.Store().PlayerData.Files(oldId).empty());

@@ -105,6 +105,7 @@ Response AgreeToPolicy(Call& call) {
 
 Response DeleteUser(Call& call) {
     call.Store.Accounts.Delete(call.Account);
+    std::filesystem::remove(MailOf(call, call.Account));
     return JsonResponse(BackendResponse{.Success = true});
 }
 

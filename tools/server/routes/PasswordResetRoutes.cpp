@@ -11,7 +11,6 @@ namespace {
 constexpr const char* ResetPath = "/web/password";
 constexpr const char* PageTitle = "Choose a new password";
 
-/// An account has one mail in the outbox, its latest.
 NoFields SendAccountRecoveryEmail(Call& call, const Hosted::SendAccountRecoveryEmail& request) {
     RequireEmail(request.Email);
     Require(request.TitleId == TitleId, ErrorCode::InvalidTitleId, "This is another title's server");
@@ -24,8 +23,7 @@ NoFields SendAccountRecoveryEmail(Call& call, const Hosted::SendAccountRecoveryE
                                          "To choose a new password, open this page of the server within half an hour:\n"
                                          "{}?code={}\n",
                                          request.Email, ResetPath, code);
-    if (const std::error_code error =
-            WriteFileAtomically(call.Outbox / (*account + ".txt"), mail, FileAccess::OwnerOnly)) {
+    if (const std::error_code error = WriteFileAtomically(MailOf(call, *account), mail, FileAccess::OwnerOnly)) {
         throw std::system_error(error, "The outbox");
     }
     return {};
@@ -59,6 +57,10 @@ Response SetPassword(Call& call) {
 }
 
 } // namespace
+
+std::filesystem::path MailOf(const Call& call, const std::string& account) {
+    return call.Outbox / (account + ".txt");
+}
 
 void AddPasswordResetRoutes(Router& router) {
     router.Add(SendAccountRecoveryEmail);

@@ -25,6 +25,9 @@ void AddFileRoutes(Router& router);
 void AddShopRoutes(Router& router);
 void AddGhostRoutes(Router& router);
 
+/// The file in the outbox that holds the latest mail to an account.
+std::filesystem::path MailOf(const Call& call, const std::string& account);
+
 /// What the caller may be told of its own account.
 CombinedInfo DescribeCaller(Call& call, const Hosted::InfoRequest& request);
 

@@ -36,6 +36,9 @@ std::string Accounts::Create(Time now) {
 }
 
 void Accounts::Delete(std::string_view id) {
+    database.Execute("DELETE FROM vouchers WHERE subject = ?1 OR "
+                     "(provider, subject) IN (SELECT provider, subject FROM identities WHERE account = ?1)",
+                     {id});
     database.Execute("DELETE FROM accounts WHERE id = ?", {id});
 }
 

@@ -63,7 +63,7 @@ void NetworkThread::Run() {
 
 void NetworkThread::Begin(std::unique_ptr<Transfer> transfer) {
     CURL* handle = transfer->Handle();
-    CertificateJudge& judge = judges.try_emplace(transfer->Host(), transfer->Host(), check).first->second;
+    CertificateJudge& judge = judges.emplace(transfer->Host(), CertificateJudge{transfer->Host(), check}).first->second;
     if (handle != nullptr && judge.Attach(handle) && curl_multi_add_handle(multi, handle) == CURLM_OK) {
         running.emplace(handle, std::move(transfer));
     } else {
