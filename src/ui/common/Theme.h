@@ -14,6 +14,8 @@ using engine::TextStyle;
 
 inline constexpr Color Night = Color::Hex(0x040F26);
 inline constexpr Color Navy = Color::Hex(0x081C3E);
+/// For what is translucent: over snow, a darker navy turns grey.
+inline constexpr Color Dusk = Color::Hex(0x041E52);
 inline constexpr Color Ice = Color::Hex(0xF2F8FF);
 inline constexpr Color Muted = Color::Hex(0xA3B9D6);
 inline constexpr Color Line = Color::Hex(0xBFDCFF, 0.16f);
@@ -71,6 +73,8 @@ inline constexpr TextStyle HeadingText{
     .FontFile = Fonts::Italic, .Size = 40, .Tint = Ice, .LineHeight = 1.2f, .Capitals = true};
 inline constexpr TextStyle NumberText{
     .FontFile = Fonts::Italic, .Size = 44, .Tint = Ice, .LineHeight = 1.1f, .TabularDigits = true};
+/// A number that runs, set in fixed cells by its markup.
+inline constexpr TextStyle ClockText{.FontFile = Fonts::Italic, .Size = 72, .Tint = Ice, .LineHeight = 1.1f, .LetterSpacing = 0.04f};
 inline constexpr TextStyle ButtonText{
     .FontFile = Fonts::Italic, .Size = 30, .Tint = Ice, .LetterSpacing = 0.03f, .Capitals = true};
 inline constexpr TextStyle StrongText{.FontFile = Fonts::Bold, .Size = 30, .Tint = Ice, .Markup = MarkupStyles};
@@ -93,10 +97,10 @@ inline constexpr BoxStyle TileBox{.Fill = Line.WithAlpha(0.09f), .Radius = Radiu
 /// What is sunk into a card: fields, tracks of bars, groups of tabs.
 inline constexpr BoxStyle WellBox{.Fill = Night.WithAlpha(0.62f), .Radius = Radius, .BorderWidth = 2, .Border = Line};
 /// A small leaning panel that stands on the scene.
-inline constexpr BoxStyle PlateBox{.Fill = Navy.WithAlpha(0.8f), .Radius = 14, .Slant = Slant};
-inline constexpr BoxStyle DimmerBox{.Fill = Night.WithAlpha(0.66f)};
+inline constexpr BoxStyle PlateBox{.Fill = Color::Hex(0x041946, 0.84f), .Radius = 14, .Slant = Slant};
+inline constexpr BoxStyle DimmerBox{.Fill = Color::Hex(0x021540, 0.7f)};
 /// Darkens the top of the scene behind a title.
-inline constexpr BoxStyle ScrimBox{.Fill = Color::Hex(0x06204D, 0.72f), .FadeTo = Color::Hex(0x06204D, 0.0f)};
+inline constexpr BoxStyle ScrimBox{.Fill = Dusk.WithAlpha(0.72f), .FadeTo = Dusk.WithAlpha(0.0f)};
 inline constexpr BoxStyle BackdropBox{.Fill = Navy.WithAlpha(0.9f), .FadeTo = Color::Hex(0x123258, 0.8f)};
 
 inline constexpr BoxStyle PrimaryBox{.Fill = Color::Hex(0xFF8A2B),

@@ -12,12 +12,13 @@ constexpr float RoundingSlack = 1e-3f;
 
 Letter SetLetter(Font& font, const StyledCharacter& character, const StyledCharacter* next, const TextStyle& style) {
     const Glyph glyph = font.GlyphOf(character.Code, style.TabularDigits || character.Cell > 0.0f);
+    const float spacing = next ? style.LetterSpacing : 0.0f;
     if (character.Cell > 0.0f) {
-        return {character, glyph.Index, (character.Cell - glyph.Advance) / 2.0f, character.Cell};
+        return {character, glyph.Index, (character.Cell - glyph.Advance) / 2.0f, character.Cell + spacing};
     }
     const bool kerned = next && next->Cell == 0.0f && !style.TabularDigits;
     const float kerning = kerned ? font.Kerning(character.Code, next->Code) : 0.0f;
-    return {character, glyph.Index, 0.0f, glyph.Advance + kerning + (next ? style.LetterSpacing : 0.0f)};
+    return {character, glyph.Index, 0.0f, glyph.Advance + kerning + spacing};
 }
 
 float WidthOf(std::span<const Letter> letters) {

@@ -18,7 +18,7 @@ namespace {
 
 constexpr float KnobSize = 104.0f;
 constexpr BoxStyle BaseBox{
-    .Fill = Theme::Navy.WithAlpha(0.45f), .Radius = BoxStyle::Round, .BorderWidth = 3, .Border = Theme::Line};
+    .Fill = Theme::Dusk.WithAlpha(0.35f), .Radius = BoxStyle::Round, .BorderWidth = 3, .Border = Theme::Ice.WithAlpha(0.7f)};
 constexpr BoxStyle KnobBox{.Fill = Theme::Ice,
                            .Radius = BoxStyle::Round,
                            .BorderWidth = 8,
@@ -30,7 +30,7 @@ constexpr BoxStyle KnobBox{.Fill = Theme::Ice,
 class LightWhileApplied : public engine::Component {
     void OnFrame() override {
         const bool isApplied = Object().Get<MobileInputButton>()->IsApplied();
-        Object().Get<engine::Box>()->SetColor(isApplied ? Theme::Accent : Theme::Navy.WithAlpha(0.62f));
+        Object().Get<engine::Box>()->SetColor(isApplied ? Theme::Accent : Theme::Dusk.WithAlpha(0.7f));
     }
 };
 
@@ -82,7 +82,7 @@ void ThumbZone(Widget& layout, ThumbInputZone::ZoneType type, bool isLeft) {
     zone.SetAnchors({isLeft ? 0.0f : 0.5f, 0.0f}, {isLeft ? 0.5f : 1.0f, 1.0f});
     zone.Object().Add<ThumbInputZone>(type);
 
-    auto& hint = Plate(zone, "Hint").SetColor(Theme::Navy.WithAlpha(0.5f)).SetHeight(64.0f);
+    auto& hint = Plate(zone, "Hint").SetColor(Theme::Dusk.WithAlpha(0.6f)).SetHeight(64.0f);
     hint.SetAnchor(isLeft ? Anchor::BottomLeft : Anchor::BottomRight, {isLeft ? HudMargin : -HudMargin, HudMargin});
     Icon(hint, steers ? "swap-horizontal" : "chevron-double-down", Theme::SmallIconSize);
     Caption(hint, Text(steers ? "Controls: Steer" : "Controls: Brake")).SetColor(Theme::Ice);
@@ -109,7 +109,7 @@ Widget& BuildThumbControls(Parent parent) {
 
 Widget& BuildTilt(Parent parent) {
     auto& panel = SchemePanel(parent, ControlType::TiltControls);
-    auto& hint = Plate(panel, "Hint").SetColor(Theme::Navy.WithAlpha(0.5f)).SetHeight(64.0f);
+    auto& hint = Plate(panel, "Hint").SetColor(Theme::Dusk.WithAlpha(0.6f)).SetHeight(64.0f);
     hint.SetAnchor(Anchor::BottomRight, {-HudMargin, HudMargin});
     Caption(hint, Text("Controls: Touch To Brake")).SetColor(Theme::Ice);
     panel.Object().Add<MobileInput_TiltControls>(panel);
@@ -137,6 +137,7 @@ Widget& BuildThumbRect(Parent parent, bool isPreview) {
     auto& panel = SchemePanel(parent, ControlType::Thumbrect).SetIgnoresPointers(isPreview);
     BoxStyle frame = BaseBox;
     frame.Radius = Theme::Radius;
+    frame.FadeTo = Theme::Bad.WithAlpha(0.08f);
     auto& rectangle = Panel(panel, frame, "Rectangle").SetAnchor(Anchor::Center).SetPivot(Anchor::Top);
     const auto band = [&](const char* name) -> Widget& {
         return Panel(rectangle, {.Fill = Theme::Ice.WithAlpha(0.22f)}, name).Stretch().SetPivot(Anchor::Top);
@@ -148,9 +149,9 @@ Widget& BuildThumbRect(Parent parent, bool isPreview) {
 }
 
 Widget& BuildSteeringIndicator(Parent parent) {
-    auto& row = Named("Steering", Row(parent, Theme::Tight)).SetSize(400.0f, 12.0f);
+    auto& row = Named("Steering", Row(parent, Theme::Tight)).SetSize(400.0f, 8.0f);
     const auto side = [&](engine::FillOrigin origin) {
-        auto& track = Panel(row, {.Fill = Theme::Navy.WithAlpha(0.35f), .Radius = BoxStyle::Round});
+        auto& track = Panel(row, {.Fill = Theme::Dusk.WithAlpha(0.16f), .Radius = BoxStyle::Round});
         track.SetGrow().SetAlign(Align::Stretch);
         auto& fill = Panel(track, {.Fill = Theme::Navy, .Radius = BoxStyle::Round}, "Fill").SetFillOrigin(origin);
         auto& glow = Panel(track, {.Fill = Theme::Accent, .Radius = BoxStyle::Round}, "FullLock");

@@ -110,12 +110,18 @@ void BuildHudView(engine::SceneObject& root) {
     auto& hud = screen.Object().Add<IngameRaceHud>();
     BuildSpeedLines(screen);
     hud.controlTypePanels = BuildControlPanels(screen);
-    hud.tiltVisualizerHolder = BuildSteeringIndicator(screen).SetAnchor(Anchor::Bottom, {0.0f, HudMargin + 64.0f});
-    BuildDifference(screen, hud);
-    hud.readouts = BuildRaceReadouts(screen);
+    hud.tiltVisualizerHolder = BuildSteeringIndicator(screen).SetAnchor(Anchor::Bottom, {0.0f, HudMargin + 60.0f});
     hud.progressionIndicatorHolder = BuildProgress(screen);
+
+    // The skier is already under way during the countdown, when a running clock would only confuse.
+    auto& instruments = Stack(screen, "Instruments");
+    ShowDuring(instruments.Object(), {RaceCountdown, CoreLoop});
+    SlideIn(instruments, {0.0f, Theme::Loose});
+    BuildDifference(instruments, hud);
+    hud.readouts = BuildRaceReadouts(instruments);
+    BuildOpponent(instruments);
+
     hud.brakeIndicatorHolder = BuildBrakeIndicators(screen);
-    BuildOpponent(screen);
     BuildWarning(screen);
     BuildGatePreview(screen);
 }

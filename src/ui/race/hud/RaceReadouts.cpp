@@ -18,7 +18,7 @@ constexpr engine::ArcShape Dial{.Start = -140.0f, .Sweep = 280.0f, .Thickness = 
 engine::Label& BuildClock(Parent screen) {
     auto& plate = Plate(screen, "Clock");
     plate.SetAnchor(Anchor::Top, {0.0f, -HudMargin}).SetHeight(104.0f).SetMinSize(320.0f, 0.0f);
-    return Figure(plate, "Time", 72.0f).SetMarkup(true);
+    return Named("Time", Label(plate, {}, Theme::ClockText)).SetMarkup(true);
 }
 
 MissedFlagCounter& BuildGateCount(Parent screen) {
@@ -34,8 +34,8 @@ engine::Label& BuildGauge(Parent screen) {
     auto& needle = Panel(gauge, {.Fill = Theme::Glacier, .FadeTo = Theme::Ice}, "Dial").SetArc(Dial);
     gauge.Object().Add<SpeedScript>(needle);
 
-    auto& digits = Column(gauge, 0.0f).SetAlignment(Align::Center, Align::Center).SetPosition({0.0f, -Theme::Tight});
-    auto& speed = Figure(digits, "Speed", 72.0f).SetMarkup(true);
+    auto& digits = Column(gauge, 0.0f).SetAlignment(Align::Center, Align::Center).SetPosition({-2.0f, -Theme::Tight});
+    auto& speed = Named("Speed", Label(digits, {}, Theme::ClockText.Sized(68))).SetMarkup(true);
     Label(digits, Text("Race: Speed Unit"), Theme::ChipText.Tinted(Theme::Muted));
     return speed;
 }

@@ -34,7 +34,7 @@ void CountdownMenuHandler::Begin() {
     soundedStep = -1;
     hasBegun = true;
     Animate(0.0f);
-    GoText->SetShown(false);
+    Go->SetShown(false);
 }
 
 void CountdownMenuHandler::OnFrame() {
@@ -86,7 +86,8 @@ void CountdownMenuHandler::Animate(float share) {
 }
 
 void CountdownMenuHandler::End() {
-    GoText->SetText(GoString).SetShown(true);
+    GoText->SetText(GoString);
+    Go->SetShown(true);
     AudioManager::SetGlobalParameter(AudioManager::paramCountdown, 0.0f);
     Sound(static_cast<int>(CountdownStrings.size()));
     if (const SimulationManager* host = SimulationManager::Instance(); host && unpauseAfterwards) {

@@ -24,8 +24,9 @@ public:
     engine::Curve ScaleCurve = engine::Curve::Linear({{0.0f, 0.9f}, {1.0f, 1.1f}});
     engine::Curve ColorOverTime = engine::Curve::Linear({{0.0f, 0.0f}, {0.1f, 1.0f}, {0.9f, 1.0f}, {1.0f, 0.0f}});
 
-    /// `CountdownText` or a widget around it.
+    /// The two labels themselves, or widgets around them.
     engine::Ref<engine::Widget> Step;
+    engine::Ref<engine::Widget> Go;
     engine::Ref<engine::Label> CountdownText;
     engine::Ref<engine::Label> GoText;
     /// Played as each step appears, and at the end. The audio parameter "Countdown" holds the steps that are left.

@@ -20,8 +20,9 @@ void BuildCountdownView(engine::SceneObject& root) {
         .Fill = Theme::PlateBox.Fill, .Radius = engine::BoxStyle::Round, .BorderWidth = 8, .Border = Theme::Ice};
     countdown.Step = Panel(middle, disc, "Step").SetSize(240.0f, 240.0f);
     countdown.CountdownText = Label(*countdown.Step, {}, Theme::DisplayText.Sized(168)).SetTextAlign(Align::Center);
-    countdown.GoText = Named("Go", Label(middle, {}, Theme::DisplayText.Sized(224).Tinted(Theme::Accent)));
-    PopIn(*countdown.GoText, 1.8f);
+    countdown.Go = Panel(middle, Theme::PrimaryBox, "Go").SetPadding({64.0f, Theme::Gap});
+    countdown.GoText = Label(*countdown.Go, {}, Theme::DisplayText.Sized(152));
+    PopIn(*countdown.Go, 1.8f);
 }
 
 } // namespace vellora

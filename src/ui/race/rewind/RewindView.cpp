@@ -49,7 +49,7 @@ void NameKey(Widget& button, LocalizedString text, std::string icon = {}) {
 void BuildRewindingLook(Widget& screen, RewindMenuHandler& rewind) {
     auto& look = Stack(screen, "Rewinding").Stretch();
     PopIn(look, 1.0f);
-    const engine::Color wash = Theme::ScrimBox.Fill.WithAlpha(0.55f);
+    const engine::Color wash = engine::Lerp(Theme::Dusk, Theme::Glacier, 0.35f).WithAlpha(0.6f);
     Panel(look, {.Fill = wash, .FadeTo = wash.WithAlpha(0.0f)})
         .SetAnchors(Anchor::TopLeft, Anchor::TopRight)
         .SetPivot(Anchor::Top)
@@ -78,6 +78,15 @@ void BuildHoldButton(Widget& row, RewindMenuHandler& rewind) {
     rewind.rewindButton = button;
 }
 
+void BuildWaysOut(Widget& screen, RewindMenuHandler& rewind) {
+    auto& column = Column(screen).SetAlignment(Align::Start, Align::Start);
+    column.SetAnchor(Anchor::TopLeft, {HudMargin, -(HudMargin + Theme::Touch + Theme::Loose)});
+    SlideIn(column, {-2 * Theme::Loose, 0.0f});
+    auto& respawn = Button(column, "Respawn", Text("Rewind: Respawn"), "map-marker");
+    NameKey(respawn.OnClick(rewind, &RewindMenuHandler::ManualRespawn).AddHotkey(Key::Backspace), {}, "backspace");
+    Button(column, "Restart", Text("Pause: Restart"), "replay").OnClick(rewind, &RewindMenuHandler::RestartRace);
+}
+
 /// The bar of the time that is left, with the buttons above it.
 void BuildRewindBar(Widget& screen, RewindMenuHandler& rewind) {
     auto& dock = Column(screen, Theme::Wide).SetAnchors(Anchor::BottomLeft, Anchor::BottomRight, {96.0f, 0.0f});
@@ -86,9 +95,6 @@ void BuildRewindBar(Widget& screen, RewindMenuHandler& rewind) {
 
     auto& buttons = Row(dock).SetHeight(Theme::PrimaryHeight);
     BuildHoldButton(buttons, rewind);
-    auto& respawn = Button(buttons, "Respawn", Text("Rewind: Respawn"), "map-marker");
-    NameKey(respawn.OnClick(rewind, &RewindMenuHandler::ManualRespawn).AddHotkey(Key::Backspace), {}, "backspace");
-    IconButton(buttons, "Restart", "replay").OnClick(rewind, &RewindMenuHandler::RestartRace);
     auto& resume = PrimaryButton(buttons, "Continue", Text("Common: Continue"));
     NameKey(resume.OnClick(rewind, &RewindMenuHandler::ContinueClicked), {}, "keyboard-return");
     resume.SetAnchor(Anchor::Right).SetPivot({0.6f, 0.5f});
@@ -130,6 +136,7 @@ void BuildRewindView(engine::SceneObject& root) {
     rewind.rewindCurve = engine::Curve({{0.0f, 0.0f, 1.8f, 1.8f}, {1.0f, 1.0f, 0.5f, 0.5f}});
     BuildRewindingLook(screen, rewind);
     rewind.readouts = BuildRaceReadouts(screen);
+    BuildWaysOut(screen, rewind);
     BuildRewindBar(screen, rewind);
     rewind.tutorialScreen = BuildTutorial(screen);
 }
