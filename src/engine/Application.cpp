@@ -93,7 +93,6 @@ void Application::Step(double realSeconds) {
 }
 
 std::optional<Image> Application::Screenshot() {
-    LayOutWidgets();
     renderer.DrawFrame(world.GetTime().Now);
     return renderer.ReadScreen();
 }
@@ -133,7 +132,10 @@ void Application::RunWidgets() {
     connections += world.FrameStarting.Subscribe(*widgets, &WidgetSystem::DispatchInput);
     if (graphics) {
         widgetRenderer = std::make_unique<WidgetRenderer>();
-        connections += renderer.Overlay.Subscribe([this](Graphics& gpu) { widgetRenderer->Draw(*widgets, gpu); });
+        connections += renderer.Overlay.Subscribe([this](Graphics& gpu) {
+            LayOutWidgets();
+            widgetRenderer->Draw(*widgets, gpu);
+        });
     }
     LayOutWidgets();
 }
@@ -158,9 +160,11 @@ void Application::SetPaused(bool value) {
 }
 
 void Application::Draw() {
-    LayOutWidgets();
-    if (drawsEveryFrame) {
+    if (drawsEveryFrame && graphics) {
         renderer.DrawFrame(world.GetTime().Now);
+    } else {
+        // Pointers need the layout even when nothing is drawn.
+        LayOutWidgets();
     }
 }
 

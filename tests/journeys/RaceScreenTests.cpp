@@ -49,7 +49,8 @@ struct RaceScreens : testing::Test {
     }
 
     void PassCheckpoint(int checkpoint, int milliseconds) {
-        Player.Host().GetEventDelegates(false).OnCheckpoint.Raise({checkpoint, Racetime::FromTotalMilliseconds(milliseconds)});
+        Player.Host().GetEventDelegates(false).OnCheckpoint.Raise(
+            {checkpoint, Racetime::FromTotalMilliseconds(milliseconds)});
     }
 
     bool ClockRuns() {
@@ -218,6 +219,7 @@ TEST_F(RaceScreens, EachSchemeHasItsPanel) {
         Player.Release();
         EXPECT_EQ(controls.InputSteer, SNorm8::Zero) << scheme.Name;
         Player.Tap("Pause/Restart");
+        Player.WaitForPhase(Race::PreRace);
     }
 }
 

@@ -74,7 +74,8 @@ inline constexpr TextStyle HeadingText{
 inline constexpr TextStyle NumberText{
     .FontFile = Fonts::Italic, .Size = 44, .Tint = Ice, .LineHeight = 1.1f, .TabularDigits = true};
 /// A number that runs, set in fixed cells by its markup.
-inline constexpr TextStyle ClockText{.FontFile = Fonts::Italic, .Size = 72, .Tint = Ice, .LineHeight = 1.1f, .LetterSpacing = 0.04f};
+inline constexpr TextStyle ClockText{
+    .FontFile = Fonts::Italic, .Size = 72, .Tint = Ice, .LineHeight = 1.1f, .LetterSpacing = 0.04f};
 inline constexpr TextStyle ButtonText{
     .FontFile = Fonts::Italic, .Size = 30, .Tint = Ice, .LetterSpacing = 0.03f, .Capitals = true};
 inline constexpr TextStyle StrongText{.FontFile = Fonts::Bold, .Size = 30, .Tint = Ice, .Markup = MarkupStyles};

@@ -17,8 +17,10 @@ using engine::Widget;
 namespace {
 
 constexpr float KnobSize = 104.0f;
-constexpr BoxStyle BaseBox{
-    .Fill = Theme::Dusk.WithAlpha(0.35f), .Radius = BoxStyle::Round, .BorderWidth = 3, .Border = Theme::Ice.WithAlpha(0.7f)};
+constexpr BoxStyle BaseBox{.Fill = Theme::Dusk.WithAlpha(0.35f),
+                           .Radius = BoxStyle::Round,
+                           .BorderWidth = 3,
+                           .Border = Theme::Ice.WithAlpha(0.7f)};
 constexpr BoxStyle KnobBox{.Fill = Theme::Ice,
                            .Radius = BoxStyle::Round,
                            .BorderWidth = 8,

@@ -110,16 +110,16 @@ void BuildHudView(engine::SceneObject& root) {
     auto& hud = screen.Object().Add<IngameRaceHud>();
     BuildSpeedLines(screen);
     hud.controlTypePanels = BuildControlPanels(screen);
-    hud.tiltVisualizerHolder = BuildSteeringIndicator(screen).SetAnchor(Anchor::Bottom, {0.0f, HudMargin + 60.0f});
-    hud.progressionIndicatorHolder = BuildProgress(screen);
 
     // The skier is already under way during the countdown, when a running clock would only confuse.
     auto& instruments = Stack(screen, "Instruments");
     ShowDuring(instruments.Object(), {RaceCountdown, CoreLoop});
-    SlideIn(instruments, {0.0f, Theme::Loose});
+    PopIn(instruments, 1.06f);
     BuildDifference(instruments, hud);
     hud.readouts = BuildRaceReadouts(instruments);
     BuildOpponent(instruments);
+    hud.tiltVisualizerHolder = BuildSteeringIndicator(instruments).SetAnchor(Anchor::Bottom, {0.0f, HudMargin + 60.0f});
+    hud.progressionIndicatorHolder = BuildProgress(instruments);
 
     hud.brakeIndicatorHolder = BuildBrakeIndicators(screen);
     BuildWarning(screen);
