@@ -2,6 +2,7 @@
 #include "app/setup/Setup.h"
 #include "framework/tracks/TrackAssets.h"
 #include "framework/tracks/resources/Manager.h"
+#include "presentation/scenery/Postcards.h"
 
 namespace vellora {
 
@@ -14,6 +15,7 @@ void SetUpTracks(Composition& game) {
     const auto& tracks = game.Provide<TrackList>(std::move(*shipped));
     game.Provide<VersionedResources::Manager>(content, tracks);
     RegisterTrackAssets(game.Use<engine::Assets>(), tracks, content);
+    RegisterPostcards(game.Use<engine::Assets>(), tracks, content);
     for (const TrackIdentifier& track : tracks.TrackIdentifiers()) {
         game.World.Scenes().Register(track.TrackReference,
                                      [&track](engine::SceneObject& root) { BuildTrackScene(root, track); });

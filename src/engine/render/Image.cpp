@@ -1,12 +1,13 @@
 #include "engine/render/Image.h"
 
+#include "base/Files.h"
+
 #include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <fstream>
 #include <memory>
 
 namespace vellora::engine {
@@ -71,6 +72,23 @@ Image Image::Halved() const {
 std::vector<std::uint8_t> Image::EncodePng() const {
     const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](Pixel pixel) { return pixel.A == 255; });
     const int channels = opaque ? 3 : 4;
+    std::vector<std::uint8_t> file;
+    stbi_write_png_to_func(AppendBytes, &file, size.Width, size.Height, channels, PackedRows(channels).data(),
+                           size.Width * channels);
+    return file;
+}
+
+std::vector<std::uint8_t> Image::EncodeJpeg(int quality) const {
+    std::vector<std::uint8_t> file;
+    stbi_write_jpg_to_func(AppendBytes, &file, size.Width, size.Height, 3, PackedRows(3).data(), quality);
+    return file;
+}
+
+bool Image::SavePng(const std::string& path) const {
+    return !WriteFileAtomically(path, EncodePng());
+}
+
+std::vector<std::uint8_t> Image::PackedRows(int channels) const {
     std::vector<std::uint8_t> rows;
     rows.reserve(pixels.size() * static_cast<std::size_t>(channels));
     for (int y = size.Height - 1; y >= 0; --y) {
@@ -80,17 +98,7 @@ std::vector<std::uint8_t> Image::EncodePng() const {
             rows.insert(rows.end(), values, values + channels);
         }
     }
-    std::vector<std::uint8_t> file;
-    stbi_write_png_to_func(AppendBytes, &file, size.Width, size.Height, channels, rows.data(), size.Width * channels);
-    return file;
-}
-
-bool Image::SavePng(const std::string& path) const {
-    const auto bytes = EncodePng();
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    return file.good();
+    return rows;
 }
 
 } // namespace vellora::engine

@@ -65,10 +65,15 @@ public:
 
     /// The content of a PNG file: 24-bit when every pixel is opaque, else 32-bit.
     std::vector<std::uint8_t> EncodePng() const;
+    /// The content of a JPEG file, which has no alpha. `quality` runs from 1 to 100.
+    std::vector<std::uint8_t> EncodeJpeg(int quality) const;
     /// False when the file cannot be written.
     bool SavePng(const std::string& path) const;
 
 private:
+    /// As the files have them: top row first.
+    std::vector<std::uint8_t> PackedRows(int channels) const;
+
     PixelSize size;
     std::vector<Pixel> pixels;
 };

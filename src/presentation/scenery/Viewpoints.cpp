@@ -18,11 +18,22 @@ CameraShot ChaseShot(const Course& course, float distance) {
 }
 
 CameraShot PostcardShot(const Course& course) {
-    const auto& arches = course.Checkpoints;
-    const float distance = arches[static_cast<std::size_t>(course.Description.Id) % arches.size()].Distance;
-    const Vector3 eye = course.Ground.PointAt(distance - 70, 9) + Axis::Up * 12.0f;
-    const Vector3 ahead = Normalized(ProjectOnPlane(course.Ground.PointAt(distance + 60, 0) - eye, Axis::Up));
-    return {eye, LookRotation(ahead - Axis::Up * 0.16f), 52};
+    const CentreLine& line = course.Ground.Line();
+    const auto appeal = [&](const CourseSpan& gate) {
+        const CrossSection section = line.At(gate.Distance);
+        const auto isInTheWay = [&](const CourseSpan& arch) {
+            return std::abs(arch.Distance - gate.Distance - 50) < 90;
+        };
+        const float view = 1 - gate.Distance / line.Length();
+        return std::ranges::any_of(course.Checkpoints, isInTheWay) || gate.Distance < 120
+                   ? 0
+                   : section.Ice + 0.7f * section.Forest + 0.3f * section.Rocks + 0.6f * view;
+    };
+    const CourseSpan& gate = *std::ranges::max_element(course.Gates, {}, appeal);
+    const Vector3 ahead =
+        Normalized(ProjectOnPlane(course.Ground.PointAt(gate.Distance + 110, 0) - gate.Middle(), Axis::Up));
+    const Vector3 spot = gate.Middle() - ahead * 19.0f;
+    return {{spot.x, course.Ground.Height(spot.x, spot.z) + 2.6f, spot.z}, LookRotation(ahead - Axis::Up * 0.17f), 54};
 }
 
 std::optional<Image> Photograph(World& world, const CameraShot& shot, PixelSize size) {

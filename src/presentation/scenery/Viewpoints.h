@@ -12,7 +12,7 @@ struct Course;
 /// Roughly what the racer sees at a distance along the centre line.
 engine::CameraShot ChaseShot(const Course& course, float distance);
 
-/// A view from the air that shows the course's character.
+/// A view through the gate where the course shows most character.
 engine::CameraShot PostcardShot(const Course& course);
 
 /// Draws `world` from a viewpoint, at twice the size and in more detail than a frame, and scales that down.

@@ -176,7 +176,8 @@ void StrewRocks(SceneObject& parent, const Landscape& landscape, GroundMaps& map
         }
     }
     for (const Spot& spot : Spots(landscape, clearings, random, 11, 0, 100)) {
-        if (random.Value() < 0.3f * course.Ground.Cover(spot.Place.x, spot.Place.y).Rocks) {
+        if (random.Value() < 0.3f * course.Ground.Cover(spot.Place.x, spot.Place.y).Rocks &&
+            maps.NormalAt(spot.Place).y > 0.86f) {
             const float radius = random.Range(0.5f, 1.4f) * Lerp(2, 5.5f, InverseLerp(28, 90, spot.Remoteness));
             place(landscape.PointAt(spot.Place), radius, radius * random.Range(0.7f, 1.3f));
         }

@@ -10,8 +10,7 @@ namespace {
 
 using namespace engine;
 
-constexpr Color Snow{1.04f, 1.04f, 1.04f};
-constexpr Color Pane = Color::Hex(0x27364F);
+constexpr Color Pane = Color::Hex(0xFFDE96);
 
 /// Two slopes of snow on boards, with timber gables. The ridge runs along Z above the origin.
 void AddRoof(MeshBuilder& shapes, Vector3 walls, float overhang) {
@@ -23,8 +22,8 @@ void AddRoof(MeshBuilder& shapes, Vector3 walls, float overhang) {
         const Quaternion tilt = AngleAxis(-side * Pitch, Axis::Forward);
         const Vector3 middle = ridge + tilt * Vector3(side * (length / 2 - 0.1f), 0, 0);
         shapes.SetColor(Livery::DarkTimber).Box(middle, {length, 0.2f, walls.z + 2 * overhang}, tilt);
-        shapes.SetColor(Snow).Box(middle + tilt * Axis::Up * 0.32f,
-                                  {length + 0.1f, 0.45f, walls.z + 2 * overhang + 0.15f}, tilt);
+        shapes.SetColor(Livery::White)
+            .Box(middle + tilt * Axis::Up * 0.32f, {length + 0.1f, 0.45f, walls.z + 2 * overhang + 0.15f}, tilt);
         const Vector3 eave(side * walls.x / 2, walls.y, side * walls.z / 2);
         shapes.SetColor(Livery::Timber).Triangle(eave, ridge + Axis::Forward * eave.z, {-eave.x, eave.y, eave.z});
     }
@@ -52,7 +51,7 @@ void AddBoardedWalls(MeshBuilder& shapes, Vector3 walls, float bottom, int board
 }
 
 void AddWindow(MeshBuilder& shapes, Vector3 center, Vector3 normal) {
-    AddPanel(shapes, center + normal * 0.04f, {2, 1.1f}, normal, Color::Hex(0xB5322A));
+    AddPanel(shapes, center + normal * 0.04f, {2, 1.1f}, normal, Color::Hex(0xD8382E));
     AddPanel(shapes, center + normal * 0.08f, {1.05f, 1.1f}, normal, Pane);
 }
 
@@ -75,6 +74,31 @@ std::shared_ptr<Mesh> Chalet() {
     return shapes.Build();
 }
 
+/// The starter's clock, which faces +Z.
+void AddClock(MeshBuilder& shapes, Vector3 center) {
+    const Vector3 out = Axis::Forward * 0.05f;
+    shapes.SetColor(Livery::Navy).Tube(center, center + out, 0.58f, 0, 16);
+    shapes.SetColor(Livery::White).Tube(center + out, center + out * 2.0f, 0.48f, 0, 16);
+    AddPanel(shapes, center + out * 3.0f + Axis::Up * 0.17f, {0.06f, 0.42f}, Axis::Forward, Livery::Red);
+    AddPanel(shapes, center + out * 3.0f - Axis::Right * 0.11f, {0.3f, 0.06f}, Axis::Forward, Livery::Navy);
+}
+
+/// A string of pennants that sags between two points.
+void AddBunting(MeshBuilder& shapes, Vector3 from, Vector3 to) {
+    constexpr int Pennants = 12;
+    constexpr Color Colors[] = {Livery::Red, Livery::White, Livery::Blue, Livery::Orange};
+    const auto at = [&](int index) {
+        const float share = static_cast<float>(index) / Pennants;
+        return Lerp(from, to, share) - Axis::Up * (2 * share * (1 - share));
+    };
+    for (int index = 0; index < Pennants; ++index) {
+        const Vector3 tip = (at(index) + at(index + 1)) / 2.0f - Axis::Up * 0.45f;
+        shapes.SetColor(Colors[index % 4])
+            .Triangle(at(index), at(index + 1), tip)
+            .Triangle(at(index + 1), at(index), tip);
+    }
+}
+
 void AddHut(Prop& prop, const Matrix4& frame) {
     const Vector3 walls(7.6f, 3.5f, 5);
     const float front = walls.z / 2;
@@ -82,7 +106,9 @@ void AddHut(Prop& prop, const Matrix4& frame) {
     prop.Signs.SetFrame(frame);
     AddBoardedWalls(prop.Solid, walls, -1, 13);
     AddRoof(prop.Solid, walls, 0.9f);
-    AddPanel(prop.Solid, {0, 1, front + 0.03f}, {2.2f, 3}, Axis::Forward, Color::Hex(0x1A1618));
+    AddPanel(prop.Solid, {0, 1, front + 0.03f}, {2.2f, 3}, Axis::Forward, Color::Hex(0x4A2C1C));
+    AddPanel(prop.Solid, {0, 1.65f, front + 0.05f}, {1.1f, 0.8f}, Axis::Forward, Color::Hex(0x9FD0F5));
+    AddClock(prop.Solid, {0, 4.25f, front + 0.1f});
     for (const float side : {-1.0f, 1.0f}) {
         prop.Solid.SetColor(Livery::Orange).Box({side * 1.25f, 1, front + 0.1f}, {0.3f, 3.1f, 0.3f});
         prop.Solid.SetColor(Livery::DarkTimber).Box({side * walls.x / 2, 1.2f, front}, {0.3f, 4.6f, 0.3f});
@@ -104,6 +130,11 @@ void AddRamp(Prop& prop, const PropKit& kit) {
         const Vector3 lower = at(2.8f, side * 5.4f);
         prop.AddSign(Sign::NavyBrand, upper, lower, 0.9f);
         prop.AddSign(Sign::NavyBrand, lower, upper, 0.9f);
+        const Vector3 outward = Normalized(ProjectOnPlane(at(0, side) - at(0, 0), Axis::Up));
+        for (const float ahead : {-4.5f, 3.0f, 10.0f}) {
+            prop.AddFlag(at(ahead, side * (9 + 0.15f * ahead)), outward, 5, ahead == 3 ? Livery::Blue : Livery::Orange);
+        }
+        AddBunting(prop.Solid, at(-5, side * 4.4f) + Axis::Up * 3.1f, at(-4.5f, side * 8.3f) + Axis::Up * 3.6f);
         const Vector3 post = at(0.7f, side * 0.95f);
         prop.Solid.SetColor(Livery::Orange).Tube(post - Axis::Up * 0.2f, post + Axis::Up * 0.62f, 0.05f, 0.05f, 8);
         prop.Solid.SetColor(Livery::Navy).Box(post + Axis::Up * 0.66f, {0.14f, 0.12f, 0.18f});

@@ -41,16 +41,6 @@ void BuildGantry(SceneObject& parent, const PropKit& kit) {
     kit.Erect(parent, "FinishGantry", gantry, line.Middle(), 1500);
 }
 
-void AddFlag(Prop& prop, Vector3 foot, Vector3 along, Color color) {
-    const Vector3 top = foot + Axis::Up * 7.5f;
-    const Vector3 low = top - Axis::Up * 4.2f;
-    const Vector3 fly = along * 1.3f;
-    prop.Solid.SetColor(Livery::White).Tube(foot, top + Axis::Up * 0.2f, 0.07f, 0.05f, 3);
-    prop.Solid.SetColor(color)
-        .Quad(low, top, top + fly, low + fly + Axis::Up)
-        .Quad(low + fly + Axis::Up, top + fly, top, low);
-}
-
 void AddGroups(std::vector<Vector3>& feet, Vector3 from, Vector3 to, Random& random) {
     const float count = std::max(std::round(glm::distance(from, to) / CrowdGroupWidth), 1.0f);
     for (float group = 0; group < count; ++group) {
@@ -83,7 +73,7 @@ void AddStand(Prop& prop, Post left, Post right, std::vector<Vector3>& feet, Ran
     prop.Solid.SetColor(Livery::Navy)
         .Quad(left.At(back, top - Rise), left.At(back, top), right.At(back, top), right.At(back, top - Rise))
         .Quad(right.At(back, -2), right.At(back, top), left.At(back, top), left.At(back, -2));
-    AddFlag(prop, left.At(back, top - 1), Normalized(right.Foot - left.Foot), FlagColors[random.Range(0, 5)]);
+    prop.AddFlag(left.At(back, top - 1), Normalized(right.Foot - left.Foot), 7.5f, FlagColors[random.Range(0, 5)]);
 }
 
 void CloseStand(Prop& prop, Post post) {

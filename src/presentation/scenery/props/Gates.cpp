@@ -13,9 +13,9 @@ namespace {
 using namespace engine;
 
 /// In metres. A flag is two poles with a panel between their tops.
-constexpr float HalfWidth = 0.48f;
-constexpr float PanelBottom = 1.1f;
-constexpr float PoleHeight = 2.0f;
+constexpr float HalfWidth = 0.62f;
+constexpr float PanelBottom = 1.05f;
+constexpr float PoleHeight = 2.25f;
 constexpr float PillarHeight = 11;
 
 MeshBuilder Poles(float radius, int sides) {
@@ -56,8 +56,8 @@ std::shared_ptr<Texture> PillarGlow() {
 /// A white chevron on the gate's colour.
 std::shared_ptr<Material> Cloth(Color color) {
     Poster poster({128, 128}, color);
-    poster.Block({54, 32}, {74, 96}, Livery::White, -26);
-    poster.Block({54, 32}, {74, 96}, Livery::White, 26);
+    poster.Block({56, 36}, {72, 92}, Livery::White, -22);
+    poster.Block({56, 36}, {72, 92}, Livery::White, 22);
     const auto cloth = std::make_shared<Material>("Lit TEXTURED TWO_SIDED", RenderState{.Cull = CullMode::None});
     cloth->SetTexture("_MainTex", std::make_shared<Texture>(poster.Picture(), Sampling{TextureFilter::Mipmapped}));
     return cloth;

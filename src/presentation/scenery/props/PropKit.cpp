@@ -63,9 +63,23 @@ void Prop::AddSign(Sign sign, Vector3 left, Vector3 right, float height) {
                {1, (row + 0.96f) / SignCount});
 }
 
+void Prop::AddFlag(Vector3 foot, Vector3 along, float height, Color color) {
+    const Vector3 top = foot + Axis::Up * height;
+    const Vector3 low = foot + Axis::Up * (0.42f * height);
+    const Vector3 fly = along * (0.17f * height);
+    const Vector3 corner = low + fly + Axis::Up * (0.12f * height);
+    Solid.SetColor(Livery::White).Tube(foot, top + Axis::Up * 0.15f, 0.01f * height, 0.006f * height, 3);
+    // The cloth takes the white of a sign, for its light: the sun shines through it.
+    const Vector2 white(0.5f, (static_cast<float>(Sign::WhiteBrand) + 0.08f) / SignCount);
+    Signs.SetColor(color)
+        .Quad(low, top, top + fly, corner, white, white)
+        .Quad(corner, top + fly, top, low, white, white);
+    Signs.SetColor({});
+}
+
 PropKit::PropKit(World& world, const Course& course, GroundMaps* maps)
-    : course(course), maps(maps), signTexture(maps ? PaintSigns(world, course) : nullptr), solid(LitMaterial()),
-      printed(std::make_shared<Material>([this] {
+    : course(course), maps(maps), signTexture(maps ? PaintSigns(world, course) : nullptr),
+      solid(LitMaterial({1.12f, 1.1f, 1.06f})), printed(std::make_shared<Material>([this] {
           Material material("Lit TEXTURED TWO_SIDED");
           material.SetTexture("_MainTex", signTexture);
           return material;

@@ -17,8 +17,8 @@ constexpr engine::Color Red = engine::Color::Hex(0xF0262E);
 constexpr engine::Color Blue = engine::Color::Hex(0x1C62F0);
 constexpr engine::Color White = engine::Color::Hex(0xFFFFFF);
 constexpr engine::Color Steel = engine::Color::Hex(0x8E98A8);
-constexpr engine::Color Timber = engine::Color::Hex(0xA9713F);
-constexpr engine::Color DarkTimber = engine::Color::Hex(0x5E3A22);
+constexpr engine::Color Timber = engine::Color::Hex(0xD49A5C);
+constexpr engine::Color DarkTimber = engine::Color::Hex(0x86522C);
 } // namespace Livery
 
 /// The printed strips, each eight times as wide as high.
@@ -28,6 +28,8 @@ enum class Sign { Start, Checkpoint, Finish, Title, NavyBrand, OrangeBrand, Whit
 struct Prop {
     /// A sign from the bottom left to the bottom right corner, as its reader sees them.
     void AddSign(Sign sign, engine::Vector3 left, engine::Vector3 right, float height);
+    /// A tall banner on a mast, which flies along the level unit vector `along`.
+    void AddFlag(engine::Vector3 foot, engine::Vector3 along, float height, engine::Color color);
 
     engine::MeshBuilder Solid;
     engine::MeshBuilder Signs;

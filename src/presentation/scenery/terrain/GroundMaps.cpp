@@ -124,7 +124,7 @@ Field<float> GroundMaps::TraceSunlight() const {
 /// A sun from the side would hide the rolls and jumps, so ground also dims as it tips downhill.
 float GroundMaps::Brightness(Vector3 normal) const {
     const float facing = glm::dot(normal, landscape.Sun()) / landscape.Sun().y;
-    return Clamp01(0.72f + 0.42f * std::tanh(facing - 0.85f) - 0.5f * (std::clamp(normal.z, -0.1f, 0.55f) - 0.2f)) *
+    return Clamp01(0.71f + 0.42f * std::tanh(facing - 0.85f) - 0.5f * (std::clamp(normal.z, -0.1f, 0.4f) - 0.2f)) *
            Shaping::SmoothStep(-0.05f, 0.3f, facing);
 }
 
@@ -159,9 +159,12 @@ Field<Vector4> GroundMaps::SurveyPiste() const {
         const Vector3 normal = glm::normalize(
             glm::cross(points.At(x, y + 1) - points.At(x, y - 1), points.At(x + 1, y) - points.At(x - 1, y)));
         const GroundCover cover = ground.Cover(point.x, point.z);
-        const float swell = 0.13f * Fractals::Clouds(10, placeOf(x, y) / Vector2(11, 16), 2);
-        return Vector4(Brightness(normal) + swell, cover.Ice, cover.Place ? cover.Place->Outside : PisteMapReach,
-                       SunlightAt(OnMap(point)));
+        const float swell = 0.17f * Fractals::Clouds(10, placeOf(x, y) / Vector2(11, 16), 2);
+        // What is steeper than the slope around it is dimmed further, which draws the rolls, lips and landings.
+        const auto fall = [&](int reach) { return Normalized(points.At(x, y - reach) - points.At(x, y + reach)).y; };
+        const float steeper = std::clamp(2.6f * (fall(1) - fall(14)), -0.1f, 0.14f);
+        return Vector4(Brightness(normal) + swell - steeper, cover.Ice,
+                       cover.Place ? cover.Place->Outside : PisteMapReach, SunlightAt(OnMap(point)));
     });
 }
 

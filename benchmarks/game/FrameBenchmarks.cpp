@@ -1,0 +1,88 @@
+#include "engine/render/Renderer.h"
+#include "framework/tracks/TrackList.h"
+#include "journeys/Journey.h"
+#include "race/ghosts/GhostChallenger.h"
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <numeric>
+
+namespace vellora {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+double MillisecondsSince(Stopwatch::time_point start) {
+    return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+}
+
+double Mean(const std::vector<double>& values) {
+    return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
+void MeetChallenger(test::Journey& game, std::string_view trackName) {
+    auto& assets = game.GetWorld().Use<engine::Assets>();
+    const TrackIdentifier& track = *game.GetWorld().Use<TrackList>().FindIdentifierForTrackName(trackName);
+    game.Host().GhostData = GhostChallengerContainer::ForTrack(track, assets).GhostChallengers.at(3).Load(assets);
+}
+
+/// A whole race of the autopilot against a ghost at 1280 x 720, with every frame drawn to its end before the next.
+void RaceFrames(benchmark::State& state, const char* trackName, engine::QualityLevel quality) {
+    const test::TemporaryFolder home;
+    test::Journey game(home.Path(), {.Drawing = true});
+    auto& renderer = game.GetWorld().Use<engine::Renderer>();
+    game.EnterTrack(trackName);
+    MeetChallenger(game, trackName);
+    renderer.Quality = quality;
+    game.GetWorld().Use<engine::Application>().SetDrawsEveryFrame(true);
+    game.StartRace();
+
+    std::vector<double> frames, updates, triangles;
+    Stopwatch::time_point start = Stopwatch::now();
+    const Connection drawing =
+        renderer.Preparing.Subscribe([&](engine::Graphics&) { updates.push_back(MillisecondsSince(start)); });
+    const Connection drawn = game.GetWorld().Drawing.Subscribe([&] {
+        renderer.GetGraphics()->Finish();
+        frames.push_back(MillisecondsSince(start));
+        triangles.push_back(renderer.GetGraphics()->Statistics().Triangles);
+        start = Stopwatch::now();
+    });
+    for (auto _ : state) {
+        game.SkiToFinish();
+    }
+
+    std::sort(frames.begin(), frames.end());
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters = {{"fps", 1000 / Mean(frames)},
+                      {"p99_ms", frames[frames.size() * 99 / 100]},
+                      {"update_ms", Mean(updates)},
+                      {"triangles", Mean(triangles)},
+                      {"frames", static_cast<double>(frames.size())},
+                      {"peak_MiB", static_cast<double>(usage.ru_maxrss) / 1024}};
+}
+
+/// From asking for a track until its first frame is drawn.
+void CourseLoad(benchmark::State& state) {
+    const test::TemporaryFolder home;
+    test::Journey game(home.Path(), {.Drawing = true});
+    game.WaitForStartup();
+    for (auto _ : state) {
+        game.EnterTrack("Sovereign");
+        benchmark::DoNotOptimize(game.Screenshot());
+    }
+}
+
+void Once(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+}
+
+// The forest course fills the most pixels.
+BENCHMARK_CAPTURE(RaceFrames, High, "Firwood", engine::QualityLevel::High)->Apply(Once);
+BENCHMARK_CAPTURE(RaceFrames, Low, "Firwood", engine::QualityLevel::Low)->Apply(Once);
+BENCHMARK(CourseLoad)->Apply(Once);
+
+} // namespace
+} // namespace vellora
