@@ -40,7 +40,7 @@ void SimulationManager::Racer::Teleport() const {
 }
 
 void SimulationManager::OnFixedStep() {
-    lastFixedStepTime = GetTime().Now;
+    lastFixedStepTime += FixedDelta;
     if (status == SimulationStatus::Running) {
         RunSteps();
         RenderUpdate(leftoverPhysicsUpdateTime / FixedDelta);
@@ -50,11 +50,15 @@ void SimulationManager::OnFixedStep() {
 }
 
 void SimulationManager::OnFrame() {
+    // The latest fixed step lies within one step's length before any frame, which soon pins it down.
+    const double now = GetTime().Now;
+    lastFixedStepTime = std::clamp(lastFixedStepTime, now - FixedDelta, now);
+
     // At full speed every fixed step runs one simulation step and the leftover stands still, so a display that is not
     // in step with them needs the frame's own share of a step. It takes over within a second of the slow motion's end.
     const float weight = elapsedTimeAfterRewind - setup.PostRewindSlowMotionSeconds;
     if (status == SimulationStatus::Running && weight > 0) {
-        const float sinceStep = engine::Clamp01(static_cast<float>(GetTime().Now - lastFixedStepTime) / FixedDelta);
+        const float sinceStep = static_cast<float>(now - lastFixedStepTime) / FixedDelta;
         RenderUpdate(engine::Lerp(leftoverPhysicsUpdateTime / FixedDelta, sinceStep, weight));
     }
 }

@@ -1,4 +1,5 @@
 #include "base/Files.h"
+#include "framework/cameras/CameraSystem.h"
 #include "framework/tracks/TrackList.h"
 #include "framework/tracks/resources/Storage.h"
 #include "journeys/Journey.h"
@@ -98,6 +99,26 @@ TEST_F(RaceJourney, ARunWithARewindAndARespawnReplaysExactlyAtAnyFrameRate) {
         EXPECT_EQ(host.PlayerRaceData().Round.CheckPointTimes, run.CheckPointTimes);
         EXPECT_EQ(host.PlayerRaceData().Round.KeyEvents, run.KeyEvents);
     }
+}
+
+TEST_F(RaceJourney, TheSkierGlidesEvenlyOnAFastDisplayAndRightTurnsRight) {
+    Journey game(Home.Path());
+    game.FrameSeconds = 1.0 / 144;
+    game.EnterTrack(Course);
+    game.StartRace();
+    const engine::Transform& skier = game.Host().PlayerSkierObject()->GetTransform();
+    for (int frame = 0; frame < 30; ++frame) {
+        const engine::Vector3 before = skier.Position();
+        game.Step();
+        const double speed = glm::distance(before, skier.Position()) / game.FrameSeconds;
+        EXPECT_NEAR(speed / game.Skier().Speed().Double(), 1, 0.1) << frame;
+    }
+
+    const engine::Vector3 right = game.Root().CameraSystem->GetTransform().Right();
+    const engine::Vector3 start = skier.Position();
+    game.HoldKey(Key::Right);
+    game.Wait(1);
+    EXPECT_GT(glm::dot(skier.Position() - start, right), 1);
 }
 
 TEST_F(RaceJourney, APauseDuringTheStartResumesIntoTheRace) {
