@@ -25,7 +25,6 @@ int Play(const std::vector<std::string>& commandLine) {
         {.Host = engine::OpenWindow("Vellora"), .Locations = folders, .Speakers = engine::AudioDevice::OpenSpeakers()},
         commandLine);
     ListenForLinks(game.Parts(), instance);
-    SetUpQuickStart(game.Parts());
     game.App().Run();
     return EXIT_SUCCESS;
 }

@@ -4,6 +4,8 @@
 #include "framework/config/TomlConfig.h"
 #include "framework/startup/Startup.h"
 #include "race/flow/SceneLoader.h"
+#include "ui/menus/RaceLaunch.h"
+#include "ui/menus/tracks/TrackSelectionScrollView.h"
 
 namespace vellora::test {
 namespace {
@@ -27,6 +29,11 @@ engine::ApplicationSetup SetUpHome(const std::filesystem::path& home, const Jour
     return setup;
 }
 
+const TrackIdentifier& TrackNamed(engine::World& world, std::string_view name) {
+    const TrackIdentifier* track = world.Use<TrackList>().FindIdentifierForTrackName(name);
+    return track ? *track : throw DriverError("There is no track named " + std::string(name));
+}
+
 } // namespace
 
 LaunchedGame::LaunchedGame(const std::filesystem::path& home, const JourneyOptions& options)
@@ -36,7 +43,11 @@ LaunchedGame::LaunchedGame(const std::filesystem::path& home, const JourneyOptio
       Pacing(Server.Pace(Program.App().GetWorld())) {}
 
 Journey::Journey(const std::filesystem::path& home, const JourneyOptions& options)
-    : LaunchedGame(home, options), Driver(Program.App()) {}
+    : LaunchedGame(home, options), Driver(Program.App()) {
+    if (!options.NewPlayer) {
+        Root().Startup->IsTutorialDue = nullptr;
+    }
+}
 
 SimulationManager& Journey::Host() const {
     return SimulationManager::Instance() ? *SimulationManager::Instance() : throw DriverError("No track is loaded");
@@ -53,27 +64,64 @@ void Journey::WaitForStartup() {
     WaitUntil([&] { return Root().Startup->IsComplete() && !menu.IsInTransition(); }, "start-up", 60);
 }
 
-void Journey::LoadTrack(std::string_view trackName) {
-    const TrackIdentifier* track = GetWorld().Use<TrackList>().FindIdentifierForTrackName(trackName);
-    if (!track) {
-        throw DriverError("There is no track named " + std::string(trackName));
+void Journey::DismissLaunchPopUp() {
+    const GamePhases& popups = *Root().GetGamePhasesFor(Popup::Meta);
+    WaitUntil([&] { return !popups.IsInTransition(); }, "the pop-ups");
+    if (popups.CurrentPhase() == Popup::InterruptedRace || popups.CurrentPhase() == Popup::News) {
+        Wait(0.5);
+        PressKey(engine::Key::Escape);
+        WaitForPhase(Popup::Idle);
     }
-    Root().SetGamePhase(MainMenu::Loading);
-    WaitForPhase(MainMenu::Loading);
-    Root().SceneLoader->LoadTrackAsync(*track);
-    WaitUntil([&] { return !Root().SceneLoader->LoadProgress(); }, "the track's scene");
-    Root().SetGamePhase(MainMenu::Ingame);
+}
+
+void Journey::ReachMainMenu() {
+    WaitForStartup();
+    DismissLaunchPopUp();
+    if (Root().IsCurrentPhase(MainMenu::Ingame)) {
+        Tap("PreRace/Back");
+        WaitForPhase(MainMenu::TrackSelection);
+    }
+    if (Root().IsCurrentPhase(MainMenu::TrackSelection)) {
+        Tap("TrackSelection/Back");
+    }
+    WaitForPhase(MainMenu::Main);
+}
+
+void Journey::SelectTrack(std::string_view trackName) {
+    ReachMainMenu();
+    Tap("MainMenu/Race");
+    WaitForPhase(MainMenu::TrackSelection);
+    const auto& carousel = Find<TrackSelectionScrollView>("Carousel");
+    for (int card = 0; card < carousel.GetTrackCount(); ++card) {
+        if (carousel.SelectedIdentifier() && carousel.SelectedIdentifier()->TrackName == trackName) {
+            return;
+        }
+        Tap("TrackSelection/Next");
+    }
+    throw DriverError("The track selection does not offer " + std::string(trackName));
 }
 
 void Journey::EnterTrack(std::string_view trackName) {
-    WaitForStartup();
-    if (Root().IsCurrentPhase(Popup::InterruptedRace)) {
-        PressKey(engine::Key::Enter);
-        WaitForPhase(Popup::Idle);
+    if (TrackNamed(GetWorld(), trackName).IsTutorial) {
+        ReachMainMenu();
+        LoadTrack(trackName);
+    } else {
+        SelectTrack(trackName);
+        Tap("TrackSelection/Go");
     }
-    LoadTrack(trackName);
     WaitForPhase(MainMenu::Ingame);
     WaitForPhase(Race::PreRace);
+}
+
+void Journey::LoadTrack(std::string_view trackName) {
+    LoadQuickRace(TrackNamed(GetWorld(), trackName));
+    WaitUntil([&] { return !Root().SceneLoader->LoadProgress(); }, "the track's scene");
+}
+
+void Journey::RaceToFinish() {
+    StartRace();
+    SkiToFinish();
+    WaitForPhase(Race::RaceFinished);
 }
 
 void Journey::StartRace() {

@@ -22,6 +22,8 @@ struct JourneyOptions {
     TestServer* Server = nullptr;
     /// The link that the game is started with.
     std::string Link;
+    /// Without this, the player has done the tutorial.
+    bool NewPlayer = false;
 };
 
 /// Makes the game before the driver that plays it.
@@ -51,12 +53,18 @@ public:
     /// Until the phase is current and no other is pending on its machine.
     void WaitForPhase(GamePhase phase, double timeoutSeconds = 10);
     void WaitForStartup();
+    /// From the launch, past its pop-ups, or from the track selection or the screen before a race.
+    void ReachMainMenu();
+    /// From any of those places to the track selection, with the carousel on that track.
+    void SelectTrack(std::string_view trackName);
+    /// From any of those places to the screen before the race, through the menus if they offer the track.
+    void EnterTrack(std::string_view trackName);
     /// Loads a track as the menus do, without going through them.
     void LoadTrack(std::string_view trackName);
-    /// From wherever the game is after start-up to the screen before the race.
-    void EnterTrack(std::string_view trackName);
     /// From the screen before the race until the skier is in control.
     void StartRace();
+    /// From the screen before the race to the one after it.
+    void RaceToFinish();
 
     /// Steers down the course with the arrow keys, and lets go of them when the condition holds.
     void SkiUntil(const std::function<bool()>& condition, std::string_view what);
@@ -67,6 +75,7 @@ public:
     void Crash();
 
 private:
+    void DismissLaunchPopUp();
     void Hold(const ArrowKeys& keys);
 
     ArrowKeys held;

@@ -47,6 +47,7 @@ void MakeInterruptionManager(Composition& game) {
 
 void SetUpRace(Composition& game) {
     game.Root.SceneLoader = &game.Make<SceneLoader>(game.World, game.Root.GlobalData);
+    game.Root.SceneLoader->LeadInSeconds = 0.8f;
     FollowControlSetting(game);
     MakeGhostLibrary(game);
     ListChallengers(game);

@@ -39,7 +39,4 @@ std::string FindLaunchLink(const std::vector<std::string>& commandLine);
 /// Hands the start-up components to the sequencer.
 void BeginStartup(Composition& game);
 
-/// In place of the menus: goes straight to the first course, against the player's best run on it.
-void SetUpQuickStart(Composition& game);
-
 } // namespace vellora

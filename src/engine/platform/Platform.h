@@ -43,6 +43,8 @@ public:
     bool OpenUrl(const std::string& url);
     /// Keeps the screen from dimming, or leaves that to the system again.
     virtual void SetKeepAwake(bool keepAwake) = 0;
+    /// Minimises the window.
+    virtual void MoveToBackground() = 0;
 
     /// True when the window is minimised or the application goes to the background, false when it is back.
     Event<bool> PauseChanged;

@@ -26,12 +26,14 @@ public:
     std::string Clipboard() const override { return clipboard; }
     void SetClipboard(const std::string& text) override { clipboard = text; }
     void SetKeepAwake(bool keepAwake) override { IsKeptAwake = keepAwake; }
+    void MoveToBackground() override { IsInBackground = true; }
 
     PixelSize Size;
     int Hertz = 60;
     std::string Language = "en_GB";
     bool IsTouchScreen = false;
     bool IsKeptAwake = false;
+    bool IsInBackground = false;
     Event<const std::string&> UrlOpened;
     std::vector<std::string> OpenedUrls;
 

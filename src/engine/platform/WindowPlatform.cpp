@@ -106,6 +106,7 @@ public:
 
     void SetClipboard(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
     void SetKeepAwake(bool keepAwake) override { keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+    void MoveToBackground() override { SDL_MinimizeWindow(window.Get()); }
 
 private:
     bool Launch(const std::string& url) override { return SDL_OpenURL(url.c_str()) == 0; }

@@ -14,6 +14,7 @@ inline constexpr GamePhase Tutorial{Meta, "Tutorial"};
 inline constexpr GamePhase Main{Meta, "Main"};
 inline constexpr GamePhase TrackSelection{Meta, "TrackSelection"};
 inline constexpr GamePhase Customization{Meta, "Customization"};
+inline constexpr GamePhase Matchmaking{Meta, "Matchmaking"};
 inline constexpr GamePhase PresentOpponent{Meta, "PresentOpponent"};
 inline constexpr GamePhase Loading{Meta, "Loading"};
 /// A track is loaded, and the race machine has the screen.

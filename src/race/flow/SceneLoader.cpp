@@ -1,6 +1,7 @@
 #include "race/flow/SceneLoader.h"
 
 #include "engine/scene/World.h"
+#include "engine/tasks/Waits.h"
 #include "framework/GlobalData.h"
 #include "framework/util/Memory.h"
 #include "race/flow/CleanupCallbacks.h"
@@ -30,11 +31,21 @@ void SceneLoader::UnloadCurrentTrackAsync() {
 }
 
 std::optional<float> SceneLoader::LoadProgress() const {
-    // A scene is built within one frame, so nothing lies between waiting for it and having it.
-    return loading ? std::optional(0.0f) : std::nullopt;
+    // A scene is built within one frame, so nothing lies between the end of the lead-in and having it.
+    constexpr float BeforeBuilding = 0.7f;
+    return loading ? std::optional(leadInShare * BeforeBuilding) : std::nullopt;
+}
+
+engine::Task<> SceneLoader::LeadIn() {
+    leadInShare = 0;
+    while (LeadInSeconds > 0 && leadInShare < 1) {
+        co_await engine::NextFrame();
+        leadInShare = engine::MoveTowards(leadInShare, 1, world.GetTime().RealDelta / LeadInSeconds);
+    }
 }
 
 engine::Task<> SceneLoader::Load(std::string address, LoadCallback onLoadFinished) {
+    co_await LeadIn();
     const auto began = std::chrono::steady_clock::now();
     const auto request = world.Scenes().Load(address);
     const engine::Ref<engine::SceneObject> scene = co_await request;

@@ -33,13 +33,19 @@ public:
     std::optional<float> LoadProgress() const;
     int LastLoadtimeMilliseconds() const { return lastLoadtimeMilliseconds; }
 
+    /// Real seconds between a request and the building of the scene. That takes one long frame, so the loading screen
+    /// must have arrived by then.
+    float LeadInSeconds = 0;
+
 private:
     engine::Task<> Load(std::string address, LoadCallback onLoadFinished);
+    engine::Task<> LeadIn();
     engine::Task<> Unload(engine::Ref<engine::SceneObject> scene);
 
     engine::World& world;
     GlobalData& globalData;
     std::optional<TrackIdentifier> loading;
+    float leadInShare = 0;
     engine::Ref<engine::SceneObject> currentTrack;
     int lastLoadtimeMilliseconds = 0;
     engine::TaskScope tasks;

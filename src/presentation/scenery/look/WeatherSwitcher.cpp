@@ -39,6 +39,13 @@ void WeatherSwitcher::SwitchWeather(vellora::Weather weather, bool useLowMateria
     }
 }
 
+void WeatherSwitcher::OnEnable() {
+    // The air is the renderer's, and another scene may have changed it while this one was hidden.
+    if (const auto found = std::find(Weather.begin(), Weather.end(), CurrentWeather); found != Weather.end()) {
+        SetAir(static_cast<std::size_t>(found - Weather.begin()));
+    }
+}
+
 void WeatherSwitcher::FillInDefaults() {
     const auto fill = [this]<typename T>(std::vector<T>& list, std::vector<T> defaults) {
         if (UseHardcodedColors || list.size() != defaults.size()) {

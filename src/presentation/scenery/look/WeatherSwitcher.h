@@ -44,6 +44,7 @@ public:
     std::vector<engine::Ref<engine::Light>> ShadowLights;
 
 private:
+    void OnEnable() override;
     void FillInDefaults();
     void ShadeMaterials(std::size_t index) const;
     void SetAir(std::size_t index) const;

@@ -5,6 +5,7 @@
 #include "engine/animation/Ragdoll.h"
 #include "engine/physics/Collider.h"
 #include "presentation/skier/SkierKit.h"
+#include "presentation/skier/figure/SkierMenuRotationPoint.h"
 #include "progression/customization/assembly/PositionBetween.h"
 #include "progression/customization/parts/AttachmentPoints.h"
 #include "progression/customization/poses/CustomizationHighlights.h"
@@ -41,6 +42,7 @@ public:
     void Build() {
         AddBones();
         AddMounts();
+        pivot.Add<SkierMenuRotationPoint>();
         auto& animator = pivot.Add<Animator>();
         animator.SetOverrideController(std::make_shared<AnimatorOverrideController>(kit->MenuController));
         pivot.Add<FootGrounder>(Bone(Joint::Hips), std::vector{Leg(BodySide::Right), Leg(BodySide::Left)},

@@ -1,0 +1,45 @@
+#include "ui/menus/MenuParts.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/render/gpu/Texture.h"
+#include "framework/tracks/TrackList.h"
+#include "ui/common/Kit.h"
+
+namespace vellora {
+namespace {
+
+template <typename T>
+std::shared_ptr<const T> LoadIfListed(engine::Assets& assets, const std::string& address) {
+    return assets.Contains<T>(address) ? assets.LoadNow<T>(address).Result() : nullptr;
+}
+
+} // namespace
+
+engine::Widget& Logo(Parent parent, float size) {
+    auto& logo = Named("Logo", Row(parent, size * 0.16f));
+    auto& strokes = Row(logo, size * 0.06f);
+    for (const engine::Color color : {Theme::Accent, Theme::Ice}) {
+        Panel(strokes, {.Fill = color, .Radius = size * 0.025f, .Slant = Theme::Slant}, "Stroke")
+            .SetSize(size * 0.13f, size * 0.74f);
+    }
+    Label(logo, Verbatim("Vellora"), Theme::DisplayText.Sized(size));
+    return logo;
+}
+
+void ShowThumbnail(engine::Box& picture, const TrackIdentifier& track) {
+    picture.SetPicture(LoadIfListed<engine::Texture>(picture.Use<engine::Assets>(), track.Thumbnail));
+}
+
+void ShowFlag(engine::Box& picture, const TrackIdentifier& track) {
+    const auto image = LoadIfListed<engine::Image>(picture.Use<engine::Assets>(), track.TrackSoReference.Flag);
+    picture.SetPicture(image ? std::make_shared<engine::Texture>(*image) : nullptr);
+}
+
+engine::Box& FlagPicture(Parent parent, float height) {
+    auto& flag = Picture(parent, "Flag");
+    flag.Style.Radius = 6.0f;
+    flag.SetSize(height * 1.5f, height);
+    return flag;
+}
+
+} // namespace vellora

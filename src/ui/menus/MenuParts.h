@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/common/kit/Parent.h"
+
+namespace vellora {
+
+struct TrackIdentifier;
+
+/// The game's name and sign. `size` is that of the letters.
+engine::Widget& Logo(Parent parent, float size);
+
+/// These two leave the box blank where the track has no such picture.
+void ShowThumbnail(engine::Box& picture, const TrackIdentifier& track);
+void ShowFlag(engine::Box& picture, const TrackIdentifier& track);
+
+/// A small picture in the shape of a country's flag.
+engine::Box& FlagPicture(Parent parent, float height = 44.0f);
+
+} // namespace vellora

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace vellora {
+
+namespace engine {
+class SceneObject;
+} // namespace engine
+struct MenuStage;
+
+// The views on the road from the launch to a track.
+
+/// The progress bar, and the pop-ups that can hold it up.
+void BuildStartupView(engine::SceneObject& root);
+void BuildMainMenuView(engine::SceneObject& root, const MenuStage& stage);
+void BuildTrackSelectionView(engine::SceneObject& root);
+void BuildLoadingView(engine::SceneObject& root);
+
+} // namespace vellora

@@ -1,0 +1,75 @@
+#include "engine/Application.h"
+#include "ui/common/Kit.h"
+#include "ui/menus/MenuParts.h"
+#include "ui/menus/MenuScreens.h"
+#include "ui/menus/loading/LoadingInfo.h"
+
+namespace vellora {
+namespace {
+
+constexpr const char* Tips[] = {"Tip: Tuck",  "Tip: Gates", "Tip: Ice",   "Tip: Rewind",
+                                "Tip: Setup", "Tip: Ghost", "Tip: Smooth"};
+
+engine::Button& QuitButton(Parent parent) {
+    auto& button = Button(parent, "Quit", Text("Startup: Quit"), "exit-to-app");
+    return button.OnClick([&button] { button.Use<engine::Application>().Quit(); });
+}
+
+void BuildOfflinePopUp(Parent root) {
+    auto& screen = Screen(root, "Offline", {Phases::Popup::Offline}, ScreenLayer::Dialog);
+    const PopUpCard card = PopUp(screen, Text("Offline: Title"));
+    Body(card.Body, Text("Offline: Text"));
+    Spinner(card.Buttons, 48.0f);
+    Note(card.Buttons, Text("Offline: Retrying")).SetGrow();
+    QuitButton(card.Buttons);
+}
+
+void BuildRequiredUpdatePopUp(Parent root) {
+    auto& screen = Screen(root, "RequiredUpdate", {Phases::Popup::RequiredUpdate}, ScreenLayer::Dialog);
+    const PopUpCard card = PopUp(screen, Text("Update: Title"));
+    Body(card.Body, Text("Update: Text"));
+    QuitButton(card.Buttons);
+}
+
+} // namespace
+
+void BuildStartupView(engine::SceneObject& root) {
+    auto& screen = Screen(root, "Startup", {Phases::MainMenu::Startup}, ScreenLayer::Loading);
+    Dimmer(screen).Style = Theme::BackdropBox;
+    auto& middle = Column(screen, Theme::Tight).SetAnchor(Anchor::Center, {0.0f, 60.0f});
+    middle.SetAlignment(Align::Center, Align::Center);
+    Logo(middle, 200.0f);
+    Label(middle, Text("Menu: Tagline"), Theme::CaptionText.Sized(34).Tinted(Theme::Ice));
+    auto& bar = Bar(screen, "Progress");
+    bar.Track().SetWidth(720.0f).SetAnchor(Anchor::Bottom, {0.0f, 160.0f});
+    screen.Object().Add<StartupInfoSetter>(bar);
+
+    BuildOfflinePopUp(root);
+    BuildRequiredUpdatePopUp(root);
+}
+
+void BuildLoadingView(engine::SceneObject& root) {
+    auto& screen = Screen(root, "Loading", {Phases::MainMenu::Loading}, ScreenLayer::Loading);
+    auto& info = screen.Object().Add<LoadingInfoSetter>();
+    Dimmer(screen).Style = {.Fill = Theme::Navy};
+    info.trackVisual = Picture(screen, "TrackPicture");
+    info.trackVisual->Style.Radius = 0.0f;
+    Panel(screen, {.Fill = Theme::Night.WithAlpha(0.0f), .FadeTo = Theme::Night.WithAlpha(0.96f)}, "Shade")
+        .SetAnchors(Anchor::BottomLeft, {1.0f, 0.62f});
+
+    auto& column = Column(screen, Theme::Gap).SetPadding({112.0f, 88.0f}).SetAlignment(Align::End, Align::Stretch);
+    Label(column, Text("Loading: Title"), Theme::CaptionText.Sized(28).Tinted(Theme::Ice));
+    info.trackNameText = Named("TrackName", Display(column));
+    auto& tip = Row(column).SetMinSize(0.0f, Theme::Touch).SetPadding({0.0f, Theme::Tight});
+    Icon(tip, "lightbulb-on-outline", Theme::IconSize, Theme::Glacier);
+    info.infoTextLocalized = Named("Tip", Body(tip));
+    info.infoTextLocalized->SetGrow();
+    for (const char* key : Tips) {
+        info.infos.push_back(Text(key));
+    }
+    Stack(column).SetHeight(Theme::Loose);
+    info.progressBar = Bar(column, "Progress");
+    info.progressBarSlider = Icon(info.progressBar->Track(), "ski", 56.0f);
+}
+
+} // namespace vellora

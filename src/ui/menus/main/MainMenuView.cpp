@@ -1,0 +1,91 @@
+#include "ui/common/Kit.h"
+#include "ui/common/components/DetectHardwareButtons.h"
+#include "ui/menus/MenuParts.h"
+#include "ui/menus/MenuScreens.h"
+#include "ui/menus/main/SuspendAppHandler.h"
+#include "ui/menus/stage/MenuStage.h"
+#include "ui/menus/stage/SkierMenuRotator.h"
+#include "ui/race/menus/GameStateUi.h"
+
+namespace vellora {
+namespace {
+
+using engine::Flow;
+
+constexpr float WaysWidth = 760.0f;
+
+/// A wide leaning button with an icon, a title and a line below it.
+engine::Button& WayButton(Parent parent, std::string name, const std::string& key, std::string icon,
+                          const engine::BoxStyle& look, float titleSize) {
+    auto& button = parent.Make<engine::Button>(std::move(name), look, Theme::ButtonFeedback);
+    button.SetLayout({Flow::Row, 28.0f, {48.0f, 0.0f}, Align::Start, Align::Center});
+    Icon(button, std::move(icon), std::round(titleSize * 1.25f));
+    auto& texts = Column(button, 0.0f).SetGrow();
+    Label(texts, Text(key), Theme::TitleText.Sized(titleSize));
+    Label(texts, Text(key + " Hint"), Theme::BodyText.Sized(25).Tinted(Theme::Ice.WithAlpha(0.85f)));
+    Icon(button, "chevron-right", 56.0f);
+    return button;
+}
+
+/// One of a row of equal tiles, with its icon above its text.
+engine::Button& MenuTile(Parent parent, std::string name, LocalizedString text, std::string icon) {
+    auto& tile = parent.Make<engine::Button>(std::move(name), Theme::SecondaryBox, Theme::ButtonFeedback);
+    tile.SetLayout({Flow::Column, Theme::Tight, {Theme::Gap, 0.0f}, Align::Center, Align::Center}).SetHeight(152.0f);
+    Icon(tile, std::move(icon), 64.0f, Theme::Glacier);
+    Label(tile, std::move(text), Theme::ButtonText.Sized(26));
+    return tile;
+}
+
+void BuildTiles(engine::Widget& tiles) {
+    MenuTile(tiles, "Outfit", Text("Menu: Outfit"), "tshirt-crew").OnClick(GoTo(Phases::MainMenu::Customization));
+
+    MenuTile(tiles, "SkiPass", Text("Menu: Ski Pass"), "ticket-confirmation");
+
+    MenuTile(tiles, "Challenges", Text("Menu: Challenges"), "trophy");
+}
+
+void BuildCorner(engine::Widget& corner) {
+    OfflineIndicator(corner);
+
+    IconButton(corner, "News", "newspaper-variant-outline").OnClick(GoTo(Phases::Popup::News));
+
+    IconButton(corner, "Settings", "cog").OnClick(GoTo(Phases::Settings::Open));
+}
+
+void BuildWays(Parent parent) {
+    auto& ways = Named("Ways", Column(parent, Theme::Wide)).SetWidth(WaysWidth).SetAlign(Align::Start);
+    auto& race = WayButton(ways, "Race", "Menu: Race", "flag-checkered", Theme::PrimaryBox, 72.0f);
+    race.AddHotkey(engine::Key::Enter).OnClick(GoTo(Phases::MainMenu::TrackSelection));
+    SlideIn(race.SetHeight(176.0f), {-80.0f, 0.0f});
+
+    auto& tiles = Grid(ways, 3);
+    SlideIn(tiles, {-80.0f, 0.0f}, 0.1f);
+    BuildTiles(tiles);
+}
+
+} // namespace
+
+void BuildMainMenuView(engine::SceneObject& root, const MenuStage& stage) {
+    auto& screen = Screen(root, "MainMenu", {Phases::MainMenu::Main});
+    auto& suspend = screen.Object().Add<SuspendAppHandler>();
+    screen.Object().Add<DetectHardwareButtons>().ButtonEvents = {{.OnButton = [&suspend] { suspend.Suspend(); }}};
+
+    auto& shade = Panel(screen, Theme::ScrimBox, "Scrim");
+    shade.Style.FadesSideways = true;
+    shade.SetAnchors(Anchor::BottomLeft, {0.62f, 1.0f});
+    Stack(screen, "Skier").SetAnchors({0.5f, 0.0f}, {0.95f, 0.85f}).Object().Add<SkierMenuRotator>(stage.Skier);
+
+    auto& page = Column(screen, Theme::Wide).SetPadding(Theme::ScreenMargin);
+    auto& corner = Named("Corner", Row(page)).SetAlign(Align::End);
+    SlideIn(corner, {0.0f, Theme::Loose});
+    BuildCorner(corner);
+
+    auto& left = Column(page, 56.0f).SetPadding({48.0f, 0.0f}).SetAlignment(Align::Center, Align::Start).SetGrow();
+    auto& name = Column(left, 0.0f);
+    SlideIn(name, {-Theme::Loose, 0.0f});
+    Logo(name, 144.0f);
+    Label(name, Text("Menu: Tagline"), Theme::CaptionText.Sized(28).Tinted(Theme::Ice));
+    BuildWays(left);
+}
+
+} // namespace vellora

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace vellora {
+
+struct Course;
+class SkierAssembler;
+class SkierMenuAnimator;
+
+/// What the menus stand before: the player's skier on a mountain. It is shown whenever no track is.
+struct MenuStage {
+    /// Where the skier stands, who faces its +Z. A screen that wants a view of its own puts a `VirtualCamera` below it
+    /// for its phases, with a priority above the default.
+    engine::SceneObject& Spot;
+    SkierAssembler& Skier;
+    SkierMenuAnimator& Animator;
+};
+
+/// Call it from a template.
+MenuStage BuildMenuStage(engine::SceneObject& parent, const Course& course);
+
+} // namespace vellora
