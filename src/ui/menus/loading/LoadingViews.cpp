@@ -61,7 +61,7 @@ void BuildLoadingView(engine::SceneObject& root) {
     Label(column, Text("Loading: Title"), Theme::CaptionText.Sized(28).Tinted(Theme::Ice));
     info.trackNameText = Named("TrackName", Display(column));
     auto& tip = Row(column).SetMinSize(0.0f, Theme::Touch).SetPadding({0.0f, Theme::Tight});
-    Icon(tip, "lightbulb-on-outline", Theme::IconSize, Theme::Glacier);
+    Icon(tip, "lightbulb-outline", Theme::IconSize, Theme::Glacier);
     info.infoTextLocalized = Named("Tip", Body(tip));
     info.infoTextLocalized->SetGrow();
     for (const char* key : Tips) {
@@ -69,7 +69,7 @@ void BuildLoadingView(engine::SceneObject& root) {
     }
     Stack(column).SetHeight(Theme::Loose);
     info.progressBar = Bar(column, "Progress");
-    info.progressBarSlider = Icon(info.progressBar->Track(), "ski", 56.0f);
+    info.progressBarSlider = Icon(info.progressBar->Track(), "map-marker", 56.0f);
 }
 
 } // namespace vellora

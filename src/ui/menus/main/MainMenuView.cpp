@@ -47,9 +47,9 @@ void BuildTiles(engine::Widget& tiles) {
 void BuildCorner(engine::Widget& corner) {
     OfflineIndicator(corner);
 
-    IconButton(corner, "News", "newspaper-variant-outline").OnClick(GoTo(Phases::Popup::News));
+    IconButton(corner, "News", "newspaper").OnClick(GoTo(Phases::Popup::News));
 
-    IconButton(corner, "Settings", "cog").OnClick(GoTo(Phases::Settings::Open));
+    IconButton(corner, "Settings", "settings").OnClick(GoTo(Phases::Settings::Open));
 }
 
 void BuildWays(Parent parent) {

@@ -23,9 +23,10 @@ void BuildCard(Widget& row, const TrackIdentifier* track) {
     picture.Style.Radius = Theme::CardRadius;
     card.Object().Add<TrackSelectItem>(track, picture);
     if (!track) {
-        Icon(card, "dice-multiple", 280.0f).SetAnchor(Anchor::Center, {0.0f, 56.0f});
+        Icon(card, "dice-5", 280.0f).SetAnchor(Anchor::Center, {0.0f, 56.0f});
     }
-    Panel(card, {.Fill = Theme::Night.WithAlpha(0.0f), .FadeTo = Theme::Night.WithAlpha(0.9f), .Radius = Theme::CardRadius})
+    Panel(card,
+          {.Fill = Theme::Night.WithAlpha(0.0f), .FadeTo = Theme::Night.WithAlpha(0.9f), .Radius = Theme::CardRadius})
         .SetAnchors(Anchor::BottomLeft, {1.0f, 0.45f});
     Panel(card, {.Radius = Theme::CardRadius, .BorderWidth = 2, .Border = Theme::Line});
 }
@@ -104,7 +105,7 @@ void BuildLeaderboardCard(engine::Box& card, TrackSelectionScreen& /*details*/) 
 
 Widget& BuildLeaderboardSwitch(Widget& parent, Widget& detailsCard, Widget& leaderboardCard,
                                TrackSelectionScreen& details) {
-    auto& button = Button(parent, "Leaderboard", {}, "podium");
+    auto& button = Button(parent, "Leaderboard", {}, "format-list-numbers");
     auto& flip = button.Object().Add<ButtonSwitch>();
     flip.resetOnDisable = true;
     const auto show = [&](bool isLeaderboard) {
