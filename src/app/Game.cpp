@@ -10,6 +10,7 @@ Game::Game(engine::ApplicationSetup setup, std::vector<std::string> commandLine)
     SetUpDiagnostics(composition);
     SetUpFramework(composition);
     SetUpServices(composition);
+    SetUpProgression(composition);
     SetUpTracks(composition);
     SetUpRace(composition);
     SetUpPresentation(composition);

@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "framework/Systems.h"
 #include "framework/logging/Log.h"
+#include "progression/profile/PlayerProfileManager.h"
 #include "race/ISkierView.h"
 #include "race/RaceHandler.h"
 #include "race/TrackPhysics.h"
@@ -17,6 +18,11 @@ namespace vellora {
 namespace {
 
 SimulationManager* instance = nullptr;
+
+PlayerProfile* LiveProfile() {
+    PlayerProfileManager* profiles = Systems::Get().PlayerProfileManager;
+    return profiles ? profiles->GetPlayerProfile() : nullptr;
+}
 
 } // namespace
 
@@ -102,6 +108,19 @@ bool SimulationManager::SetUp() {
 
 void SimulationManager::CreatePlayerRecord() {
     playerRaceData = RaceGameData({.Nick = "NoProfilePlayer"}, SkiSettings(SkiSettings::Preset::ALLROUND));
+    if (PlayerProfile* profile = LiveProfile()) {
+        playerRaceData.PlayerInfo = {.Id = profile->MetaData.Id,
+                                     .Nick = profile->DisplayName(),
+                                     .BodyType = Systems::Get().PlayerProfileManager->SkierType()};
+    }
+    TakeEquipmentFromProfile();
+}
+
+void SimulationManager::TakeEquipmentFromProfile() {
+    if (PlayerProfile* profile = LiveProfile()) {
+        playerRaceData.PlayerInfo.PlayerLoadout = profile->Loadout;
+        playerRaceData.SkiSettings = profile->GetCurrentSkiSettingsForTrack(GetTrack().TrackName);
+    }
 }
 
 void SimulationManager::CreateSkier(Racer& racer, const char* name, const engine::Template& skierTemplate) {
@@ -131,6 +150,7 @@ void SimulationManager::StartRace(bool skipStartAnimation) {
 }
 
 void SimulationManager::RefreshSkiSettings() {
+    TakeEquipmentFromProfile();
     if (racingGhost && Systems::Get().Config.ShouldUseGhostAsInput.BoolValue()) {
         playerRaceData.SkiSettings = racingGhost->RaceData.SkiSettings;
     }

@@ -104,6 +104,8 @@ public:
     /// Null unless a ghost is racing.
     ISkierView* GhostSkier() const { return ghost.View.Get(); }
     bool IsGhostAvailable() const { return ghost.Simulation != nullptr; }
+    /// The opponent of the race that was started last; null for none.
+    const GhostDataPair* RacingGhost() const { return racingGhost.get(); }
     /// "unknown" without a ghost or a nickname.
     std::string GhostNick() const;
 
@@ -157,6 +159,7 @@ private:
     void ClearInstance();
     bool SetUp();
     void CreatePlayerRecord();
+    void TakeEquipmentFromProfile();
     void CreateSkier(Racer& racer, const char* name, const engine::Template& skierTemplate);
     void SetStatus(SimulationStatus newStatus);
     void RefreshSkiSettings();

@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "framework/config/TomlConfig.h"
 #include "framework/startup/Startup.h"
+#include "progression/profile/PlayerProfileManager.h"
 #include "race/flow/SceneLoader.h"
 #include "ui/menus/RaceLaunch.h"
 #include "ui/menus/tracks/TrackSelectionScrollView.h"
@@ -45,7 +46,11 @@ LaunchedGame::LaunchedGame(const std::filesystem::path& home, const JourneyOptio
 Journey::Journey(const std::filesystem::path& home, const JourneyOptions& options)
     : LaunchedGame(home, options), Driver(Program.App()) {
     if (!options.NewPlayer) {
-        Root().Startup->IsTutorialDue = nullptr;
+        PlayerProfileManager& profiles = *Root().PlayerProfileManager;
+        Parts().Wiring += profiles.PlayerLoaded().Subscribe([&profiles] {
+            PlayerProfile& profile = profiles.Profile();
+            profile.TutorialFirstRaceDone = profile.TutorialSkiSettingsDone = profile.TutorialRewindDone = true;
+        });
     }
 }
 

@@ -22,7 +22,7 @@ struct JourneyOptions {
     TestServer* Server = nullptr;
     /// The link that the game is started with.
     std::string Link;
-    /// Without this, the player has done the tutorial.
+    /// Leaves the tutorials to be done. Otherwise the player has been through all three.
     bool NewPlayer = false;
 };
 

@@ -1,6 +1,7 @@
 #include "app/setup/Setup.h"
 #include "framework/phases/Phases.h"
 #include "framework/settings/SettingsManager.h"
+#include "progression/profile/PlayerProfileManager.h"
 #include "race/SimulationManager.h"
 #include "race/controls/MobileInput.h"
 #include "race/flow/InterruptionManager.h"
@@ -23,6 +24,7 @@ void MakeGhostLibrary(Composition& game) {
     auto& library = game.Make<GhostData>(game.Use<engine::Folders>().AppData, config, game.Use<engine::Clock>());
     library.BeginScan(SimulationManager::CreateSimulationConfig(config),
                       game.Use<TrackList>().CreateAllTrackVersionBundles());
+    game.Wiring += game.Root.PlayerProfileManager->OnDeletingLocalData.Subscribe(library, &GhostData::Clear);
     game.AfterStartup[CompletionStep::GhostLibrary] = [&game, &library] {
         library.FinishScan();
         game.Root.GhostManager = &library;

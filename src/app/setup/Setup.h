@@ -18,6 +18,9 @@ void SetUpFramework(Composition& game);
 /// Analytics, the back end, the start-up checks and the links that open the game.
 void SetUpServices(Composition& game);
 
+/// The profile, the seasons, the inventory, the news and the remote content.
+void SetUpProgression(Composition& game);
+
 /// The track list, the tracks' files and their scenes.
 void SetUpTracks(Composition& game);
 

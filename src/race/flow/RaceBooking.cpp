@@ -1,8 +1,13 @@
 #include "race/flow/RaceBooking.h"
 
+#include "engine/platform/Clock.h"
 #include "framework/Systems.h"
+#include "framework/util/Lists.h"
+#include "progression/profile/PlayerProfileManager.h"
+#include "progression/rewards/RaceRewardHandler.h"
 #include "race/MandatoryTutorial.h"
 #include "race/SimulationManager.h"
+#include "race/flow/RaceRewards.h"
 #include "race/ghosts/GhostData.h"
 #include "services/Services.h"
 
@@ -25,11 +30,43 @@ std::string SaveGhost(const SimulationManager& host) {
     return ghost.GhostId;
 }
 
+void BookProgression(const SimulationManager& host, const std::string& ownGhostId, PlayerProfileManager& profiles) {
+    PlayerProfile& profile = profiles.Profile();
+    const RaceSummary race{.Track = host.GetTrack(),
+                           .Result = host.PlayerRaceData().Round.Result,
+                           .Opponent = host.RacingGhost(),
+                           .OpponentNick = host.GhostNick(),
+                           .RaceSessionId = host.RaceSessionId()};
+    const FinishedRace booking{.OwnGhostId = ownGhostId,
+                               .Trackname = race.Track.TrackName,
+                               .RaceSessionId = race.RaceSessionId,
+                               .Result = race.Result,
+                               .HasWon = race.HasPlayerWon(),
+                               .RaceRewards = CollectRaceRewards(host.Use<RaceRewardHandler>(), race, profile),
+                               .FirstWinOfTheDay =
+                                   RaceRewardHandler::IsFirstWinOfTheDay(profile, host.Use<engine::Clock>())};
+    // Noted first, so that the save that holds the reward for a first win also holds the win.
+    const bool isFirstWin = booking.HasWon && race.HasChallenger() &&
+                            Misc::AddUnique(profile.Challengers.BeatenGhostChallengers, race.Opponent->GhostId);
+    profiles.AddRaceProgression(booking);
+    if (isFirstWin) {
+        profiles.UpdatePlayFabData();
+    }
+}
+
 } // namespace
 
 void BookFinishedRace(const SimulationManager& host) {
+    PlayerProfileManager* profiles = Systems::Get().PlayerProfileManager;
+    const bool hasProfile = profiles && profiles->GetPlayerProfile();
     if (!MandatoryTutorial::Instance()) {
-        SaveGhost(host);
+        const std::string ownGhostId = SaveGhost(host);
+        if (hasProfile) {
+            BookProgression(host, ownGhostId, *profiles);
+        }
+    } else if (hasProfile) {
+        profiles->Profile().TutorialFirstRaceDone = true;
+        profiles->TrySaveProfile();
     }
 }
 
