@@ -4,7 +4,7 @@
 #include "race/controls/MobileInput.h"
 #include "support/ErrorCapture.h"
 #include "ui/common/Theme.h"
-#include "ui/race/ITutorialProgress.h"
+#include "progression/profile/PlayerProfileManager.h"
 
 #include <gmock/gmock.h>
 
@@ -15,25 +15,19 @@ using namespace Phases;
 using engine::Key;
 using engine::PointerPhase;
 
-struct UnseenTutorials final : ITutorialProgress {
-    bool TutorialRewindDone() const override { return IsRewindDone; }
-    void SetTutorialRewindDone() override { IsRewindDone = true; }
-    bool TutorialSkiSettingsDone() const override { return false; }
-
-    bool IsRewindDone = false;
-};
-
 struct RaceScreens : testing::Test {
-    RaceScreens() { Tutorials.IsRewindDone = true; }
     void TearDown() override { EXPECT_THAT(Errors.Lines(), testing::IsEmpty()); }
 
     void EnterTrack() {
-        Player.GetWorld().Provide<ITutorialProgress>(Tutorials);
         Player.EnterTrack("Larchmeadow");
+        Profile().TutorialRewindDone = true;
     }
 
-    void CrashIntoTheRewindScreen() {
+    PlayerProfile& Profile() { return Player.Root().PlayerProfileManager->Profile(); }
+
+    void CrashIntoTheRewindScreen(bool isFirstCrash = false) {
         EnterTrack();
+        Profile().TutorialRewindDone = !isFirstCrash;
         Player.StartRace();
         Player.SkiFor(150);
         Player.Crash();
@@ -66,7 +60,6 @@ struct RaceScreens : testing::Test {
 
     test::ErrorCapture Errors;
     test::TemporaryFolder Home;
-    UnseenTutorials Tutorials;
     test::Journey Player{Home.Path()};
 };
 
@@ -180,8 +173,7 @@ TEST_F(RaceScreens, ARewindSurvivesAPauseButNotARestart) {
 }
 
 TEST_F(RaceScreens, TheFirstRewindIsExplainedAndWaitsMeanwhile) {
-    Tutorials.IsRewindDone = false;
-    CrashIntoTheRewindScreen();
+    CrashIntoTheRewindScreen(true);
     for (const std::string page : {"Crash", "Limit", "Resume"}) {
         Player.WaitFor("RewindTutorial/" + page);
         const float left = RewindLeft();
@@ -191,10 +183,10 @@ TEST_F(RaceScreens, TheFirstRewindIsExplainedAndWaitsMeanwhile) {
         EXPECT_EQ(RewindLeft(), left);
         Player.PressKey(Key::Enter);
     }
-    EXPECT_FALSE(Tutorials.IsRewindDone);
+    EXPECT_FALSE(Profile().TutorialRewindDone);
     Player.Tap("Continue");
     Player.WaitForPhase(Race::CoreLoop);
-    EXPECT_TRUE(Tutorials.IsRewindDone);
+    EXPECT_TRUE(Profile().TutorialRewindDone);
 }
 
 TEST_F(RaceScreens, EachSchemeHasItsPanel) {

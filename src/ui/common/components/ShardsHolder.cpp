@@ -3,6 +3,8 @@
 #include "engine/localization/Localization.h"
 #include "framework/util/Formats.h"
 #include "framework/util/Labels.h"
+#include "framework/Systems.h"
+#include "progression/inventory/IInventoryManager.h"
 #include "ui/common/Kit.h"
 
 namespace vellora {
@@ -29,6 +31,14 @@ void ShardsHolder::Refresh() {
     }
 }
 
+void PlayerCurrencySetter::OnFrame() {
+    const IInventoryManager* inventory = Systems::Instance() ? Systems::Get().InventoryManager : nullptr;
+    if (inventory && shardsHolder && inventory->Shards() != cachedShardCount) {
+        cachedShardCount = inventory->Shards();
+        shardsHolder->SetShards(cachedShardCount);
+    }
+}
+
 ShardsHolder& ShardsAmount(Parent parent, std::string name, float size) {
     auto& row = Named(std::move(name), Row(parent, Theme::Tight));
     Icon(row, "diamond", size * 1.1f, Theme::Glacier);
@@ -38,7 +48,9 @@ ShardsHolder& ShardsAmount(Parent parent, std::string name, float size) {
 }
 
 ShardsHolder& ShardsPlate(Parent parent) {
-    return ShardsAmount(Plate(parent).SetHeight(Theme::Touch), "Shards");
+    auto& holder = ShardsAmount(Plate(parent).SetHeight(Theme::Touch), "Shards");
+    holder.Object().Add<PlayerCurrencySetter>();
+    return holder;
 }
 
 } // namespace vellora

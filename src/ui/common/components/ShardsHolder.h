@@ -21,8 +21,18 @@ private:
     std::optional<int> shards;
 };
 
-/// The shard sign and an amount, for a price. `ShardsPlate` stands on the scene, for what the player owns.
+/// Keeps its object's `ShardsHolder` at what the player owns. It does nothing while there is no inventory.
+class PlayerCurrencySetter : public engine::Component {
+    void OnCreate() override { shardsHolder = Object().Get<ShardsHolder>(); }
+    void OnFrame() override;
+
+    engine::Ref<ShardsHolder> shardsHolder;
+    int cachedShardCount = -1;
+};
+
+/// The shard sign and an amount, for a price.
 ShardsHolder& ShardsAmount(Parent parent, std::string name, float size = 36.0f);
+/// What the player owns, on a plate. It follows the inventory by itself.
 ShardsHolder& ShardsPlate(Parent parent);
 
 } // namespace vellora

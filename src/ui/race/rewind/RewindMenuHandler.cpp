@@ -7,7 +7,8 @@
 #include "race/gates/GameRaceWorld.h"
 #include "services/analytics/AllEvents.h"
 #include "simulation/SimulationConstants.h"
-#include "ui/race/ITutorialProgress.h"
+#include "framework/logging/Log.h"
+#include "progression/profile/PlayerProfileManager.h"
 
 namespace vellora {
 
@@ -16,8 +17,8 @@ void RewindMenuHandler::OnEnable() {
     if (!host) {
         return;
     }
-    const auto* progress = TryUse<ITutorialProgress>();
-    tutorialEnabled = progress && !progress->TutorialRewindDone();
+    const PlayerProfileManager* profiles = Systems::Get().PlayerProfileManager;
+    tutorialEnabled = profiles && !profiles->Profile().TutorialRewindDone;
     WhileEnabled(host->OnStatusChange.Subscribe(*this, &RewindMenuHandler::OnSimulationStatusChanged));
     restarts = host->GetRaceHandler().RaceRestarted.Subscribe([this] {
         delayedStart.Cancel();
@@ -102,8 +103,14 @@ void RewindMenuHandler::RewindPressed() {
 
 void RewindMenuHandler::RewindReleased() {
     mIsRewinding = false;
-    if (auto* progress = TryUse<ITutorialProgress>(); progress && tutorialEnabled) {
-        progress->SetTutorialRewindDone();
+    if (tutorialEnabled) {
+        PlayerProfileManager* profiles = Systems::Get().PlayerProfileManager;
+        if (!profiles) {
+            Korvel::Log::Error("PlayerProfileManager instance was null!");
+            return;
+        }
+        profiles->Profile().TutorialRewindDone = true;
+        profiles->TrySaveProfile();
     }
     OnRewindStop.Raise();
 }
