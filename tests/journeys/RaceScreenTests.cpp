@@ -1,10 +1,10 @@
 #include "engine/platform/VirtualPlatform.h"
 #include "framework/settings/SettingsManager.h"
 #include "journeys/Journey.h"
+#include "progression/profile/PlayerProfileManager.h"
 #include "race/controls/MobileInput.h"
 #include "support/ErrorCapture.h"
 #include "ui/common/Theme.h"
-#include "progression/profile/PlayerProfileManager.h"
 
 #include <gmock/gmock.h>
 

@@ -1,9 +1,9 @@
 #include "ui/common/components/ShardsHolder.h"
 
 #include "engine/localization/Localization.h"
+#include "framework/Systems.h"
 #include "framework/util/Formats.h"
 #include "framework/util/Labels.h"
-#include "framework/Systems.h"
 #include "progression/inventory/IInventoryManager.h"
 #include "ui/common/Kit.h"
 

@@ -7,7 +7,8 @@ namespace vellora {
 
 void PreRaceMenuHandler::TransitionToSkiSettingsMenu() {
     Systems& systems = Systems::Get();
-    const PlayerProfile* profile = systems.PlayerProfileManager ? systems.PlayerProfileManager->GetPlayerProfile() : nullptr;
+    const PlayerProfile* profile =
+        systems.PlayerProfileManager ? systems.PlayerProfileManager->GetPlayerProfile() : nullptr;
     if (!profile) {
         return;
     }

@@ -2,13 +2,13 @@
 
 #include "engine/tasks/Waits.h"
 #include "framework/Systems.h"
+#include "framework/logging/Log.h"
+#include "progression/profile/PlayerProfileManager.h"
 #include "race/RaceHandler.h"
 #include "race/SimulationManager.h"
 #include "race/gates/GameRaceWorld.h"
 #include "services/analytics/AllEvents.h"
 #include "simulation/SimulationConstants.h"
-#include "framework/logging/Log.h"
-#include "progression/profile/PlayerProfileManager.h"
 
 namespace vellora {
 
