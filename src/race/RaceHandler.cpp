@@ -6,6 +6,7 @@
 #include "engine/render/cameras/Camera.h"
 #include "framework/Systems.h"
 #include "framework/phases/Phases.h"
+#include "progression/challenges/Manager.h"
 #include "race/ISkierView.h"
 #include "race/MandatoryTutorial.h"
 #include "race/SimulationManager.h"
@@ -28,6 +29,12 @@ GamePhases& RacePhases() {
 
 bool IsUnderWay(SkierStatus status) {
     return status == SkierStatus::RACING || status == SkierStatus::CRASHING;
+}
+
+void TellChallenges(void (Challenges::Manager::*news)()) {
+    if (Challenges::Manager* challenges = Systems::Get().Challenges) {
+        (challenges->*news)();
+    }
 }
 
 void PutUnder(engine::SceneObject& object, engine::SceneObject& parent) {
@@ -98,6 +105,7 @@ void RaceHandler::StartRace(bool skipStartAnimation) {
     }
     StopStartAnimation();
     host->StartRace(skipStartAnimation);
+    TellChallenges(&Challenges::Manager::RaceStarted);
     if (InterruptionManager* interruptions = Systems::Get().InterruptionManager) {
         interruptions->SetCurrentInterruptionState(InterruptionState::Race);
     }
@@ -108,6 +116,7 @@ void RaceHandler::RestartRace(RestartMode mode) {
         return;
     }
     AllEvents::RaceRestart(DescribeProgress());
+    TellChallenges(&Challenges::Manager::RaceCancelled);
     SetPlayerVisible(true);
     host->RestartGame(mode);
     RaceRestarted.Raise();
@@ -229,6 +238,7 @@ void RaceHandler::WatchStatus() {
 void RaceHandler::OnFinished() {
     Systems::Get().GlobalData.Post(GlobalData::HasPlayerWonKey,
                                    host->GetRaceResult() == SimulationManager::RaceResultType::Won);
+    TellChallenges(&Challenges::Manager::RaceCompleted);
     SetPlayerVisible(false);
     BookFinishedRace(*host);
     RaceFinishedEvent.Raise();

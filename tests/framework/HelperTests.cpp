@@ -1,8 +1,10 @@
 #include "engine/scene/World.h"
 #include "framework/BuildInformation.h"
+#include "framework/scene/ComponentExtensions.h"
 #include "framework/scene/ObjectUtil.h"
 #include "framework/scene/PlayableExtensions.h"
 #include "framework/scene/TerrainData.h"
+#include "framework/util/DateTimeExtensions.h"
 #include "framework/util/Global.h"
 #include "framework/util/Lists.h"
 #include "framework/util/Misc.h"
@@ -71,6 +73,47 @@ TEST(Timelines, ATimeOfDayIsAShareOfTheTrack) {
     track.Binding = world.Permanent().Add<AutoLOD>();
     PlayableExtensions::SetTimeOfDay(&world.Permanent().Add<engine::TimelinePlayer>(std::vector{track}), "day", 30h);
     EXPECT_EQ(applied, 75);
+}
+
+TEST(DateTimeExtensions, WeeksCountFromNewYearAndTurnOnTheirFirstDay) {
+    using enum DateTimeExtensions::WeekStartsOn;
+    const struct {
+        engine::CivilTime Time;
+        DateTimeExtensions::WeekStartsOn Start;
+        int Week;
+        engine::TimeSpan Left;
+    } cases[] = {{{2024, 1, 1, 10}, Monday, 1, 158h}, {{2024, 1, 7, 23}, Monday, 1, 1h},
+                 {{2024, 1, 6, 20}, Sunday, 1, 4h},   {{2024, 1, 7}, Sunday, 2, 168h},
+                 {{2023, 1, 1}, Monday, 1, 24h},      {{2023, 1, 2}, Monday, 2, 168h},
+                 {{2012, 12, 31}, Monday, 54, 168h},  {{1601, 1, 1}, Monday, 1, 168h}};
+    for (const auto& [time, start, week, left] : cases) {
+        SCOPED_TRACE(engine::FormatIso8601(engine::FromCivil(time)));
+        EXPECT_EQ(DateTimeExtensions::WeekOfYear(engine::FromCivil(time), start), week);
+        EXPECT_EQ(DateTimeExtensions::SpanUntilNextWeek(engine::FromCivil(time), start), left);
+    }
+}
+
+struct Lantern : engine::Component {
+    std::string Colour;
+    float Range = 0;
+
+    static constexpr std::tuple Fields{&Lantern::Colour, &Lantern::Range};
+};
+
+struct Beacon : Lantern {};
+
+TEST(ComponentExtensions, CopiesSettingsOnlyBetweenComponentsOfOneType) {
+    engine::World world;
+    auto& original = world.Permanent().CreateChild("Original").Add<Lantern>();
+    original.Colour = "Amber";
+    original.Range = 12;
+    auto& copy = world.Permanent().CreateChild("Copy").Add<Lantern>();
+    Lantern& beacon = world.Permanent().CreateChild("Beacon").Add<Beacon>();
+
+    EXPECT_EQ(ComponentExtensions::GetCopyOf(copy, original), &copy);
+    EXPECT_EQ(std::tie(copy.Colour, copy.Range), std::tie(original.Colour, original.Range));
+    EXPECT_EQ(ComponentExtensions::GetCopyOf(beacon, original), nullptr);
+    EXPECT_EQ(beacon.Range, 0);
 }
 
 } // namespace

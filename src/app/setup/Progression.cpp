@@ -2,10 +2,29 @@
 #include "engine/localization/Localization.h"
 #include "framework/startup/Startup.h"
 #include "progression/ProgressionManagers.h"
+#include "progression/challenges/Manager.h"
 #include "progression/rewards/RaceRewardHandler.h"
+#include "race/flow/RaceObserver.h"
 #include "services/backend/ServiceRegistry.h"
 
 namespace vellora {
+namespace {
+
+void MakeChallenges(Composition& game, PlayerProfileManager& profiles) {
+    const Challenges::Manager::Collaborators collaborators{.Profiles = profiles,
+                                                           .Race = game.Make<RaceObserver>(game.Root.GlobalData),
+                                                           .Clock = game.Use<engine::Clock>(),
+                                                           .Time = game.World.GetTime(),
+                                                           .Localization = game.Use<engine::Localization>(),
+                                                           .Random = game.Use<engine::Random>()};
+    auto& challenges = game.Make<Challenges::Manager>(
+        collaborators, Challenges::ChallengeLibrary::Read(game.Use<engine::Folders>().Content()));
+    game.Root.Challenges = &challenges;
+    game.AfterStartup[CompletionStep::Challenges] = [&challenges] { challenges.Initialize(); };
+    game.Wiring += game.FixedStep.Subscribe(challenges, &Challenges::Manager::Update);
+}
+
+} // namespace
 
 void SetUpProgression(Composition& game) {
     auto& managers = game.Make<ProgressionManagers>(game.Root, game.Use<ServiceRegistry>(), game.Use<engine::Assets>(),
@@ -20,6 +39,7 @@ void SetUpProgression(Composition& game) {
     game.StartupComponents[StartupStep::Season] = &managers.Seasons;
     game.Root.Startup->IsTutorialDue = [&managers] { return !managers.Profiles.Profile().TutorialFirstRaceDone; };
     game.AfterStartup[CompletionStep::Newsfeed] = [&managers] { managers.News.Initialize(); };
+    MakeChallenges(game, managers.Profiles);
 }
 
 } // namespace vellora

@@ -15,6 +15,8 @@ inline constexpr GamePhase Main{Meta, "Main"};
 inline constexpr GamePhase TrackSelection{Meta, "TrackSelection"};
 inline constexpr GamePhase Customization{Meta, "Customization"};
 inline constexpr GamePhase Matchmaking{Meta, "Matchmaking"};
+inline constexpr GamePhase SkiPass{Meta, "SkiPass"};
+inline constexpr GamePhase Challenges{Meta, "Challenges"};
 inline constexpr GamePhase PresentOpponent{Meta, "PresentOpponent"};
 inline constexpr GamePhase Loading{Meta, "Loading"};
 /// A track is loaded, and the race machine has the screen.
@@ -33,7 +35,10 @@ inline constexpr GamePhase RacePaused{Meta, "RacePaused"};
 inline constexpr GamePhase Rewind{Meta, "Rewind"};
 inline constexpr GamePhase RaceFinished{Meta, "RaceFinished"};
 inline constexpr GamePhase TutorialFinished{Meta, "TutorialFinished"};
+inline constexpr GamePhase EndOfRaceRewards{Meta, "EndOfRaceRewards"};
 inline constexpr GamePhase EndOfRaceWeeklyChallenges{Meta, "EndOfRaceWeeklyChallenges"};
+/// The choice between another run, another track and the menu.
+inline constexpr GamePhase EndOfRaceNext{Meta, "EndOfRaceNext"};
 } // namespace Race
 
 namespace Popup {
@@ -45,6 +50,7 @@ inline constexpr GamePhase RequiredUpdate{Meta, "RequiredUpdate", Exclusive};
 inline constexpr GamePhase InterruptedRace{Meta, "InterruptedRace", Exclusive};
 inline constexpr GamePhase TrackLoadFailed{Meta, "TrackLoadFailed", Exclusive};
 inline constexpr GamePhase News{Meta, "News", Exclusive};
+inline constexpr GamePhase SkiPassClaim{Meta, "SkiPassClaim", Exclusive};
 inline constexpr GamePhase GhostDownloading{Meta, "GhostDownloading", Exclusive};
 inline constexpr GamePhase GhostVerifying{Meta, "GhostVerifying", Exclusive};
 inline constexpr GamePhase GhostDownloadFinished{Meta, "GhostDownloadFinished", Exclusive};

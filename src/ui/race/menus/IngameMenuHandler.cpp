@@ -6,6 +6,7 @@
 #include "framework/phases/ActiveDuring.h"
 #include "framework/phases/Phases.h"
 #include "framework/settings/SettingsManager.h"
+#include "progression/challenges/Manager.h"
 #include "race/MandatoryTutorial.h"
 #include "race/RaceHandler.h"
 #include "race/SimulationManager.h"
@@ -108,6 +109,9 @@ void IngameMenuHandler::Leave(GamePhase menuPhase) {
     Systems& systems = Systems::Get();
     systems.GlobalData.Clear(GhostDataPair::GlobalGhostPathKey);
     systems.SetGamePhase(menuPhase, [&systems](GamePhase) { systems.SceneLoader->GoToMainMenu(); });
+    if (systems.Challenges) {
+        systems.Challenges->RaceCancelled();
+    }
     if (systems.InterruptionManager) {
         systems.InterruptionManager->SetCurrentInterruptionState(InterruptionState::None);
     }
