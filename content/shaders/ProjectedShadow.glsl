@@ -1,4 +1,4 @@
-// Takes the sun's share of the light off the ground, where the mask is set.
+// Leaves the ground only the sky's light, where the mask is set.
 #include "Mesh.glsl"
 
 VARYING vec2 vUv;
@@ -17,7 +17,7 @@ void main() {
     vec2 across = vec2(-blur.y, blur.x);
     float cover = texture(_MainTex, vUv + blur).r + texture(_MainTex, vUv - blur).r +
                   texture(_MainTex, vUv + across).r + texture(_MainTex, vUv - across).r;
-    vec3 shade = _AmbientLight / (_AmbientLight + _SunColor * 0.7);
-    oColor = vec4(mix(vec3(1.0), shade, cover * 0.25 * _Opacity * _ShadowStrength), 1.0);
+    
+    oColor = vec4(mix(vec3(1.0), _AmbientLight * 1.04, cover * 0.25 * _Opacity * _ShadowStrength), 1.0);
 }
 #endif

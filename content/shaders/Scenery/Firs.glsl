@@ -3,8 +3,8 @@
 
 VARYING vec2 vUv;
 VARYING vec4 vAir;
-// How the sunlight changes from left to right, its mean, and the needles' hue.
-VARYING vec3 vLight;
+// How the sunlight changes from left to right, its mean, the needles' hue, and how much of the snow shows.
+VARYING vec4 vLight;
 
 #ifdef VERTEX
 const float Kinds = 4.0;
@@ -22,7 +22,9 @@ void main() {
     vAir = AirTo(position);
     float front = dot(vec3(right.z, 0.0, -right.x), _SunDirection);
     vec2 light = vec2(1.7 * mirror * dot(right, _SunDirection), 0.56 + 0.45 * front);
-    vLight = vec3(light * (1.0 - fir.shadow), fract(fir.dice * 91.0));
+    // Small copies of the picture mix snow and needles to a pale grey, where a far wood should be dark.
+    float snow = 1.0 - 0.5 * Saturate(gl_Position.w / 350.0 - 0.2);
+    vLight = vec4(light * (1.0 - fir.shadow), fract(fir.dice * 91.0), snow);
 }
 #else
 uniform sampler2D _MainTex;
@@ -35,6 +37,6 @@ void main() {
     float sun = Saturate(vLight.y + vLight.x * (fir.g - 0.5)) * fir.b;
     vec3 needles = mix(vec3(0.11, 0.33, 0.31), vec3(0.2, 0.39, 0.25), vLight.z) * (0.5 + 0.7 * fir.b);
     vec3 light = _AmbientLight * (0.9 + 0.2 * fir.b) + _SunColor * sun;
-    oColor = vec4(ThroughAir(mix(needles * (1.0 + 0.5 * sun), vec3(1.0), fir.r) * light, vAir), 1.0);
+    oColor = vec4(ThroughAir(mix(needles * (1.0 + 0.5 * sun), vec3(1.0), fir.r * vLight.w) * light, vAir), 1.0);
 }
 #endif

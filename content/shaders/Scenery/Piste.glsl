@@ -25,8 +25,8 @@ const vec3 Dye = vec3(0.22, 0.56, 0.98);
 
 void main() {
     vec4 map = texture(_PisteMap, vPlace.xy * _PisteMapping.xy + _PisteMapping.zw);
-    // A level chosen by depth stays sharper on ground seen at a glancing angle than one chosen by the gradients.
-    vec4 detail = textureLod(_SnowDetail, vPlace.xy / DetailTile, log2(vSheen.x * 0.16)) - 0.5;
+    // Ground is seen at a glancing angle, where the usual level is far too blurred.
+    vec4 detail = texture(_SnowDetail, vPlace.xy / DetailTile, -1.5) - 0.5;
     float outside = abs(vPlace.x) - vPlace.z;
     float deep = Saturate(outside + 0.3);
     float relief = mix(detail.r, detail.g, deep) * Saturate(1.3 - vSheen.x * 0.007) * Saturate((36.0 - outside) * 0.1);

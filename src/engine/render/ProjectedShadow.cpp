@@ -8,7 +8,7 @@
 namespace vellora::engine {
 namespace {
 
-constexpr int MaskSide = 128;
+constexpr int MaskSide = 192;
 constexpr std::uint32_t GridSide = 5;
 /// Lengths in metres.
 constexpr float LongestThrow = 60.0f;

@@ -53,9 +53,17 @@ std::shared_ptr<Texture> PillarGlow() {
     }));
 }
 
-/// A white chevron on the gate's colour.
+/// A white chevron on the gate's colour, with creases and a sleeve for each pole.
 std::shared_ptr<Material> Cloth(Color color) {
     Poster poster({128, 128}, color);
+    for (const float y : {10.0f, 58.0f, 104.0f}) {
+        for (const float radius : {14.0f, 10.0f, 6.0f, 3.0f}) {
+            poster.Stroke({0, y + 14}, {128, y - 6}, radius, Livery::Navy.WithAlpha(0.035f));
+        }
+    }
+    for (const float x : {0.0f, 119.0f}) {
+        poster.Block({x, 0}, {x + 9, 128}, Livery::Navy.WithAlpha(0.2f));
+    }
     poster.Block({56, 36}, {72, 92}, Livery::White, -22);
     poster.Block({56, 36}, {72, 92}, Livery::White, 22);
     const auto cloth = std::make_shared<Material>("Lit TEXTURED TWO_SIDED", RenderState{.Cull = CullMode::None});
