@@ -6,6 +6,8 @@
 #include "engine/widgets/WidgetSystem.h"
 #include "engine/widgets/draw/WidgetRenderer.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <thread>
 
@@ -17,6 +19,15 @@ using Duration = std::chrono::duration<double>;
 
 constexpr double PausedInterval = 0.05;
 constexpr int UnknownRefreshRate = 60;
+
+/// Left to itself the C library learns to keep ever larger freed blocks, once for each thread, and a loaded scene
+/// then weighs as much as all that was needed to build it.
+void ReturnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 6 << 20);
+#endif
+}
 
 /// What a listener throws must not end the application.
 template <typename... Args>
@@ -46,6 +57,7 @@ Application::Application(ApplicationSetup applicationSetup)
       widgets(MakeWidgetSystem(input, setup)), audio(std::make_unique<AudioSystem>(std::move(setup.Speakers))),
       renderer(world.Shared<Renderer>()) {
     if (const Surface surface = setup.Host->GetSurface(); surface != Surface::None) {
+        ReturnLargeBlocksWhenFreed();
         graphics = std::make_unique<Graphics>((setup.Locations.Content() / "shaders").string(), renderer.Globals,
                                               surface == Surface::Offscreen);
         graphics->BeginFrame(setup.Host->ScreenSize());

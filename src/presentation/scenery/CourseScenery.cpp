@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
+
 #include "presentation/scenery/look/Daylight.h"
 #include "presentation/scenery/nature/Nature.h"
 #include "presentation/scenery/props/Buildings.h"
@@ -47,7 +48,7 @@ void Furnish(SceneObject& parent, const PropKit& kit, std::span<const CoursePose
 Scenery BuildMountain(SceneObject& parent, const Landscape& landscape) {
     auto surface =
         std::async(std::launch::async, [&] { return std::make_shared<TerrainRenderer::Surface>(landscape); });
-    auto panorama = std::async(std::launch::async, PaintPanorama, landscape.Seed(), landscape.Sun(), HazeColor);
+    BuildSky(parent, PaintPanorama(landscape.Seed(), landscape.Sun(), HazeColor));
     const Course& course = landscape.GetCourse();
     GroundMaps maps(landscape);
     const PropKit kit(parent.GetWorld(), course, &maps);
@@ -57,7 +58,7 @@ Scenery BuildMountain(SceneObject& parent, const Landscape& landscape) {
     PlantFirs(parent, landscape, maps, chalets);
     StrewRocks(parent, landscape, maps, chalets);
     BuildGround(parent, surface.get(), maps);
-    BuildSky(parent, panorama.get());
+    
     SunGlare::Build(parent);
     return scenery;
 }
@@ -75,6 +76,7 @@ Scenery BuildScenery(SceneObject& root, const Course& course) {
                       : Scenery{BuildAdvertBoards(parent, PropKit(world, course, nullptr))};
         BuildDaylight(parent, landscape.Sun()).SwitchWeather(WeatherOf(course), false);
     });
+    
     return scenery;
 }
 

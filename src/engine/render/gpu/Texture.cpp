@@ -16,6 +16,12 @@ std::shared_ptr<Texture> Texture::Solid(Color color) {
     return std::make_shared<Texture>(Image({1, 1}, ToPixel(color)));
 }
 
+std::shared_ptr<const Texture> Texture::GpuOnly(const Image& image, Sampling sampling) {
+    const auto texture = std::make_shared<Texture>(image, sampling);
+    texture->isGpuOnly = true;
+    return texture;
+}
+
 std::shared_ptr<Texture> Texture::FromData(std::span<const Vector4> entries) {
     const int count = static_cast<int>(entries.size());
     const PixelSize size{std::min(count, DataRowLength), (count + DataRowLength - 1) / DataRowLength};

@@ -30,6 +30,10 @@ public:
 
     static std::shared_ptr<Texture> Solid(Color color);
 
+    /// For a large picture that never changes: its texels leave main memory once the GPU has them, so only one
+    /// `Graphics` can ever draw it.
+    static std::shared_ptr<const Texture> GpuOnly(const Image& image, Sampling sampling = {});
+
     /// An array for a shader, which reads entry i with `Fetch(texture, i)` of Data.glsl.
     static std::shared_ptr<Texture> FromData(std::span<const Vector4> entries);
     static constexpr int DataRowLength = 256;
@@ -46,13 +50,16 @@ public:
     std::span<const std::byte> Texels() const { return texels; }
 
 private:
+    friend class GlResources;
+
     std::size_t TexelBytes() const;
     void Allocate();
 
     PixelSize size;
     TextureFormat format;
     Sampling sampling;
-    std::vector<std::byte> texels;
+    mutable std::vector<std::byte> texels;
+    bool isGpuOnly = false;
 };
 
 /// A picture to draw into, with a depth buffer. With several samples a pixel its textures are resolved when drawing

@@ -3,6 +3,7 @@
 #include "engine/platform/Random.h"
 #include "engine/render/meshes/MeshBuilder.h"
 #include "presentation/scenery/nature/FirSprites.h"
+#include "presentation/scenery/paint/SharedPicture.h"
 #include "presentation/scenery/nature/Scatter.h"
 #include "presentation/scenery/props/Buildings.h"
 
@@ -119,7 +120,7 @@ void PlantFirs(SceneObject& parent, const Landscape& landscape, GroundMaps& maps
                std::span<const CoursePose> clearings) {
     const auto material = std::make_shared<Material>("Scenery/Firs");
     material->Queue = RenderQueue::Cutout;
-    material->SetTexture("_MainTex", std::make_shared<Texture>(PaintFirSprites(), Sampling{TextureFilter::Mipmapped}));
+    material->SetTexture("_MainTex", SharedPicture<PaintFirSprites>(parent.GetWorld(), Sampling{TextureFilter::Mipmapped}));
     Scatter near{"Firs", {FirCard()}, material, 128, 220, 1300};
     Scatter far{"FarFirs", near.Meshes, material, 256, 350, 2300};
     const MeshData outlines[] = {FirOutline(landscape.Sun(), 7), FirOutline(landscape.Sun(), 1)};

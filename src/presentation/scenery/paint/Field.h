@@ -9,6 +9,15 @@ namespace vellora {
 /// Calls `work` for each index below `count`, spread over the processor's cores.
 void ParallelFor(int count, const std::function<void(int)>& work);
 
+/// The value between the four whole coordinates around a point.
+template <typename Function>
+auto Interpolate(engine::Vector2 point, const Function& at) {
+    const glm::ivec2 corner(glm::floor(point));
+    const engine::Vector2 share = point - engine::Vector2(corner);
+    return glm::mix(glm::mix(at(corner.x, corner.y), at(corner.x + 1, corner.y), share.x),
+                    glm::mix(at(corner.x, corner.y + 1), at(corner.x + 1, corner.y + 1), share.x), share.y);
+}
+
 /// Values on a grid.
 template <typename T>
 class Field {
@@ -35,14 +44,8 @@ public:
     T& At(int x, int y) { return values[Index(x, y)]; }
     T At(int x, int y) const { return values[Index(x, y)]; }
 
-    /// Between the grid's points, which lie at whole coordinates.
     T Sample(engine::Vector2 point) const {
-        const engine::Vector2 corner = glm::floor(point);
-        const engine::Vector2 share = point - corner;
-        const int x = static_cast<int>(corner.x);
-        const int y = static_cast<int>(corner.y);
-        return glm::mix(glm::mix(At(x, y), At(x + 1, y), share.x), glm::mix(At(x, y + 1), At(x + 1, y + 1), share.x),
-                        share.y);
+        return Interpolate(point, [this](int x, int y) { return At(x, y); });
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Random.h"
 #include "engine/render/meshes/MeshBuilder.h"
+#include "presentation/scenery/paint/SharedPicture.h"
 #include "presentation/scenery/nature/Scatter.h"
 #include "presentation/scenery/paint/Poster.h"
 
@@ -87,7 +88,7 @@ Image PaintCrowd() {
 void BuildCrowd(SceneObject& parent, std::span<const Vector3> feet) {
     const auto material = std::make_shared<Material>("Scenery/Crowd");
     material->Queue = RenderQueue::Cutout;
-    material->SetTexture("_MainTex", std::make_shared<Texture>(PaintCrowd(), Sampling{TextureFilter::Mipmapped}));
+    material->SetTexture("_MainTex", SharedPicture<PaintCrowd>(parent.GetWorld(), Sampling{TextureFilter::Mipmapped}));
     const auto card = MeshBuilder().Quad({-0.5f, 0, 0}, {-0.5f, 1, 0}, {0.5f, 1, 0}, {0.5f, 0, 0}).Build();
     Scatter crowd{"Crowd", {card}, material, 128, 200, 700};
     Random random(4);

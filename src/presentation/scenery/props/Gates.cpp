@@ -66,9 +66,7 @@ std::shared_ptr<Material> Cloth(Color color) {
     }
     poster.Block({56, 36}, {72, 92}, Livery::White, -22);
     poster.Block({56, 36}, {72, 92}, Livery::White, 22);
-    const auto cloth = std::make_shared<Material>("Lit TEXTURED TWO_SIDED", RenderState{.Cull = CullMode::None});
-    cloth->SetTexture("_MainTex", std::make_shared<Texture>(poster.Picture(), Sampling{TextureFilter::Mipmapped}));
-    return cloth;
+    return PrintedMaterial(std::make_shared<Texture>(poster.Picture(), Sampling{TextureFilter::Mipmapped}), {.Cull = CullMode::None});
 }
 
 /// What all flags of one colour share.

@@ -39,7 +39,7 @@ void PaintChequers(Poster& poster) {
     }
 }
 
-std::shared_ptr<Texture> PaintSigns(World& world, const Course& course) {
+std::shared_ptr<const Texture> PaintSigns(World& world, const Course& course) {
     using namespace Livery;
     Font* font = world.Use<WidgetSystem>().Fonts().Find("Inter-BlackItalic.otf");
     const auto text = [&](const char* key) { return world.Use<Localization>().Get(LocalizedString(key)); };
@@ -52,10 +52,16 @@ std::shared_ptr<Texture> PaintSigns(World& world, const Course& course) {
     PaintWords(poster, font, Sign::OrangeBrand, "VELLORA", Orange, White, White);
     PaintWords(poster, font, Sign::WhiteBrand, "VELLORA", White, Navy, Orange);
     PaintChequers(poster);
-    return std::make_shared<Texture>(poster.Picture(), Sampling{TextureFilter::Mipmapped});
+    return Texture::GpuOnly(poster.Picture(), Sampling{TextureFilter::Mipmapped});
 }
 
 } // namespace
+
+std::shared_ptr<Material> PrintedMaterial(std::shared_ptr<const Texture> print, RenderState state) {
+    const auto material = std::make_shared<Material>("Lit TEXTURED TWO_SIDED", state);
+    material->SetTexture("_MainTex", std::move(print));
+    return material;
+}
 
 void Prop::AddSign(Sign sign, Vector3 left, Vector3 right, float height) {
     const float row = static_cast<float>(sign);
@@ -78,12 +84,8 @@ void Prop::AddFlag(Vector3 foot, Vector3 along, float height, Color color) {
 }
 
 PropKit::PropKit(World& world, const Course& course, GroundMaps* maps)
-    : course(course), maps(maps), signTexture(maps ? PaintSigns(world, course) : nullptr),
-      solid(LitMaterial({1.12f, 1.1f, 1.06f})), printed(std::make_shared<Material>([this] {
-          Material material("Lit TEXTURED TWO_SIDED");
-          material.SetTexture("_MainTex", signTexture);
-          return material;
-      }())) {}
+    : course(course), maps(maps), 
+      solid(LitMaterial({1.12f, 1.1f, 1.06f})), printed(PrintedMaterial(maps ? PaintSigns(world, course) : nullptr)) {}
 
 Vector3 PropKit::Grounded(Vector3 point) const {
     return {point.x, course.Ground.Height(point.x, point.z), point.z};

@@ -21,6 +21,9 @@ constexpr engine::Color Timber = engine::Color::Hex(0xD49A5C);
 constexpr engine::Color DarkTimber = engine::Color::Hex(0x86522C);
 } // namespace Livery
 
+/// For cloth and boards, which stay bright whichever way they face.
+std::shared_ptr<engine::Material> PrintedMaterial(std::shared_ptr<const engine::Texture> print, engine::RenderState state = {});
+
 /// The printed strips, each eight times as wide as high.
 enum class Sign { Start, Checkpoint, Finish, Title, NavyBrand, OrangeBrand, WhiteBrand, Chequers };
 
@@ -42,7 +45,7 @@ public:
     PropKit(engine::World& world, const Course& course, GroundMaps* maps);
 
     const Course& GetCourse() const { return course; }
-    const std::shared_ptr<const engine::Texture>& SignTexture() const { return signTexture; }
+    
     /// The ground below or above a point.
     engine::Vector3 Grounded(engine::Vector3 point) const;
 
@@ -55,7 +58,7 @@ public:
 private:
     const Course& course;
     GroundMaps* maps;
-    std::shared_ptr<const engine::Texture> signTexture;
+    
     std::shared_ptr<const engine::Material> solid;
     std::shared_ptr<const engine::Material> printed;
 };

@@ -1,6 +1,6 @@
 #include "presentation/scenery/props/Trackside.h"
 
-#include "engine/render/StandardMaterials.h"
+
 #include "presentation/scenery/paint/Poster.h"
 
 #include <cmath>
@@ -20,8 +20,7 @@ std::shared_ptr<Material> NetMaterial() {
     }
     poster.Block({0, Height - 9}, {Width, Height}, Livery::Red);
     poster.Block({0, 0}, {Width, 14}, Livery::Red);
-    const auto material = std::make_shared<Material>("Lit TEXTURED TWO_SIDED", RenderState::Transparent());
-    material->SetTexture("_MainTex", std::make_shared<Texture>(poster.Picture(), Sampling{TextureFilter::Trilinear}));
+    const auto material = PrintedMaterial(std::make_shared<Texture>(poster.Picture(), Sampling{TextureFilter::Mipmapped}), RenderState::Transparent());
     material->Queue = RenderQueue::Transparent - 50;
     return material;
 }

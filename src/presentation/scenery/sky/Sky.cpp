@@ -31,7 +31,7 @@ std::shared_ptr<Mesh> Dome() {
 SkyRenderer& BuildSky(SceneObject& parent, const Image& panorama) {
     auto& sky = parent.CreateChild("Sky").Add<SkyRenderer>(Dome(), nullptr);
     sky.Properties.SetTexture(
-        "_Panorama", std::make_shared<Texture>(panorama, Sampling{TextureFilter::Linear, TextureWrap::Repeat}));
+        "_Panorama", Texture::GpuOnly(panorama, Sampling{TextureFilter::Linear, TextureWrap::Repeat}));
     return sky;
 }
 

@@ -18,7 +18,7 @@ constexpr float LongestSideByPiste = 40;
 /// How far from the centre line a side of that length is still split. It grows faster than the length, so a vertex
 /// never exists without its parents.
 float DetailReach(float side) {
-    return 14 + 3 * side + 0.6f * side * side;
+    return 14 + 3 * side + 0.45f * side * side;
 }
 
 } // namespace
@@ -35,10 +35,11 @@ AdaptiveTerrain::AdaptiveTerrain(const Landscape& landscape) {
         const Vector2 place = landscape.Corner() + corner * Landscape::Side;
         vertices.push_back({{{place.x, 0, place.y}}});
     }
-    triangles = {{0, 1, 3}, {2, 3, 1}};
-    Subdivide(landscape);
+    const std::vector<Triangle> triangles = Subdivide(landscape);
+    vertices.shrink_to_fit();
+    splits.shrink_to_fit();
     SampleVertices(landscape);
-    MeasureErrors();
+    MeasureErrors(triangles);
     slots.assign(vertices.size(), None);
 }
 
@@ -47,38 +48,46 @@ void AdaptiveTerrain::Triangulate(const View& view, float tolerance, TerrainMesh
     mesh.PisteIndices.clear();
     mesh.ValleyIndices.clear();
     Walk walk{view, tolerance, mesh};
-    Visit(0, walk);
-    Visit(1, walk);
+    Visit(Roots[0], 0, walk);
+    Visit(Roots[1], 1, walk);
     for (const std::uint32_t vertex : walk.Used) {
         slots[vertex] = None;
     }
 }
 
-void AdaptiveTerrain::Subdivide(const Landscape& landscape) {
+std::vector<AdaptiveTerrain::Triangle> AdaptiveTerrain::Subdivide(const Landscape& landscape) {
+    std::vector<Triangle> triangles;
     // The middle of each long side whose second triangle is still to come.
     std::unordered_map<std::uint64_t, std::uint32_t> waiting;
-    for (std::size_t index = 0; index < triangles.size(); ++index) {
-        const auto [apex, left, right, unsplit, noHalves] = triangles[index];
-        const Vector3 from = vertices[left].Data.Position;
-        const Vector3 to = vertices[right].Data.Position;
+    const auto trySplit = [&](Triangle triangle) {
+        const Vector3 from = vertices[triangle.Left].Data.Position;
+        const Vector3 to = vertices[triangle.Right].Data.Position;
         const float side = glm::distance(from, to);
         if (side < ShortestSplit) {
-            break;
+            return None;
         }
-        const std::uint64_t key = std::uint64_t{std::min(left, right)} << 32 | std::max(left, right);
-        auto middle = static_cast<std::uint32_t>(vertices.size());
+        const std::uint64_t key = std::uint64_t{std::min(triangle.Left, triangle.Right)} << 32 | std::max(triangle.Left, triangle.Right);
         if (const auto partner = waiting.extract(key)) {
-            middle = partner.mapped();
+            splits.push_back({partner.mapped()});
         } else if (landscape.DistanceToLine(OnMap(from + to) / 2.0f) < DetailReach(side)) {
+            splits.push_back({static_cast<std::uint32_t>(vertices.size())});
+            waiting.emplace(key, splits.back().Middle);
             vertices.push_back({{(from + to) / 2.0f}});
-            waiting.emplace(key, middle);
         } else {
-            continue;
+            return None;
         }
-        triangles[index].Middle = middle;
-        triangles[index].Halves = static_cast<std::uint32_t>(triangles.size());
-        triangles.insert(triangles.end(), {{middle, apex, left}, {middle, right, apex}});
+        triangles.push_back(triangle);
+        return static_cast<std::uint32_t>(splits.size() - 1);
+    };
+    trySplit(Roots[0]);
+    trySplit(Roots[1]);
+    for (std::size_t index = 0; index < splits.size(); ++index) {
+        for (const std::size_t which : {0, 1}) {
+            const std::uint32_t half = trySplit(triangles[index].Half(which, splits[index].Middle));
+            splits[index].Halves[which] = half;
+        }
     }
+    return triangles;
 }
 
 void AdaptiveTerrain::SampleVertices(const Landscape& landscape) {
@@ -97,28 +106,26 @@ void AdaptiveTerrain::SampleVertices(const Landscape& landscape) {
     });
 }
 
-void AdaptiveTerrain::MeasureErrors() {
-    for (auto triangle = triangles.rbegin(); triangle != triangles.rend(); ++triangle) {
-        if (triangle->Middle == None) {
-            continue;
-        }
-        Vertex& middle = vertices[triangle->Middle];
+void AdaptiveTerrain::MeasureErrors(const std::vector<Triangle>& triangles) {
+    for (std::size_t index = splits.size(); index-- > 0;) {
+        const Triangle& triangle = triangles[index];
+        Vertex& middle = vertices[splits[index].Middle];
         const auto reach = [&](std::uint32_t other) {
             return glm::distance(middle.Data.Position, vertices[other].Data.Position);
         };
-        middle.Error = std::max(middle.Error, ErrorOf(*triangle));
-        middle.Radius = std::max({middle.Radius, reach(triangle->Apex), reach(triangle->Left), reach(triangle->Right)});
-        for (const Triangle& half : std::span(triangles).subspan(triangle->Halves, 2)) {
-            if (half.Middle != None) {
-                middle.Error = std::max(middle.Error, vertices[half.Middle].Error);
-                middle.Radius = std::max(middle.Radius, reach(half.Middle) + vertices[half.Middle].Radius);
+        middle.Error = std::max(middle.Error, ErrorOf(triangle, middle));
+        middle.Radius = std::max({middle.Radius, reach(triangle.Apex), reach(triangle.Left), reach(triangle.Right)});
+        for (const std::uint32_t half : splits[index].Halves) {
+            if (half != None) {
+                const std::uint32_t child = splits[half].Middle;
+                middle.Error = std::max(middle.Error, vertices[child].Error);
+                middle.Radius = std::max(middle.Radius, reach(child) + vertices[child].Radius);
             }
         }
     }
 }
 
-float AdaptiveTerrain::ErrorOf(const Triangle& triangle) const {
-    const Vertex& middle = vertices[triangle.Middle];
+float AdaptiveTerrain::ErrorOf(const Triangle& triangle, const Vertex& middle) const {
     const Vertex& left = vertices[triangle.Left];
     const Vertex& right = vertices[triangle.Right];
     const float height = std::abs(middle.Data.Position.y - (left.Data.Position.y + right.Data.Position.y) / 2);
@@ -134,13 +141,13 @@ float AdaptiveTerrain::ErrorOf(const Triangle& triangle) const {
     return std::max(height, 0.6f * std::max(slide.x, slide.z));
 }
 
-void AdaptiveTerrain::Visit(std::uint32_t index, Walk& walk) const {
-    const Triangle& triangle = triangles[index];
-    if (triangle.Middle == None) {
+void AdaptiveTerrain::Visit(const Triangle& triangle, std::uint32_t split, Walk& walk) const {
+    if (split == None) {
         Emit(triangle, walk);
         return;
     }
-    const Vertex& middle = vertices[triangle.Middle];
+    const auto& [middleIndex, halves] = splits[split];
+    const Vertex& middle = vertices[middleIndex];
     if (!walk.Sight.Sees(middle.Data.Position, middle.Radius)) {
         return;
     }
@@ -152,9 +159,10 @@ void AdaptiveTerrain::Visit(std::uint32_t index, Walk& walk) const {
     const auto distanceTo = [&](std::uint32_t vertex) {
         return glm::distance(vertices[vertex].Data.Position, walk.Sight.Position);
     };
-    const std::uint32_t nearer = distanceTo(triangle.Left) < distanceTo(triangle.Right) ? 0 : 1;
-    Visit(triangle.Halves + nearer, walk);
-    Visit(triangle.Halves + 1 - nearer, walk);
+    const std::size_t nearer = distanceTo(triangle.Left) < distanceTo(triangle.Right) ? 0 : 1;
+    for (const std::size_t which : {nearer, 1 - nearer}) {
+        Visit(triangle.Half(which, middleIndex), halves[which], walk);
+    }
 }
 
 void AdaptiveTerrain::Emit(const Triangle& triangle, Walk& walk) const {

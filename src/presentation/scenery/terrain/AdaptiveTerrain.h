@@ -40,26 +40,36 @@ private:
         bool IsByPiste = false;
     };
 
-    /// Clockwise from above, beginning at the right angle.
+    /// Three vertices, clockwise from above, beginning at the right angle.
     struct Triangle {
         std::uint32_t Apex, Left, Right;
-        /// The vertex that splits it, and the first of its two halves.
-        std::uint32_t Middle = None;
-        std::uint32_t Halves = None;
+
+        Triangle Half(std::size_t which, std::uint32_t middle) const {
+            return which == 0 ? Triangle{middle, Apex, Left} : Triangle{middle, Right, Apex};
+        }
+    };
+
+    /// How a triangle is halved: at which vertex, and how each half is, if at all.
+    struct Split {
+        std::uint32_t Middle;
+        std::uint32_t Halves[2] = {None, None};
     };
 
     struct Walk;
 
-    void Subdivide(const Landscape& landscape);
+    /// Gives the triangle of each split.
+    std::vector<Triangle> Subdivide(const Landscape& landscape);
     void SampleVertices(const Landscape& landscape);
-    void MeasureErrors();
-    float ErrorOf(const Triangle& triangle) const;
-    void Visit(std::uint32_t index, Walk& walk) const;
+    void MeasureErrors(const std::vector<Triangle>& triangles);
+    float ErrorOf(const Triangle& triangle, const Vertex& middle) const;
+    void Visit(const Triangle& triangle, std::uint32_t split, Walk& walk) const;
     void Emit(const Triangle& triangle, Walk& walk) const;
 
+    static constexpr Triangle Roots[] = {{0, 1, 3}, {2, 3, 1}};
+
     std::vector<Vertex> vertices;
-    /// From coarse to fine.
-    std::vector<Triangle> triangles;
+    /// From coarse to fine, beginning with those of the roots.
+    std::vector<Split> splits;
     /// Where each vertex is in the mesh being made; `None` between two calls.
     mutable std::vector<std::uint32_t> slots;
 };

@@ -3,6 +3,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "framework/tracks/course/Shaping.h"
 #include "presentation/SceneLayers.h"
+#include "presentation/scenery/paint/SharedPicture.h"
 #include "presentation/scenery/paint/Fractals.h"
 
 #include <cmath>
@@ -93,8 +94,8 @@ void BuildGround(SceneObject& parent, std::shared_ptr<TerrainRenderer::Surface> 
     constexpr Sampling Tiled{TextureFilter::Mipmapped, TextureWrap::Repeat};
     PropertyBlock properties;
     maps.Publish(properties);
-    properties.SetTexture("_SnowDetail", std::make_shared<Texture>(PaintSnowDetail(), Tiled));
-    properties.SetTexture("_RockDetail", std::make_shared<Texture>(PaintRockDetail(), Tiled));
+    properties.SetTexture("_SnowDetail", SharedPicture<PaintSnowDetail>(parent.GetWorld(), Tiled));
+    properties.SetTexture("_RockDetail", SharedPicture<PaintRockDetail>(parent.GetWorld(), Tiled));
     parent.CreateChild("Piste").Add<TerrainRenderer>(surface, TerrainRenderer::Region::Piste).Properties = properties;
     parent.CreateChild("Valley").Add<TerrainRenderer>(surface, TerrainRenderer::Region::Valley).Properties = properties;
 }

@@ -77,10 +77,10 @@ void GroundMaps::Occlude(Vector3 foot, float radius) {
 
 void GroundMaps::Publish(PropertyBlock& properties) const {
     const Image valley = PaintImage({ValleySide, ValleySide}, [this](int x, int y) { return ValleyChannels(x, y); });
-    properties.SetTexture("_ValleyMap", std::make_shared<Texture>(valley));
+    properties.SetTexture("_ValleyMap", Texture::GpuOnly(valley));
     properties.SetVector("_ValleyMapping", Vector4(Vector2(1), -landscape.Corner()) / Landscape::Side);
     const Vector2 scale = 1.0f / (pisteTexelSize * Vector2(PisteSize.Width, PisteSize.Height));
-    properties.SetTexture("_PisteMap", std::make_shared<Texture>(PaintPiste(valley)));
+    properties.SetTexture("_PisteMap", Texture::GpuOnly(PaintPiste(valley)));
     properties.SetVector("_PisteMapping", Vector4(scale, scale * PisteMapReach));
 }
 
@@ -210,9 +210,12 @@ Stencil GroundMaps::SprayDye() const {
 Image GroundMaps::PaintPiste(const Image& valley) const {
     const Field<Vector4> survey = SurveyPiste();
     const Stencil dye = SprayDye();
-    const auto distant = Field<Vector2>::Generate(ValleySide, ValleySide, [&](int x, int y) {
-        const Pixel texel = valley.At(x, y);
-        return Vector2(texel.R, 0.5f * texel.G + 0.6f * texel.A) / 255.0f;
+    const auto distant = Field<Vector2>::Generate(survey.Width(), survey.Height(), [&](int x, int y) {
+        const Vector2 point = ValleyTexel(PlaceOnMap(PlaceOfTexel(Vector2(x, y) * float{SurveyStep})));
+        return Interpolate(point, [&](int column, int row) {
+            const Pixel texel = valley.At(std::clamp(column, 0, ValleySide - 1), std::clamp(row, 0, ValleySide - 1));
+            return Vector2(texel.R, 0.5f * texel.G + 0.6f * texel.A) / 255.0f;
+        });
     });
     const float length = landscape.GetCourse().Ground.Line().Length();
     return PaintImage(PisteSize, [&](int x, int y) {
@@ -227,7 +230,7 @@ Image GroundMaps::PaintPiste(const Image& valley) const {
         Vector2 shade(light, pisteOcclusion.At(x, y));
         const float fromLine = glm::length(Vector2(place.x, place.y - std::clamp(place.y, 0.0f, length)));
         if (const float far = Shaping::SmoothStep(PisteMapReach - 26, PisteMapReach - 8, fromLine); far > 0) {
-            shade = Lerp(shade, distant.Sample(ValleyTexel(PlaceOnMap(place))), far);
+            shade = Lerp(shade, distant.Sample(Vector2(x, y) / float{SurveyStep}), far);
         }
         return Vector4(shade, dye.At(x, y), ground.y);
     });

@@ -92,6 +92,9 @@ GLuint GlResources::Bind(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, names.Texture);
     if (std::exchange(texture.changed, false)) {
         Upload(texture);
+        if (texture.isGpuOnly) {
+            texture.texels = std::vector<std::byte>();
+        }
     }
     return names.Texture;
 }
