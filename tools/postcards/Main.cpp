@@ -25,7 +25,7 @@ public:
 
     void SavePostcards() {
         for (const TrackIdentifier& track : tracks.TrackIdentifiers()) {
-            Save(track, PostcardShot, {960, 600}, folders.Content() / PostcardLocation(track.TrackName));
+            Save(track, PostcardShot, {800, 500}, folders.Content() / PostcardLocation(track.TrackName));
         }
     }
 

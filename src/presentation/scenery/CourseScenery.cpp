@@ -2,7 +2,6 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
-
 #include "presentation/scenery/look/Daylight.h"
 #include "presentation/scenery/nature/Nature.h"
 #include "presentation/scenery/props/Buildings.h"
@@ -58,7 +57,7 @@ Scenery BuildMountain(SceneObject& parent, const Landscape& landscape) {
     PlantFirs(parent, landscape, maps, chalets);
     StrewRocks(parent, landscape, maps, chalets);
     BuildGround(parent, surface.get(), maps);
-    
+
     SunGlare::Build(parent);
     return scenery;
 }
@@ -76,7 +75,7 @@ Scenery BuildScenery(SceneObject& root, const Course& course) {
                       : Scenery{BuildAdvertBoards(parent, PropKit(world, course, nullptr))};
         BuildDaylight(parent, landscape.Sun()).SwitchWeather(WeatherOf(course), false);
     });
-    
+
     return scenery;
 }
 

@@ -11,7 +11,7 @@ using namespace engine;
 
 std::shared_ptr<const Texture> DecodePicture(const std::string& file) {
     const auto image = Image::Decode({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()});
-    return image ? std::make_shared<Texture>(*image, Sampling{TextureFilter::Trilinear}) : nullptr;
+    return image ? Texture::GpuOnly(*image, Sampling{TextureFilter::Trilinear}) : nullptr;
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "engine/platform/Random.h"
 #include "engine/render/meshes/MeshBuilder.h"
 #include "presentation/scenery/nature/FirSprites.h"
-#include "presentation/scenery/paint/SharedPicture.h"
 #include "presentation/scenery/nature/Scatter.h"
+#include "presentation/scenery/paint/SharedPicture.h"
 #include "presentation/scenery/props/Buildings.h"
 
 #include <cmath>
@@ -120,7 +120,8 @@ void PlantFirs(SceneObject& parent, const Landscape& landscape, GroundMaps& maps
                std::span<const CoursePose> clearings) {
     const auto material = std::make_shared<Material>("Scenery/Firs");
     material->Queue = RenderQueue::Cutout;
-    material->SetTexture("_MainTex", SharedPicture<PaintFirSprites>(parent.GetWorld(), Sampling{TextureFilter::Mipmapped}));
+    material->SetTexture("_MainTex",
+                         SharedPicture<PaintFirSprites>(parent.GetWorld(), Sampling{TextureFilter::Mipmapped}));
     Scatter near{"Firs", {FirCard()}, material, 128, 220, 1300};
     Scatter far{"FarFirs", near.Meshes, material, 256, 350, 2300};
     const MeshData outlines[] = {FirOutline(landscape.Sun(), 7), FirOutline(landscape.Sun(), 1)};
@@ -159,15 +160,15 @@ void StrewRocks(SceneObject& parent, const Landscape& landscape, GroundMaps& map
                   {Boulder(random), Boulder(random), Boulder(random)},
                   std::make_shared<Material>("Scenery/Rocks"),
                   64,
-                  70,
-                  420};
+                  130,
+                  560};
     const MeshData outline = MeshBuilder().Ellipsoid(Vector3(0), Vector3(1), 6, 4).Data();
     const auto place = [&](Vector3 foot, float radius, float height) {
         const Vector3 scale(radius, height, radius);
         const float sunk = radius * 0.5f * glm::length(OnMap(maps.NormalAt(OnMap(foot))));
         rocks.Placements.emplace_back(foot - Axis::Up * sunk, scale + Axis::Up * sunk, 1 - maps.SunlightAt(OnMap(foot)),
                                       random.Value());
-        maps.CastShadow(outline, foot, Compose(foot, Identity, scale));
+        maps.CastShadow(outline, foot, Compose(foot, Identity, scale), 0.75f);
         maps.Occlude(foot, 1.7f * radius);
     };
     const Course& course = landscape.GetCourse();
@@ -177,7 +178,7 @@ void StrewRocks(SceneObject& parent, const Landscape& landscape, GroundMaps& map
         }
     }
     for (const Spot& spot : Spots(landscape, clearings, random, 11, 0, 100)) {
-        if (random.Value() < 0.3f * course.Ground.Cover(spot.Place.x, spot.Place.y).Rocks &&
+        if (random.Value() < 0.24f * course.Ground.Cover(spot.Place.x, spot.Place.y).Rocks &&
             maps.NormalAt(spot.Place).y > 0.86f) {
             const float radius = random.Range(0.5f, 1.4f) * Lerp(2, 5.5f, InverseLerp(28, 90, spot.Remoteness));
             place(landscape.PointAt(spot.Place), radius, radius * random.Range(0.7f, 1.3f));

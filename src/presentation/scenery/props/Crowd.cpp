@@ -2,9 +2,9 @@
 
 #include "engine/platform/Random.h"
 #include "engine/render/meshes/MeshBuilder.h"
-#include "presentation/scenery/paint/SharedPicture.h"
 #include "presentation/scenery/nature/Scatter.h"
 #include "presentation/scenery/paint/Poster.h"
+#include "presentation/scenery/paint/SharedPicture.h"
 
 namespace vellora {
 namespace {

@@ -34,8 +34,9 @@ void BuildGantry(SceneObject& parent, const PropKit& kit) {
         for (const float from : {-half + 0.6f, edge}) {
             const float width = half - 0.6f - edge;
             gantry.Signs.Quad(corner(from), corner(from) + Axis::Up * BeamHeight,
-                              corner(from + width) + Axis::Up * BeamHeight, corner(from + width), {0, 7.04f / 8},
-                              {width / (8 * BeamHeight), 1});
+                              corner(from + width) + Axis::Up * BeamHeight, corner(from + width),
+                              Prop::SignUv(Sign::Chequers, {0, 0}),
+                              Prop::SignUv(Sign::Chequers, {width / (8 * BeamHeight), 1}));
         }
     }
     kit.Erect(parent, "FinishGantry", gantry, line.Middle(), 1500);

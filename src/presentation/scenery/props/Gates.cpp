@@ -66,7 +66,8 @@ std::shared_ptr<Material> Cloth(Color color) {
     }
     poster.Block({56, 36}, {72, 92}, Livery::White, -22);
     poster.Block({56, 36}, {72, 92}, Livery::White, 22);
-    return PrintedMaterial(std::make_shared<Texture>(poster.Picture(), Sampling{TextureFilter::Mipmapped}), {.Cull = CullMode::None});
+    return PrintedMaterial(std::make_shared<Texture>(poster.Picture(), Sampling{TextureFilter::Mipmapped}),
+                           {.Cull = CullMode::None});
 }
 
 /// What all flags of one colour share.

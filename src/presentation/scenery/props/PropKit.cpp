@@ -13,7 +13,7 @@ namespace {
 using namespace engine;
 
 constexpr int SignCount = 8;
-constexpr float SignHeight = 128;
+constexpr float SignHeight = 96;
 constexpr float SignWidth = 8 * SignHeight;
 
 Vector2 CornerOf(Sign sign) {
@@ -23,11 +23,11 @@ Vector2 CornerOf(Sign sign) {
 void PaintWords(Poster& poster, Font* font, Sign sign, std::string_view words, Color ground, Color ink, Color accent) {
     const Vector2 corner = CornerOf(sign);
     poster.Block(corner, corner + Vector2(SignWidth, SignHeight), ground);
-    for (const float x : {26.0f, 66.0f, SignWidth - 116, SignWidth - 76}) {
-        poster.Block(corner + Vector2(x, 18), corner + Vector2(x + 24, SignHeight - 18), accent, 24);
+    for (const float x : {20.0f, 50.0f, SignWidth - 86, SignWidth - 56}) {
+        poster.Block(corner + Vector2(x, 14), corner + Vector2(x + 18, SignHeight - 14), accent, 18);
     }
     if (font) {
-        poster.Letter(*font, words, corner + Vector2(SignWidth, SignHeight) / 2.0f, 80, SignWidth - 290, ink);
+        poster.Letter(*font, words, corner + Vector2(SignWidth, SignHeight) / 2.0f, 60, SignWidth - 220, ink);
     }
 }
 
@@ -63,10 +63,15 @@ std::shared_ptr<Material> PrintedMaterial(std::shared_ptr<const Texture> print, 
     return material;
 }
 
+Vector2 Prop::SignUv(Sign sign, Vector2 point) {
+    // A margin keeps the neighbouring signs from bleeding in.
+    return {point.x, (static_cast<float>(sign) + Lerp(0.04f, 0.96f, point.y)) / SignCount};
+}
+
 void Prop::AddSign(Sign sign, Vector3 left, Vector3 right, float height) {
-    const float row = static_cast<float>(sign);
-    Signs.Quad(left, left + Axis::Up * height, right + Axis::Up * height, right, {0, (row + 0.04f) / SignCount},
-               {1, (row + 0.96f) / SignCount});
+
+    Signs.Quad(left, left + Axis::Up * height, right + Axis::Up * height, right, SignUv(sign, {0, 0}),
+               SignUv(sign, {1, 1}));
 }
 
 void Prop::AddFlag(Vector3 foot, Vector3 along, float height, Color color) {
@@ -76,7 +81,7 @@ void Prop::AddFlag(Vector3 foot, Vector3 along, float height, Color color) {
     const Vector3 corner = low + fly + Axis::Up * (0.12f * height);
     Solid.SetColor(Livery::White).Tube(foot, top + Axis::Up * 0.15f, 0.01f * height, 0.006f * height, 3);
     // The cloth takes the white of a sign, for its light: the sun shines through it.
-    const Vector2 white(0.5f, (static_cast<float>(Sign::WhiteBrand) + 0.08f) / SignCount);
+    const Vector2 white = SignUv(Sign::WhiteBrand, {0.5f, 0.04f});
     Signs.SetColor(color)
         .Quad(low, top, top + fly, corner, white, white)
         .Quad(corner, top + fly, top, low, white, white);
@@ -84,8 +89,8 @@ void Prop::AddFlag(Vector3 foot, Vector3 along, float height, Color color) {
 }
 
 PropKit::PropKit(World& world, const Course& course, GroundMaps* maps)
-    : course(course), maps(maps), 
-      solid(LitMaterial({1.12f, 1.1f, 1.06f})), printed(PrintedMaterial(maps ? PaintSigns(world, course) : nullptr)) {}
+    : course(course), maps(maps), solid(LitMaterial({1.12f, 1.1f, 1.06f})),
+      printed(PrintedMaterial(maps ? PaintSigns(world, course) : nullptr)) {}
 
 Vector3 PropKit::Grounded(Vector3 point) const {
     return {point.x, course.Ground.Height(point.x, point.z), point.z};

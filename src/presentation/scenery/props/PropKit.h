@@ -22,13 +22,17 @@ constexpr engine::Color DarkTimber = engine::Color::Hex(0x86522C);
 } // namespace Livery
 
 /// For cloth and boards, which stay bright whichever way they face.
-std::shared_ptr<engine::Material> PrintedMaterial(std::shared_ptr<const engine::Texture> print, engine::RenderState state = {});
+std::shared_ptr<engine::Material> PrintedMaterial(std::shared_ptr<const engine::Texture> print,
+                                                  engine::RenderState state = {});
 
 /// The printed strips, each eight times as wide as high.
 enum class Sign { Start, Checkpoint, Finish, Title, NavyBrand, OrangeBrand, WhiteBrand, Chequers };
 
 /// The shapes of one structure, in world space.
 struct Prop {
+    /// A point of a sign, from 0 to 1 each way, in the texture of all signs.
+    static engine::Vector2 SignUv(Sign sign, engine::Vector2 point);
+
     /// A sign from the bottom left to the bottom right corner, as its reader sees them.
     void AddSign(Sign sign, engine::Vector3 left, engine::Vector3 right, float height);
     /// A tall banner on a mast, which flies along the level unit vector `along`.
@@ -45,7 +49,7 @@ public:
     PropKit(engine::World& world, const Course& course, GroundMaps* maps);
 
     const Course& GetCourse() const { return course; }
-    
+
     /// The ground below or above a point.
     engine::Vector3 Grounded(engine::Vector3 point) const;
 
@@ -58,7 +62,7 @@ public:
 private:
     const Course& course;
     GroundMaps* maps;
-    
+
     std::shared_ptr<const engine::Material> solid;
     std::shared_ptr<const engine::Material> printed;
 };

@@ -1,6 +1,5 @@
 #include "presentation/scenery/props/Trackside.h"
 
-
 #include "presentation/scenery/paint/Poster.h"
 
 #include <cmath>
@@ -20,7 +19,8 @@ std::shared_ptr<Material> NetMaterial() {
     }
     poster.Block({0, Height - 9}, {Width, Height}, Livery::Red);
     poster.Block({0, 0}, {Width, 14}, Livery::Red);
-    const auto material = PrintedMaterial(std::make_shared<Texture>(poster.Picture(), Sampling{TextureFilter::Mipmapped}), RenderState::Transparent());
+    const auto material = PrintedMaterial(
+        std::make_shared<Texture>(poster.Picture(), Sampling{TextureFilter::Mipmapped}), RenderState::Transparent());
     material->Queue = RenderQueue::Transparent - 50;
     return material;
 }

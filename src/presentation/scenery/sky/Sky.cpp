@@ -30,8 +30,8 @@ std::shared_ptr<Mesh> Dome() {
 
 SkyRenderer& BuildSky(SceneObject& parent, const Image& panorama) {
     auto& sky = parent.CreateChild("Sky").Add<SkyRenderer>(Dome(), nullptr);
-    sky.Properties.SetTexture(
-        "_Panorama", Texture::GpuOnly(panorama, Sampling{TextureFilter::Linear, TextureWrap::Repeat}));
+    sky.Properties.SetTexture("_Panorama",
+                              Texture::GpuOnly(panorama, Sampling{TextureFilter::Linear, TextureWrap::Repeat}));
     return sky;
 }
 

@@ -66,7 +66,8 @@ std::vector<AdaptiveTerrain::Triangle> AdaptiveTerrain::Subdivide(const Landscap
         if (side < ShortestSplit) {
             return None;
         }
-        const std::uint64_t key = std::uint64_t{std::min(triangle.Left, triangle.Right)} << 32 | std::max(triangle.Left, triangle.Right);
+        const std::uint64_t key =
+            std::uint64_t{std::min(triangle.Left, triangle.Right)} << 32 | std::max(triangle.Left, triangle.Right);
         if (const auto partner = waiting.extract(key)) {
             splits.push_back({partner.mapped()});
         } else if (landscape.DistanceToLine(OnMap(from + to) / 2.0f) < DetailReach(side)) {

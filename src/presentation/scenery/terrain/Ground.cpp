@@ -3,8 +3,8 @@
 #include "engine/physics/MeshCollider.h"
 #include "framework/tracks/course/Shaping.h"
 #include "presentation/SceneLayers.h"
-#include "presentation/scenery/paint/SharedPicture.h"
 #include "presentation/scenery/paint/Fractals.h"
+#include "presentation/scenery/paint/SharedPicture.h"
 
 #include <cmath>
 

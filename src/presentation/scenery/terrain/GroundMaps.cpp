@@ -138,10 +138,12 @@ Vector4 GroundMaps::ValleyChannels(int x, int y) const {
     // Gullies and ribs too small for the mesh, which are rougher where it is steeper.
     const Vector2 rough(Fractals::Clouds(3, place / 50.0f, 3), Fractals::Waves(8, place / 24.0f));
     normal = glm::normalize(normal + Vector3(rough.x, 0, 0.5f * rough.y) * (0.07f + 1.3f * (1 - normal.y)));
-    float rock = Shaping::SmoothStep(0.2f, 0.46f, 1 - normal.y - 0.12f * hollowness);
+    float rock = Shaping::SmoothStep(0.15f, 0.42f, 1 - normal.y - 0.2f * hollowness);
     // Close by it would look painted on; boulders stand there instead.
-    rock *= rock > 0 ? Shaping::SmoothStep(130, 420, landscape.DistanceToLine(place)) : 0;
-    const float light = Brightness(normal) * sunlight.At(x, y) * (1 - valleyShadows.At(x, y));
+    rock *= rock > 0 ? Shaping::SmoothStep(100, 300, landscape.DistanceToLine(place)) : 0;
+    const float drifts = 0.13f * rough.x + 0.05f * rough.y - 0.22f * hollowness;
+    const float light =
+        Clamp01(Brightness(normal) * (0.96f + 1.3f * drifts)) * sunlight.At(x, y) * (1 - valleyShadows.At(x, y));
     const float turnedAway = -glm::dot(OnMap(normal), OnMap(landscape.Sun()));
     return {light, ForestAt(place), rock, (0.7f * hollowness + 1.1f * turnedAway - 0.2f) * (1 - light)};
 }
@@ -196,7 +198,7 @@ Stencil GroundMaps::SprayDye() const {
     float distance = CentreLine::StartDistance;
     for (const CourseSection& section : course.Description.Sections) {
         for (int stripe = 0; section.StartsWithJump && stripe < 4; ++stripe) {
-            bar(distance - 2 - 5 * static_cast<float>(stripe), 1.1f, 0.9f);
+            bar(distance - 2 - 5 * static_cast<float>(stripe), 0.9f, 0.7f);
         }
         distance += section.Length;
     }
