@@ -10,6 +10,7 @@
 #include "race/SimulationManager.h"
 #include "race/flow/CleanupCallbacks.h"
 #include "race/gates/GameRaceWorld.h"
+#include "race/recorder/DaReManager.h"
 
 namespace vellora {
 
@@ -51,6 +52,7 @@ void HostGameManager::InitCameras(const RaceCamerasFactory& makeCameras) {
 }
 
 void HostGameManager::PhysicsStep() {
+    DaReManager::PhysicsStep(host);
     if (raceCameras) {
         raceCameras->StepPhysic(F64::FromFloat(engine::Time::FixedDelta));
     }

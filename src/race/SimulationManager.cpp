@@ -11,6 +11,7 @@
 #include "race/TrackPhysics.h"
 #include "race/controls/MobileInput.h"
 #include "race/flow/CleanupCallbacks.h"
+#include "race/recorder/DaReManager.h"
 #include "simulation/GameSimulation.h"
 
 // The host's life: set-up, start, restart and status. The steps are in SimulationManagerSteps.cpp.
@@ -147,6 +148,7 @@ void SimulationManager::StartRace(bool skipStartAnimation) {
     SetStatus(SimulationStatus::Running);
     player.Simulation->StartGame(skipStartAnimation);
     StartGhost(skipStartAnimation);
+    DaReManager::StartGame(*this);
 }
 
 void SimulationManager::RefreshSkiSettings() {

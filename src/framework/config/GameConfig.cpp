@@ -75,6 +75,7 @@ GameConfig::GameConfig(CoreConfig* coreConfig)
                                  "Apple's sign-in page; blank for the server's stand-in"),
       InternalCertificateThumbprint(*this, "internalCertificateThumbprint", "",
                                     "SHA-1 of a server certificate to trust without an authority"),
-      OfficialCertificateThumbprint(*this, "officialCertificateThumbprint", "", "SHA-1 of a second such certificate") {}
+      OfficialCertificateThumbprint(*this, "officialCertificateThumbprint", "", "SHA-1 of a second such certificate"),
+      CryptoTextKey(*this, "cryptoTextKey", "", "The 24 bytes, in hexadecimal, that EncodeTdesUtf8 encrypts with") {}
 
 } // namespace vellora

@@ -59,6 +59,9 @@ struct GameConfig : Korvel::Config::Root {
     String AppleAuthorizationEndpoint;
     String InternalCertificateThumbprint;
     String OfficialCertificateThumbprint;
+
+    // The cryptography toolkit
+    String CryptoTextKey;
 };
 
 } // namespace vellora

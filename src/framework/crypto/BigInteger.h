@@ -95,7 +95,8 @@ public:
     /// `b` must be odd and positive.
     static int Jacobi(BigInteger a, BigInteger b);
     /// U(k), V(k) and Q^k, modulo an odd `n`.
-    static std::array<BigInteger, 3> LucasSequence(const BigInteger& P, const BigInteger& Q, const BigInteger& k, const BigInteger& n);
+    static std::array<BigInteger, 3> LucasSequence(const BigInteger& P, const BigInteger& Q, const BigInteger& k,
+                                                   const BigInteger& n);
 
     /// Each has exactly that many bits.
     static BigInteger genRandomBits(int bits, engine::Random& rand);

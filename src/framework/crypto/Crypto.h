@@ -43,16 +43,19 @@ std::string EncodeTdesUtf8(std::string_view plain, const Korvel::Config::String&
 namespace BigEndianBuffer {
 
 template <std::unsigned_integral Word>
-void BlockCopy(std::span<const Word> src, std::size_t srcOffset, MutableBytes dst, std::size_t dstOffset, std::size_t countBytes) {
+void BlockCopy(std::span<const Word> src, std::size_t srcOffset, MutableBytes dst, std::size_t dstOffset,
+               std::size_t countBytes) {
     const auto words = Slice(src, srcOffset, (countBytes + sizeof(Word) - 1) / sizeof(Word));
     const auto bytes = Slice(dst, dstOffset, countBytes);
     for (std::size_t index = 0; index < countBytes; ++index) {
-        bytes[index] = static_cast<std::uint8_t>(words[index / sizeof(Word)] >> 8 * (sizeof(Word) - 1 - index % sizeof(Word)));
+        bytes[index] =
+            static_cast<std::uint8_t>(words[index / sizeof(Word)] >> 8 * (sizeof(Word) - 1 - index % sizeof(Word)));
     }
 }
 
 template <std::unsigned_integral Word>
-void BlockCopy(ByteView src, std::size_t srcOffset, std::span<Word> dst, std::size_t dstOffset, std::size_t countBytes) {
+void BlockCopy(ByteView src, std::size_t srcOffset, std::span<Word> dst, std::size_t dstOffset,
+               std::size_t countBytes) {
     ByteView rest = Slice(src, srcOffset, countBytes);
     for (Word& word : Slice(dst, dstOffset, (countBytes + sizeof(Word) - 1) / sizeof(Word))) {
         const std::size_t present = std::min(rest.size(), sizeof(Word));

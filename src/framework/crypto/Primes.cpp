@@ -67,7 +67,8 @@ bool PassesEuler(const BigInteger& n, const BigInteger& base) {
     return symbol != 0 && base.modPow(n >> 1, n) == Modulo(symbol, n);
 }
 
-bool PassesRounds(const BigInteger& n, int rounds, engine::Random& random, bool (*passes)(const BigInteger&, const BigInteger&)) {
+bool PassesRounds(const BigInteger& n, int rounds, engine::Random& random,
+                  bool (*passes)(const BigInteger&, const BigInteger&)) {
     if (const auto answer = Obvious(n)) {
         return *answer;
     }
@@ -146,7 +147,8 @@ int BigInteger::Jacobi(BigInteger a, BigInteger b) {
     return b == 1 ? symbol : 0;
 }
 
-std::array<BigInteger, 3> BigInteger::LucasSequence(const BigInteger& P, const BigInteger& Q, const BigInteger& k, const BigInteger& n) {
+std::array<BigInteger, 3> BigInteger::LucasSequence(const BigInteger& P, const BigInteger& Q, const BigInteger& k,
+                                                    const BigInteger& n) {
     const auto half = [&n](const BigInteger& value) {
         const BigInteger rest = Modulo(value, n);
         return (rest.TestBit(0) ? rest + n : rest) >> 1;

@@ -8,7 +8,8 @@ namespace vellora::Cryptography {
 /// Textbook RSA on single big-endian blocks, without padding.
 class RSAKey {
 public:
-    RSAKey(const BigInteger& exponent, const BigInteger& modulus, bool isPrivate) : pri(isPrivate), r(exponent), n(modulus) {}
+    RSAKey(const BigInteger& exponent, const BigInteger& modulus, bool isPrivate)
+        : pri(isPrivate), r(exponent), n(modulus) {}
 
     std::size_t plainBlockSize() const { return static_cast<std::size_t>(std::max(n.bitCount() - 1, 0) / 8); }
     std::size_t cipherBlockSize() const { return plainBlockSize() + 1; }

@@ -39,7 +39,8 @@ std::uint64_t TripleDes(const std::array<std::uint8_t, 24>& keys, Direction dire
     std::array<std::uint8_t, DesBlock> bytes{};
     Crypto::writeBytes(block, bytes, 0, DesBlock);
     int written = 0;
-    if (!EVP_CipherInit_ex(cipher.get(), EVP_des_ede3_ecb(), nullptr, keys.data(), nullptr, direction == Direction::Encrypt) ||
+    if (!EVP_CipherInit_ex(cipher.get(), EVP_des_ede3_ecb(), nullptr, keys.data(), nullptr,
+                           direction == Direction::Encrypt) ||
         !EVP_CIPHER_CTX_set_padding(cipher.get(), 0) ||
         !EVP_CipherUpdate(cipher.get(), bytes.data(), &written, bytes.data(), DesBlock)) {
         throw std::runtime_error("Triple DES is not available.");

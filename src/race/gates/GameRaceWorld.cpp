@@ -1,11 +1,13 @@
 #include "race/gates/GameRaceWorld.h"
 
+#include "engine/scene/World.h"
 #include "framework/Systems.h"
 #include "framework/settings/SettingsManager.h"
 #include "framework/tracks/DMathUtil.h"
 #include "framework/util/Lists.h"
 #include "race/SimulationManager.h"
 #include "race/gates/Gate.h"
+#include "race/recorder/DaReManager.h"
 
 namespace vellora {
 namespace {
@@ -51,6 +53,16 @@ void GameRaceWorld::Update() {
             gate->SetShowPillars(index >= current && index - current < shown);
         }
     }
+}
+
+void GameRaceWorld::Reset() {
+    Recording::DaRe& recorder = host.GetWorld().Shared<DaRes>().input;
+    const bool wasRecording = recorder.isRecording();
+    recorder.end();
+    if (wasRecording && recorder.stream) {
+        recorder.stream->saveToFile("race");
+    }
+    recorder.close();
 }
 
 void GameRaceWorld::ResetFlagPairs() {

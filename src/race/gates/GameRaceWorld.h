@@ -32,6 +32,8 @@ public:
     /// Shows the pillars of the next few gates, and of no others.
     void Update();
     void ResetFlagPairs();
+    /// Ends the determinism recorder's pass, and saves a recording as "race" in the working folder.
+    void Reset();
     /// An index that is no gate's is ignored.
     void ResetFlagPair(int index);
     void OnFlagHit(const FlagHitEvent& hit);

@@ -33,7 +33,8 @@ void DaReManager::PhysicsStep(const SimulationManager& host) {
     Recording::DaRe& recorder = host.GetWorld().Shared<DaRes>().input;
     recorder.checkReplayEnd();
     std::string marker;
-    recorder.process(marker, [&host] { return fmt::format("StepPhysics {0}", host.GetSimulationData().PhysicsStepCounter); });
+    recorder.process(marker,
+                     [&host] { return fmt::format("StepPhysics {0}", host.GetSimulationData().PhysicsStepCounter); });
 }
 
 } // namespace vellora
