@@ -11,5 +11,7 @@ constexpr int Sun = 9;
 constexpr int Glare = 10;
 constexpr int Player = 11;
 constexpr int GhostVisualization = 12;
+/// The opponent before a race, whom only the camera of the picker sees.
+constexpr int Portrait = 20;
 
 } // namespace vellora::SceneLayer

@@ -30,6 +30,8 @@ void BuildMenuScene(engine::SceneObject& root) {
     BuildStartupView(root);
     BuildMainMenuView(root, stage);
     BuildTrackSelectionView(root);
+    BuildMatchmakingViews(root);
+    BuildGhostDownloadViews(root);
     BuildLoadingView(root);
 }
 

@@ -13,7 +13,7 @@ void SetUpPresentation(Composition& game) {
     RegisterSkierAssets(game.World, game.Use<engine::Folders>().Content());
     game.World.Provide<IRaceFacts>(game.Make<RaceFacts>());
     game.AddObject("MainCamera", [&](engine::SceneObject& root) {
-        root.Add<engine::Camera>();
+        root.Add<engine::Camera>().CullingMask &= ~engine::MaskOf(SceneLayer::Portrait);
         root.Add<engine::CameraBrain>();
         game.Root.CameraSystem = &root.Add<CameraSystem>();
     });

@@ -2,7 +2,9 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/render/gpu/Texture.h"
+#include "framework/Systems.h"
 #include "framework/tracks/TrackList.h"
+#include "progression/profile/PlayerProfileManager.h"
 #include "ui/common/Kit.h"
 
 namespace vellora {
@@ -14,6 +16,12 @@ std::shared_ptr<const T> LoadIfListed(engine::Assets& assets, const std::string&
 }
 
 } // namespace
+
+RaceResult PersonalBestOn(std::string_view trackName) {
+    PlayerProfileManager* profiles = Systems::Get().PlayerProfileManager;
+    PlayerProfile* profile = profiles ? profiles->GetPlayerProfile() : nullptr;
+    return profile ? profile->GetProfileDataForTrack(trackName).PersonalBest : RaceResult();
+}
 
 engine::Widget& Logo(Parent parent, float size) {
     auto& logo = Named("Logo", Row(parent, size * 0.16f));

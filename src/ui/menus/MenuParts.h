@@ -4,7 +4,11 @@
 
 namespace vellora {
 
+struct RaceResult;
 struct TrackIdentifier;
+
+/// The profile's. Its time is zero when the track was never finished, and while there is no profile.
+RaceResult PersonalBestOn(std::string_view trackName);
 
 /// The game's name and sign. `size` is that of the letters.
 engine::Widget& Logo(Parent parent, float size);

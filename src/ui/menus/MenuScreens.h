@@ -14,5 +14,9 @@ void BuildStartupView(engine::SceneObject& root);
 void BuildMainMenuView(engine::SceneObject& root, const MenuStage& stage);
 void BuildTrackSelectionView(engine::SceneObject& root);
 void BuildLoadingView(engine::SceneObject& root);
+/// The search for an opponent, and the presentation of the two.
+void BuildMatchmakingViews(engine::SceneObject& root);
+/// The pop-ups of a ghost that comes by a link.
+void BuildGhostDownloadViews(engine::SceneObject& root);
 
 } // namespace vellora

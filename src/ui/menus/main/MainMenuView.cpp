@@ -1,7 +1,9 @@
 #include "ui/common/Kit.h"
 #include "ui/common/components/DetectHardwareButtons.h"
+#include "ui/common/components/ShardsHolder.h"
 #include "ui/menus/MenuParts.h"
 #include "ui/menus/MenuScreens.h"
+#include "ui/menus/main/PlayerProfileInfoSetter.h"
 #include "ui/menus/main/SuspendAppHandler.h"
 #include "ui/menus/stage/MenuStage.h"
 #include "ui/menus/stage/SkierMenuRotator.h"
@@ -46,6 +48,12 @@ void BuildTiles(engine::Widget& tiles) {
 
 void BuildCorner(engine::Widget& corner) {
     OfflineIndicator(corner);
+    auto& player = Plate(corner, "Player");
+    player.SetHeight(Theme::Touch).SetMaxWidth(480.0f);
+    Icon(player, "account-circle", 48.0f);
+    auto& name = Named("Name", Strong(player));
+    name.Object().Add<PlayerProfileInfoSetter>(name);
+    ShardsPlate(corner);
 
     IconButton(corner, "News", "newspaper").OnClick(GoTo(Phases::Popup::News));
 
@@ -57,6 +65,9 @@ void BuildWays(Parent parent) {
     auto& race = WayButton(ways, "Race", "Menu: Race", "flag-checkered", Theme::PrimaryBox, 72.0f);
     race.AddHotkey(engine::Key::Enter).OnClick(GoTo(Phases::MainMenu::TrackSelection));
     SlideIn(race.SetHeight(176.0f), {-80.0f, 0.0f});
+
+    auto& duel = WayButton(ways, "Duel", "Menu: Duel", "sword", Theme::SecondaryBox, 48.0f);
+    SlideIn(duel.OnClick(GoTo(Phases::MainMenu::Matchmaking)).SetHeight(128.0f), {-80.0f, 0.0f}, 0.05f);
 
     auto& tiles = Grid(ways, 3);
     SlideIn(tiles, {-80.0f, 0.0f}, 0.1f);

@@ -2,7 +2,6 @@
 
 #include "engine/render/cameras/VirtualCamera.h"
 #include "framework/Systems.h"
-#include "framework/phases/Phases.h"
 #include "framework/startup/Startup.h"
 #include "framework/tracks/course/Course.h"
 #include "presentation/scenery/CourseScenery.h"
@@ -20,6 +19,10 @@ namespace {
 using engine::SceneObject;
 using engine::Vector3;
 
+/// Metres along the centre line and to the right of it: a gentle place with an open view on the first course.
+constexpr float SpotDistance = 654;
+constexpr float SpotOffset = 12;
+
 /// Keeps the mountain out of the way of a track's, and the skier hidden until there is a profile to dress from.
 class StageHand final : public engine::Component {
 public:
@@ -31,7 +34,8 @@ private:
 
     void OnFrame() override {
         const Systems& systems = Systems::Get();
-        const bool isCovered = systems.IsCurrentPhase(Phases::MainMenu::Loading) && systems.SceneLoader->LoadProgress();
+        // Half way through a load, the screen in front has become opaque and the track is still to be built.
+        const bool isCovered = systems.SceneLoader->LoadProgress().value_or(0.0f) >= 0.5f;
         stage->SetActive(!SimulationManager::Instance() && !isCovered);
         skier->SetActive(systems.Startup->IsComplete());
     }
@@ -66,10 +70,11 @@ MenuStage BuildMenuStage(SceneObject& parent, const Course& course) {
     BuildScenery(stage, course);
 
     SceneObject& spot = stage.CreateChild("Spot");
-    spot.GetTransform().SetPose(course.EndPose.Position, engine::LookRotation(-course.EndPose.Forward));
+    // The skier has his back to the valley, so that the camera looks past him at the ranges beyond it.
+    spot.GetTransform().SetPose(course.Ground.PointAt(SpotDistance, SpotOffset), engine::AngleAxis(176, engine::Axis::Up));
     SceneObject& camera = spot.CreateChild("MenuCamera");
     camera.Add<engine::VirtualCamera>(10, 38.0f);
-    camera.Add<CameraSway>(Vector3(1.6f, 1.0f, 3.9f), Vector3(0.85f, 1.05f, -0.3f));
+    camera.Add<CameraSway>(Vector3(1.6f, 1.4f, 4.1f), Vector3(0.85f, 1.02f, -0.3f));
 
     SceneObject& skier = spot.CreateChild("MenuSkier");
     BuildSkierFigure(skier);

@@ -2,7 +2,7 @@
 
 #include "framework/Systems.h"
 #include "framework/tracks/TrackList.h"
-#include "ghost/RaceGameData.h"
+#include "simulation/RaceResult.h"
 #include "ui/menus/MenuParts.h"
 #include "ui/menus/tracks/TrackSelectionScrollView.h"
 #include "ui/race/hud/MissedFlagCounter.h"
@@ -57,7 +57,7 @@ void TrackSelectionScreen::ShowRandomCard() {
 }
 
 void TrackSelectionScreen::ShowTrack(const TrackIdentifier& track) {
-    const RaceResult best{};
+    const RaceResult best = PersonalBestOn(track.TrackName);
     ShowFlag(*flag, track);
     trackName->SetText(track.LocalizedTrackName);
     trackTimeBronze->SetText(track.TrackSoReference.BronzeTime.ToString());
@@ -69,6 +69,7 @@ void TrackSelectionScreen::ShowTrack(const TrackIdentifier& track) {
 
 void TrackSelectionScreen::ShowPersonalBest(const RaceResult& best) {
     const bool hasFinished = best.Time != Racetime();
+    personalTime->SetOpacity(hasFinished ? 1.0f : 0.35f);
     missedGate->Object().SetActive(hasFinished);
     missedGate->SetMissedFlags(best.MissedFlagCount);
     const auto beats = [&](Racetime Track::*medal) {

@@ -1,6 +1,7 @@
 #include "presentation/audio/AudioButtonOnClick.h"
 #include "presentation/audio/Sounds.h"
 #include "ui/common/Kit.h"
+#include "ui/menus/opponents/GhostSelectionMenu.h"
 #include "ui/race/RaceScreens.h"
 #include "ui/race/controls/ControlPanels.h"
 #include "ui/race/hud/RaceDisplays.h"
@@ -8,24 +9,6 @@
 #include "ui/race/menus/IngameMenuHandler.h"
 
 namespace vellora {
-namespace {
-
-void BuildOpponentCard(engine::Widget& parent) {
-    auto& card = Named("Opponent", Card(parent));
-    card.SetWidth(520.0f).SetAlign(Align::End).SetSpacing(Theme::Gap).SetPadding(32.0f);
-    auto& info = parent.Object().Add<GhostInfoSetter>();
-    info.infoUi = card.Object();
-
-    Caption(card, Text("Race: Opponent"));
-    auto& name = Row(card);
-    Icon(name, "ghost", Theme::IconSize, Theme::Glacier);
-    info.nameText = Named("Name", Strong(name));
-    auto& result = Row(card, Theme::Loose);
-    info.timeText = Stat(result, "Result", Text("Race: Time"));
-    info.missedFlagText = Stat(result, "Missed", Text("Race: Missed Gates"));
-}
-
-} // namespace
 
 void BuildPreRaceView(engine::SceneObject& root) {
     auto& screen = Screen(root, "PreRace", {Phases::Race::PreRace});
@@ -36,7 +19,7 @@ void BuildPreRaceView(engine::SceneObject& root) {
     menu.HiddenInTutorial = {page.Back.Object()};
     OfflineIndicator(page.Corner);
 
-    BuildOpponentCard(page.Body.SetAlignment(Align::End, Align::Stretch));
+    BuildOpponentPicker(page.Body.SetAlignment(Align::End, Align::Stretch));
 
     BuildKeyLegend(page.Footer);
     Spacer(page.Footer);
