@@ -106,7 +106,7 @@ void Journey::SelectTrack(std::string_view trackName) {
     throw DriverError("The track selection does not offer " + std::string(trackName));
 }
 
-void Journey::EnterTrack(std::string_view trackName) {
+void Journey::EnterTrack(std::string_view trackName, Opponent opponent) {
     if (TrackNamed(GetWorld(), trackName).IsTutorial) {
         ReachMainMenu();
         LoadTrack(trackName);
@@ -116,6 +116,9 @@ void Journey::EnterTrack(std::string_view trackName) {
     }
     WaitForPhase(MainMenu::Ingame);
     WaitForPhase(Race::PreRace);
+    if (opponent == Opponent::None && Host().GhostData) {
+        Tap("Opponent/Previous");
+    }
 }
 
 void Journey::LoadTrack(std::string_view trackName) {

@@ -26,6 +26,9 @@ struct JourneyOptions {
     bool NewPlayer = false;
 };
 
+/// `Offered` leaves the picker on its first choice, a challenger. It returns to that before every further race.
+enum class Opponent { None, Offered };
+
 /// Makes the game before the driver that plays it.
 struct LaunchedGame {
     LaunchedGame(const std::filesystem::path& home, const JourneyOptions& options);
@@ -58,7 +61,7 @@ public:
     /// From any of those places to the track selection, with the carousel on that track.
     void SelectTrack(std::string_view trackName);
     /// From any of those places to the screen before the race, through the menus if they offer the track.
-    void EnterTrack(std::string_view trackName);
+    void EnterTrack(std::string_view trackName, Opponent opponent = Opponent::None);
     /// Loads a track as the menus do, without going through them.
     void LoadTrack(std::string_view trackName);
     /// From the screen before the race until the skier is in control.

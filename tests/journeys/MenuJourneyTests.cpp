@@ -1,5 +1,11 @@
+#include "engine/platform/VirtualPlatform.h"
 #include "journeys/Journey.h"
+#include "progression/profile/PlayerProfileManager.h"
+#include "race/RaceHandler.h"
+#include "race/flow/SceneLoader.h"
 #include "support/ErrorCapture.h"
+#include "ui/menus/opponents/GhostSelectionMenu.h"
+#include "ui/menus/tracks/TrackSelectionScrollView.h"
 
 #include <gmock/gmock.h>
 
@@ -9,9 +15,15 @@ namespace {
 using namespace Phases;
 using engine::Key;
 
-TEST(MenuJourney, TheKeysLeadFromTheLaunchToARaceAndBack) {
-    const TemporaryFolder home;
-    const ErrorCapture errors;
+class MenuJourney : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_THAT(errors.Lines(), testing::IsEmpty()); }
+
+    TemporaryFolder home;
+    ErrorCapture errors;
+};
+
+TEST_F(MenuJourney, TheKeysLeadFromTheLaunchToARaceAndBack) {
     Journey game(home.Path());
     game.Capture("startup", 0.35);
     game.ReachMainMenu();
@@ -37,7 +49,157 @@ TEST(MenuJourney, TheKeysLeadFromTheLaunchToARaceAndBack) {
         game.WaitForPhase(back);
     }
     EXPECT_FALSE(SimulationManager::Instance());
-    EXPECT_THAT(errors.Lines(), testing::IsEmpty());
+}
+
+TEST_F(MenuJourney, TheCarouselWrapsAndTurnsOnALongDragOnly) {
+    Journey game(home.Path());
+    game.PointerId = 1;
+    game.SelectTrack("Larchmeadow");
+    const auto& carousel = game.Find<TrackSelectionScrollView>("Carousel");
+    const int last = carousel.GetTrackCount() - 1;
+    // A fifth of the screen is 256 pixels.
+    const std::pair<float, int> drags[] = {{-200, 0}, {-260, 1}, {260, 0}, {260, last}, {-260, 0}};
+    for (const auto& [pixels, index] : drags) {
+        game.Drag("Carousel", {pixels, 0});
+        game.Wait(1.5);
+        EXPECT_EQ(carousel.CurrentIndex(), index) << pixels;
+        EXPECT_NEAR(game.Find<engine::ScrollView>("Carousel").NormalizedPosition() * static_cast<float>(last), index,
+                    0.001);
+    }
+
+    game.Tap("TrackSelection/Previous");
+    game.Capture("track-selection-random", 1);
+    EXPECT_EQ(game.TextOf("TrackSelection/TrackName"), "Random course");
+    EXPECT_FALSE(game.IsShown("PersonalBest"));
+    game.Root().GlobalData.Post(GhostDataPair::GlobalGhostPathKey, std::string("a.ghost"));
+    game.Tap("Go");
+    EXPECT_EQ(game.Root().GlobalData.Peek<std::string>(GhostDataPair::GlobalGhostPathKey), "");
+    game.WaitForPhase(MainMenu::Ingame);
+    EXPECT_FALSE(game.Host().GetParameters().TutorialIsActive);
+}
+
+TEST_F(MenuJourney, MedalsCompareTimesOnlyAndAnUnracedTrackHasNone) {
+    Journey game(home.Path());
+    game.ReachMainMenu();
+    const Track& track = game.GetWorld().Use<TrackList>().FindIdentifierForTrackName("Glasswall")->TrackSoReference;
+    game.Root().PlayerProfileManager->Profile().GetProfileDataForTrack("Glasswall").PersonalBest = {track.SilverTime,
+                                                                                                    2};
+    const auto medals = [&game] {
+        std::string won;
+        for (const std::string medal : {"Bronze", "Silver", "Gold"}) {
+            won += game.Find("Details/" + medal + "/Disc").Opacity() == 1.0f ? medal : "";
+        }
+        return won;
+    };
+
+    game.SelectTrack("Glasswall");
+    game.Capture("track-selection-raced", 1);
+    EXPECT_EQ(medals(), "BronzeSilver");
+    EXPECT_EQ(game.TextOf("PersonalBest/Time"), track.SilverTime.ToString());
+    EXPECT_EQ(game.TextOf("PersonalBest/MissedGates"), "2");
+    game.Tap("TrackSelection/Next");
+    EXPECT_EQ(medals(), "");
+    EXPECT_FALSE(game.IsShown("PersonalBest/MissedGates"));
+}
+
+TEST_F(MenuJourney, ThePickerOffersAChallengerTheOwnGhostAndRacingAlone) {
+    Journey game(home.Path());
+    game.EnterTrack("Larchmeadow", Opponent::Offered);
+    game.Capture("pre-race-challenger", 1.5);
+    EXPECT_EQ(game.TextOf("Opponent/Name"), "Benno Rauch");
+    EXPECT_EQ(game.Host().GhostNick(), "Benno Rauch");
+    game.Tap("Opponent/Next");
+    game.Capture("pre-race-solo");
+    EXPECT_EQ(game.Host().GhostData, nullptr);
+    game.Tap("Opponent/Next");
+    game.RaceToFinish();
+    const RaceResult best = game.Host().PlayerRaceData().Round.Result;
+
+    game.Host().GetRaceHandler().RestartRace(HostGameManager::RestartMode::ShowIntro);
+    game.WaitFor("Opponent/Next");
+    game.Wait(0.5);
+    using enum GhostType;
+    const auto& entries = game.Host().Object().Root().GetInChildren<GhostSelectionMenu>()->Entries();
+    const auto is = [](GhostType type) { return testing::Field(&GhostSelectionEntry::GhostType, type); };
+    ASSERT_THAT(entries, testing::ElementsAre(is(SoloRacePlaceholder), is(PremadeChallenger), is(PlayerGhost),
+                                              is(PremadeChallenger)));
+    EXPECT_EQ(game.Host().GhostData, entries[1].GhostDataPair);
+    game.PressKey(Key::Right);
+    game.Capture("pre-race-own-ghost", 1.5);
+    game.StartRace();
+    EXPECT_EQ(game.Host().RacingGhost()->Result(), best);
+}
+
+TEST_F(MenuJourney, ADuelCanBeCancelledOrLeadsToThePresentedRival) {
+    Journey game(home.Path());
+    game.ReachMainMenu();
+    game.Tap("MainMenu/Duel");
+    game.Capture("duel-search", 1);
+    game.PressKey(Key::Escape);
+    game.Wait(4);
+    EXPECT_TRUE(game.Root().IsCurrentPhase(MainMenu::Main));
+    EXPECT_FALSE(SimulationManager::Instance());
+
+    game.Tap("MainMenu/Duel");
+    game.WaitForPhase(MainMenu::PresentOpponent);
+    game.Capture("duel-versus", 2.4);
+    const std::string rival = game.TextOf("Rival/Name");
+    game.WaitForPhase(MainMenu::Ingame);
+    EXPECT_EQ(game.Host().GhostNick(), rival);
+    EXPECT_EQ(game.Root().GlobalData.Peek<GameMode>(), GameMode::COMPETITIVE);
+}
+
+TEST_F(MenuJourney, ALoadThatFailsAtOnceStillReturnsToTheMainMenu) {
+    Journey game(home.Path());
+    game.Root().SceneLoader->LeadInSeconds = 0;
+    for (const TrackIdentifier& track : game.GetWorld().Use<TrackList>().TrackIdentifiers()) {
+        game.GetWorld().Scenes().Register(track.TrackReference,
+                                          [](engine::SceneObject&) { throw std::runtime_error("broken"); });
+    }
+    const auto expectReturn = [&] {
+        game.WaitForPhase(Popup::TrackLoadFailed);
+        game.Tap("TrackLoadFailed/OK");
+        game.WaitForPhase(MainMenu::Main);
+        errors.Clear();
+    };
+    game.SelectTrack("Firwood");
+    game.Tap("Go");
+    expectReturn();
+    game.Tap("MainMenu/Duel");
+    expectReturn();
+}
+
+TEST_F(MenuJourney, EscapeMinimisesOnlyFromTheBareMainMenu) {
+    Journey game(home.Path());
+    game.ReachMainMenu();
+    const auto& platform = dynamic_cast<engine::VirtualPlatform&>(game.GetWorld().Use<engine::Platform>());
+    game.Root().SetGamePhase(Popup::InterruptedRace);
+    game.Wait(0.5);
+    game.PressKey(Key::Escape);
+    game.Wait(0.5);
+    EXPECT_FALSE(platform.IsInBackground);
+    game.PressKey(Key::Escape);
+    EXPECT_TRUE(platform.IsInBackground);
+}
+
+TEST_F(MenuJourney, ADragThatBeginsOnTheSkierTurnsHimUntilTheMenuIsLeft) {
+    Journey game(home.Path());
+    game.ReachMainMenu();
+    game.Wait(0.5);
+    const engine::Transform& pivot =
+        game.GetWorld().Permanent().Find("MenuSkier")->Find("Rotation Point")->GetTransform();
+    const auto facing = [&pivot] { return (pivot.LocalRotation() * engine::Axis::Forward).x; };
+
+    game.Point(engine::PointerPhase::Down, {20, 300});
+    game.Point(engine::PointerPhase::Move, {900, 300});
+    game.Point(engine::PointerPhase::Move, {930, 300});
+    game.Point(engine::PointerPhase::Up, {930, 300});
+    EXPECT_EQ(facing(), 0);
+    game.Drag("MainMenu/Skier", {90, 0});
+    EXPECT_NEAR(facing(), -1, 0.02);
+    game.Tap("MainMenu/Race");
+    game.Wait(0.5);
+    EXPECT_NEAR(facing(), 0, 0.001);
 }
 
 } // namespace

@@ -28,6 +28,7 @@ TEST_F(OnlineJourney, OnlyTheFirstStartNeedsTheServer) {
     {
         Journey game(home.Path(), {.Server = &server});
         game.WaitForPhase(Popup::Offline);
+        game.Capture("offline");
         game.Wait(30);
         EXPECT_FALSE(game.Root().Startup->IsComplete());
         server.Start();

@@ -80,7 +80,8 @@ void BuildProgress(Parent root, GhostDownloadFinished& download) {
     auto& status = Body(row);
     status.SetGrow();
     const auto describe = [&status] {
-        status.SetText(Text(ActiveDuring{Popup::GhostVerifying}.IsActive() ? "Ghost: Verifying" : "Ghost: Downloading"));
+        status.SetText(
+            Text(ActiveDuring{Popup::GhostVerifying}.IsActive() ? "Ghost: Verifying" : "Ghost: Downloading"));
     };
     screen.Object().Get<ActiveInPhase>()->OnActivated.Subscribe(describe).Detach();
     AddCancel(card.Buttons, download);

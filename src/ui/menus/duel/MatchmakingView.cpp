@@ -54,8 +54,10 @@ void BuildPresentation(Parent parent, const TrackIdentifier& track, MatchmakingS
     const Duellist player = BuildDuellist(row, "Player", Text("Duel: You"), "account", Theme::Accent, -600.0f);
     PopIn(Display(row, Text("Duel: Versus")), 2.5f, 0.35f);
     const Duellist rival = BuildDuellist(row, "Rival", Text("Opponent: Challenger"), "ghost", Theme::Glacier, 600.0f);
-    auto& ready = Heading(column, Text("Duel: Ready")).Object().Add<engine::Transition>(
-        engine::Transition::Settings{.IntroSeconds = ReadySeconds, .IntroDelay = ReadyDelaySeconds});
+    auto& ready = Heading(column, Text("Duel: Ready"))
+                      .Object()
+                      .Add<engine::Transition>(
+                          engine::Transition::Settings{.IntroSeconds = ReadySeconds, .IntroDelay = ReadyDelaySeconds});
     controller.WhileAlive(ready.IntroFinished.Subscribe(controller, &MatchmakingScreenController::NotifyIntroFinished));
 
     const auto fill = [&picture, &track, player, rival] {
@@ -64,7 +66,8 @@ void BuildPresentation(Parent parent, const TrackIdentifier& track, MatchmakingS
         ShowThumbnail(picture, track);
         player.Show(systems.PlayerProfileManager->Profile().DisplayName(), best);
         // The one whom the picker will offer first.
-        const auto candidates = FindChallengers(systems.GhostChallengerContainers, track.TrackName, GameConstants::WEATHER);
+        const auto candidates =
+            FindChallengers(systems.GhostChallengerContainers, track.TrackName, GameConstants::WEATHER);
         if (const GhostChallenger* harder = ChooseChallengers(candidates, best, picture.Use<engine::Random>()).Harder) {
             rival.Show(harder->Info.PlayerInfo.Nick, harder->Info.Result);
         }

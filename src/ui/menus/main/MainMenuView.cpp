@@ -84,7 +84,8 @@ void BuildMainMenuView(engine::SceneObject& root, const MenuStage& stage) {
     auto& shade = Panel(screen, Theme::ScrimBox, "Scrim");
     shade.Style.FadesSideways = true;
     shade.SetAnchors(Anchor::BottomLeft, {0.62f, 1.0f});
-    Stack(screen, "Skier").SetAnchors({0.5f, 0.0f}, {0.95f, 0.85f}).Object().Add<SkierMenuRotator>(stage.Skier);
+    auto& skier = Stack(screen, "Skier").SetAnchors({0.5f, 0.0f}, {0.95f, 0.85f}).SetBlocksPointers(true);
+    skier.Object().Add<SkierMenuRotator>(stage.Skier);
 
     auto& page = Column(screen, Theme::Wide).SetPadding(Theme::ScreenMargin);
     auto& corner = Named("Corner", Row(page)).SetAlign(Align::End);

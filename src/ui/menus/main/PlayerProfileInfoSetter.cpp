@@ -6,7 +6,8 @@
 namespace vellora {
 
 void PlayerProfileInfoSetter::OnStart() {
-    WhileAlive(Systems::Get().PlayerProfileManager->OnMetaDataChanged.Subscribe(*this, &PlayerProfileInfoSetter::Refresh));
+    WhileAlive(
+        Systems::Get().PlayerProfileManager->OnMetaDataChanged.Subscribe(*this, &PlayerProfileInfoSetter::Refresh));
     Refresh();
 }
 

@@ -107,7 +107,8 @@ void GhostSelectionMenu::PopulateAvailableGhosts() {
     }
     const ChallengerList candidates = FindChallengers(systems.GhostChallengerContainers, race.TrackName, race.Weather);
     ReportMismatches(candidates, race);
-    const ChallengerChoice choice = ChooseChallengers(candidates, PersonalBestOn(race.TrackName), Use<engine::Random>());
+    const ChallengerChoice choice =
+        ChooseChallengers(candidates, PersonalBestOn(race.TrackName), Use<engine::Random>());
     auto& assets = Use<engine::Assets>();
     if (choice.Harder) {
         ghostSelectionEntries.insert(ghostSelectionEntries.begin(), EntryFor(*choice.Harder, race, assets));
@@ -199,7 +200,8 @@ void GhostSelectionMenu::ShowGhost(const GhostDataPair* ghost) {
     if (ghost) {
         const PlayerInfo& racer = ghost->RaceData.PlayerInfo;
         tauntSkier->Object().SetActive(true);
-        tauntSkier->GetCustomizationSetter().ApplyCustomization(racer.BodyType, racer.PlayerLoadout ? &*racer.PlayerLoadout : nullptr);
+        tauntSkier->GetCustomizationSetter().ApplyCustomization(racer.BodyType,
+                                                                racer.PlayerLoadout ? &*racer.PlayerLoadout : nullptr);
     }
 }
 

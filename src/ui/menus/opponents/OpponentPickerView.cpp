@@ -65,8 +65,8 @@ void BuildBooth(SceneObject& root, const engine::Ref<engine::Box>& frame) {
 }
 
 void BuildOpponentInfo(Widget& info, GhostSelectionMenu& menu) {
-    auto& backdrop =
-        Panel(info, {.Fill = engine::Color::Hex(0x5E9FDC), .FadeTo = engine::Color::Hex(0xDCECFB), .Radius = Theme::Radius});
+    auto& backdrop = Panel(
+        info, {.Fill = engine::Color::Hex(0x5E9FDC), .FadeTo = engine::Color::Hex(0xDCECFB), .Radius = Theme::Radius});
     backdrop.SetHeight(PortraitHeight);
     auto& portrait = Picture(backdrop, "Portrait").SetPicture(nullptr);
     menu.tauntSkierTemplate = [frame = engine::Ref(portrait)](SceneObject& root) { BuildBooth(root, frame); };
@@ -98,9 +98,13 @@ void BuildStepper(Widget& row, GhostSelectionMenu& menu) {
 } // namespace
 
 void BuildOpponentPicker(Widget& parent) {
-    auto& picker = Stack(parent, "Opponent").SetWidth(PickerWidth).SetAlign(Align::Center);
-    auto& menu = picker.Object().Add<GhostSelectionMenu>();
-    auto& card = Card(picker);
+    // Apart from the screen, so that the choice outlasts a visit to the ski setup.
+    SceneObject& picker = parent.Object().Root().CreateChild("OpponentPicker");
+    ShowDuring(picker, {Phases::Race::PreRace});
+    auto& menu = picker.Add<GhostSelectionMenu>();
+
+    auto& card = Named("Opponent", Card(parent));
+    card.SetWidth(PickerWidth).SetAlign(Align::Center);
     menu.ghostSelectionHolder = card.SetPadding(Theme::Wide).SetSpacing(Theme::Gap).SetShown(false);
 
     // The same height for every entry keeps the arrows under the thumb.

@@ -71,7 +71,8 @@ MenuStage BuildMenuStage(SceneObject& parent, const Course& course) {
 
     SceneObject& spot = stage.CreateChild("Spot");
     // The skier has his back to the valley, so that the camera looks past him at the ranges beyond it.
-    spot.GetTransform().SetPose(course.Ground.PointAt(SpotDistance, SpotOffset), engine::AngleAxis(176, engine::Axis::Up));
+    spot.GetTransform().SetPose(course.Ground.PointAt(SpotDistance, SpotOffset),
+                                engine::AngleAxis(176, engine::Axis::Up));
     SceneObject& camera = spot.CreateChild("MenuCamera");
     camera.Add<engine::VirtualCamera>(10, 38.0f);
     camera.Add<CameraSway>(Vector3(1.6f, 1.4f, 4.1f), Vector3(0.85f, 1.02f, -0.3f));

@@ -73,7 +73,7 @@ engine::Label& MedalTile(Parent parent, std::string name, MedalKind kind,
                          engine::Ref<TrackSelectionTrophiesHolder>& holder) {
     auto& tile = Tile(parent, std::move(name));
     tile.SetLayout({engine::Flow::Column, Theme::Tight, {Theme::Tight, Theme::Gap}, Align::Center, Align::Center});
-    auto& disc = MedalDisc(tile, kind, 72.0f);
+    auto& disc = Named("Disc", MedalDisc(tile, kind, 72.0f));
     holder = tile.Object().Add<TrackSelectionTrophiesHolder>();
     holder->timeBeaten.Subscribe([&disc] { disc.SetOpacity(1.0f); }).Detach();
     holder->timeUnbeaten.Subscribe([&disc] { disc.SetOpacity(0.3f); }).Detach();

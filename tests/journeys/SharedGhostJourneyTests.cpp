@@ -1,0 +1,96 @@
+#include "framework/util/Formats.h"
+#include "ghost/GhostStorage.h"
+#include "journeys/Journey.h"
+#include "race/ghosts/GhostChallenger.h"
+#include "race/ghosts/GhostData.h"
+#include "race/online/GhostUploader.h"
+#include "services/Services.h"
+#include "support/ErrorCapture.h"
+
+#include <gmock/gmock.h>
+
+namespace vellora::test {
+namespace {
+
+using namespace Phases;
+
+/// A server that holds one run on Firwood, as another device has shared it.
+class SharedGhostJourney : public testing::Test {
+protected:
+    SharedGhostJourney() {
+        Journey sender(home.Path() / "sender", {.Server = &server});
+        sender.EnterTrack("Firwood", Opponent::Offered);
+        ghost = *sender.Host().GhostData;
+        ghost.GhostId = "a-run";
+        ghost.RaceData.PlayerInfo.Nick = "<b>Ada</b>";
+        sender.Root().GhostManager->SaveGhostData(ghost);
+        GhostUploader::UploadLatestGhost();
+        sender.Step();
+    }
+
+    void ExpectRaceAgainstIt(Journey& game) const {
+        game.Tap("GhostReady/Race");
+        game.WaitForPhase(MainMenu::Loading);
+        game.WaitForPhase(MainMenu::Ingame);
+        game.WaitForPhase(Race::PreRace);
+        EXPECT_EQ(game.Host().GetTrack().TrackName, "Firwood");
+        EXPECT_FALSE(game.IsShown("Opponent/Next"));
+        game.Capture("pre-race-shared-ghost", 1.5);
+        game.StartRace();
+        EXPECT_EQ(game.Host().RacingGhost()->GhostId, ghost.GhostId);
+        EXPECT_THAT(errors.Lines(), testing::IsEmpty());
+    }
+
+    static void Download(Journey& game, const std::string& id) {
+        game.Root().Services->Backend().ContentClient().DownloadGhost(id);
+    }
+
+    ErrorCapture errors;
+    TemporaryFolder home;
+    TestServer server;
+    GhostDataPair ghost;
+};
+
+TEST_F(SharedGhostJourney, ALinkAtLaunchLeadsToARaceAgainstTheGhost) {
+    Journey game(home.Path() / "receiver", {.Server = &server, .Link = "https://vellora.example/g/a-run"});
+    game.WaitForPhase(Popup::GhostDownloadFinished);
+    game.Capture("ghost-ready");
+    EXPECT_EQ(game.TextOf("GhostReady/Name"), "<b>Ada</b>");
+    EXPECT_EQ(game.TextOf("GhostReady/Result"), Util::RaceTimeString(ghost.Result().Time, true));
+    EXPECT_FALSE(game.IsShown("RaceWarning"));
+    ExpectRaceAgainstIt(game);
+}
+
+TEST_F(SharedGhostJourney, ALinkDuringARaceCanBeDeclinedOrReplacesTheRace) {
+    Journey game(home.Path() / "receiver", {.Server = &server});
+    game.EnterTrack("Larchmeadow");
+    game.StartRace();
+    Download(game, "a-run");
+    game.Tap("GhostReady/Cancel");
+    game.Tap("Pause/Resume");
+    game.WaitForPhase(Race::CoreLoop);
+
+    Download(game, "a-run");
+    game.WaitFor("RaceWarning");
+    game.Capture("ghost-ready-in-race");
+    ExpectRaceAgainstIt(game);
+}
+
+TEST_F(SharedGhostJourney, ABadLinkAndAGhostOfOtherRulesShowTheErrorAndAWayBack) {
+    Journey game(home.Path() / "receiver", {.Config = "respawnSpeedFactor = 0.33", .Server = &server});
+    game.ReachMainMenu();
+    for (const char* id : {"unknown", "a-run"}) {
+        Download(game, id);
+        game.WaitForPhase(Popup::GhostDownloadError);
+        game.Capture("ghost-error");
+        game.PressKey(engine::Key::Escape);
+        game.WaitForPhase(Popup::Idle);
+    }
+    game.Root().SetGamePhase(Popup::GhostVerifying);
+    game.Capture("ghost-verifying");
+    game.Tap("GhostDownload/Cancel");
+    game.SelectTrack("Firwood");
+}
+
+} // namespace
+} // namespace vellora::test
