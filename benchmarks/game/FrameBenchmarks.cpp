@@ -1,7 +1,5 @@
 #include "engine/render/Renderer.h"
-#include "framework/tracks/TrackList.h"
 #include "journeys/Journey.h"
-#include "race/ghosts/GhostChallenger.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -22,22 +20,19 @@ double Mean(const std::vector<double>& values) {
     return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
 }
 
-void MeetChallenger(test::Journey& game, std::string_view trackName) {
-    auto& assets = game.GetWorld().Use<engine::Assets>();
-    const TrackIdentifier& track = *game.GetWorld().Use<TrackList>().FindIdentifierForTrackName(trackName);
-    game.Host().GhostData = GhostChallengerContainer::ForTrack(track, assets).GhostChallengers.at(3).Load(assets);
-}
-
 /// A whole race of the autopilot against a ghost at 1280 x 720, with every frame drawn to its end before the next.
 void RaceFrames(benchmark::State& state, const char* trackName, engine::QualityLevel quality) {
     const test::TemporaryFolder home;
     test::Journey game(home.Path(), {.Drawing = true});
     auto& renderer = game.GetWorld().Use<engine::Renderer>();
-    game.EnterTrack(trackName);
-    MeetChallenger(game, trackName);
+    game.EnterTrack(trackName, test::Opponent::Offered);
     renderer.Quality = quality;
     game.GetWorld().Use<engine::Application>().SetDrawsEveryFrame(true);
     game.StartRace();
+    if (!game.Host().IsGhostAvailable()) {
+        state.SkipWithError("no ghost is racing");
+        return;
+    }
 
     std::vector<double> frames, updates, triangles;
     Stopwatch::time_point start = Stopwatch::now();

@@ -11,12 +11,7 @@ bool FellBackOnInvisibleDriver() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
-} // namespace
-
-GlWindow::VideoSystem::VideoSystem(Surface surface) {
-    if (SDL_WasInit(SDL_INIT_VIDEO)) {
-        throw std::logic_error("Only one application at a time can draw.");
-    }
+void StartVideo(Surface surface) {
     const bool offscreen = surface == Surface::Offscreen;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (offscreen) {
@@ -33,16 +28,34 @@ GlWindow::VideoSystem::VideoSystem(Surface surface) {
         SDL_Quit();
         throw PlatformError("No display is available: neither DISPLAY nor WAYLAND_DISPLAY leads to one.");
     }
-}
-
-GlWindow::VideoSystem::~VideoSystem() {
-    SDL_Quit();
-}
-
-GlWindow::GlWindow(const std::string& title, PixelSize size, Surface surface) : video(surface) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    if (offscreen) {
+        SDL_GL_LoadLibrary(nullptr);
+    }
+}
+
+} // namespace
+
+GlWindow::VideoSystem::VideoSystem(Surface surface) : isOffscreen(surface == Surface::Offscreen) {
+    const bool isRunning = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    if (isRunning && SDL_GL_GetCurrentContext()) {
+        throw std::logic_error("Only one application at a time can draw.");
+    }
+    if (!isRunning || !isOffscreen) {
+        SDL_Quit();
+        StartVideo(surface);
+    }
+}
+
+GlWindow::VideoSystem::~VideoSystem() {
+    if (!isOffscreen) {
+        SDL_Quit();
+    }
+}
+
+GlWindow::GlWindow(const std::string& title, PixelSize size, Surface surface) : video(surface) {
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }

@@ -15,9 +15,12 @@ public:
     SDL_Window* Get() const { return window.get(); }
 
 private:
+    /// Off screen it stays up for the next window: a GL driver is slow to load, and leaks each time it is unloaded.
     struct VideoSystem {
         explicit VideoSystem(Surface surface);
         ~VideoSystem();
+
+        bool isOffscreen;
     };
 
     VideoSystem video;
