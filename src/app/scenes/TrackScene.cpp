@@ -6,6 +6,7 @@
 #include "framework/Systems.h"
 #include "framework/phases/Phases.h"
 #include "framework/tracks/course/Course.h"
+#include "presentation/adverts/AdsSurface.h"
 #include "presentation/audio/TrackAudio.h"
 #include "presentation/cameras/RaceCameras.h"
 #include "presentation/cameras/TrackCameras.h"
@@ -55,7 +56,7 @@ void BuildTrackScene(engine::SceneObject& root, const TrackIdentifier& track) {
         throw std::runtime_error("its course is missing");
     }
     engine::SceneObject& mountain = root.CreateChild("Track");
-    BuildScenery(mountain, *course);
+    ShowAdverts(BuildScenery(mountain, *course));
     BuildGates(mountain, *course);
     engine::SceneObject& arena = root.CreateChild("EndPosition");
     arena.GetTransform().SetPose(course->EndPose.Position, engine::LookRotation(course->EndPose.Forward));

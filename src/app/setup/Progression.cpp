@@ -3,6 +3,9 @@
 #include "framework/startup/Startup.h"
 #include "progression/ProgressionManagers.h"
 #include "progression/challenges/Manager.h"
+#include "progression/content/LoadablesCustomization.h"
+#include "progression/content/LoadablesManager.h"
+#include "presentation/adverts/AdvertAssets.h"
 #include "progression/rewards/RaceRewardHandler.h"
 #include "race/flow/RaceObserver.h"
 #include "services/backend/ServiceRegistry.h"
@@ -24,6 +27,16 @@ void MakeChallenges(Composition& game, PlayerProfileManager& profiles) {
     game.Wiring += game.FixedStep.Subscribe(challenges, &Challenges::Manager::Update);
 }
 
+void MakeRemoteContent(Composition& game, InventoryManager& inventory) {
+    auto& loadables = game.Make<LoadablesManager>(game.Use<ServiceRegistry>(), game.Use<engine::Assets>());
+    game.StartupComponents[StartupStep::Loadables] = game.Root.LoadablesManager = &loadables;
+    game.Wiring += loadables.OnItemsInstalled.Subscribe(inventory, &InventoryManager::RefreshAvailability);
+    RegisterAdverts(game.World, game.Use<engine::Folders>().Content());
+    game.AddObject("Loadables", [](engine::SceneObject& root) {
+        root.Add<LoadablesCustomization>(LoadablesManager::CustomizationLabel, AdvertLabel);
+    });
+}
+
 } // namespace
 
 void SetUpProgression(Composition& game) {
@@ -32,6 +45,8 @@ void SetUpProgression(Composition& game) {
     game.World.Provide<IPlayerOutfit>(managers.Profiles);
     game.World.Provide(managers.RewardsTracker);
     game.Provide<RaceRewardHandler>(RaceRewardHandler::Read(game.Use<engine::Folders>().Content()));
+
+    MakeRemoteContent(game, managers.Inventory);
 
     game.StartupComponents[StartupStep::PlayerProfile] = &managers.Profiles;
     game.StartupComponents[StartupStep::GameData] = &managers.GameData;

@@ -123,10 +123,29 @@ private:
 
 } // namespace
 
-void RegisterItems(engine::Assets& assets, const std::vector<ItemRecord>& items) {
+void RegisterItems(engine::Assets& assets, const std::vector<ItemRecord>& items, const engine::Assets::Labels& labels) {
     for (const ItemRecord& item : items) {
-        assets.Register<ItemDefinition>(item.Id, [&assets, item] { return DefinitionMaker(assets, item).Make(); });
+        assets.Register<ItemDefinition>(item.Id, [&assets, item] { return DefinitionMaker(assets, item).Make(); }, labels);
     }
+}
+
+bool HasArtFor(const engine::Assets& assets, const ItemRecord& item) {
+    std::vector<std::string> templates;
+    for (const std::string& model : item.Models) {
+        templates.push_back(ItemAddress::Model(model, SkierBodyType::Male));
+    }
+    for (const std::string& model : item.FemaleModels) {
+        templates.push_back(ItemAddress::Model(model, SkierBodyType::Female));
+    }
+    for (const std::string& point : item.Attachments) {
+        templates.push_back(ItemAddress::Trail(item.Id, point));
+    }
+    const auto hasTemplate = [&assets](const std::string& address) { return assets.Contains<engine::Template>(address); };
+    const auto hasClip = [&assets](const std::string& clip) {
+        return clip.empty() || assets.Contains<engine::AnimationClip>(ItemAddress::Clip(clip));
+    };
+    return std::all_of(templates.begin(), templates.end(), hasTemplate) && hasClip(item.Intro) && hasClip(item.Loop) &&
+           (item.Icon.empty() || assets.Contains<engine::Texture>(ItemAddress::Picture(item.Icon)));
 }
 
 std::string ItemAddress::Model(const std::string& model, SkierBodyType bodyType) {

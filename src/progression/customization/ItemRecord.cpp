@@ -63,7 +63,22 @@ ItemRecord ReadItem(const toml::table& table, const std::vector<ItemRecord>& ear
     return item;
 }
 
+void AppendItems(const toml::table& file, const std::string& fileName, std::vector<ItemRecord>& items) {
+    if (!file["item"].is_array_of_tables()) {
+        throw std::invalid_argument(fileName + " lists no items.");
+    }
+    for (const toml::node& item : *file["item"].as_array()) {
+        items.push_back(ReadItem(*item.as_table(), items));
+    }
+}
+
 } // namespace
+
+std::vector<ItemRecord> ItemRecord::Parse(std::string_view text, const std::string& fileName) {
+    std::vector<ItemRecord> items;
+    AppendItems(toml::parse(text, std::string_view(fileName)), fileName, items);
+    return items;
+}
 
 std::vector<ItemRecord> ItemRecord::ReadAll(const std::filesystem::path& contentFolder) {
     std::set<std::filesystem::path> files;
@@ -74,13 +89,7 @@ std::vector<ItemRecord> ItemRecord::ReadAll(const std::filesystem::path& content
     }
     std::vector<ItemRecord> items;
     for (const std::filesystem::path& path : files) {
-        const toml::table file = toml::parse_file(path.string());
-        if (!file["item"].is_array_of_tables()) {
-            throw std::invalid_argument(path.string() + " lists no items.");
-        }
-        for (const toml::node& item : *file["item"].as_array()) {
-            items.push_back(ReadItem(*item.as_table(), items));
-        }
+        AppendItems(toml::parse_file(path.string()), path.string(), items);
     }
     return items;
 }

@@ -12,6 +12,8 @@ namespace vellora {
 struct ItemRecord {
     /// In the order of the files' names, and within a file as written. Throws when the content is malformed.
     static std::vector<ItemRecord> ReadAll(const std::filesystem::path& contentFolder);
+    /// The items of one such file; throws likewise.
+    static std::vector<ItemRecord> Parse(std::string_view text, const std::string& fileName);
 
     std::string Id;
     InventoryItemType Type = InventoryItemType::Suit;

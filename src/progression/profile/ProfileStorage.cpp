@@ -34,10 +34,10 @@ std::optional<Record> ProfileStorage::Load(std::string_view key) const {
     try {
         return PlayerProfileEncoder::FromJsonToPlayerData<Record>(text);
     } catch (const FormatError& error) {
-        const fs::path copy = DamagedCopyOf(key, folders);
-        const std::error_code failure = WriteFileAtomically(copy, text, FileAccess::OwnerOnly);
-        Korvel::Log::Error("The stored {} is damaged: {}. Keeping it as {}: {}", key, error.what(), copy.string(),
-                           failure.message());
+        Korvel::Log::Error("The stored {} is damaged: {}", key, error.what());
+        if (const auto failure = WriteFileAtomically(DamagedCopyOf(key, folders), text, FileAccess::OwnerOnly)) {
+            Korvel::Log::Error("No copy of it could be kept: {}", failure.message());
+        }
         return std::nullopt;
     }
 }

@@ -4,7 +4,6 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
-#include <openssl/sha.h>
 
 #include <array>
 #include <cstdio>
@@ -42,12 +41,6 @@ std::string RandomToken(std::size_t bytes) {
         throw std::runtime_error("The system has no random numbers");
     }
     return ToHex(random);
-}
-
-std::string Sha256(std::string_view data) {
-    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    SHA256(reinterpret_cast<const unsigned char*>(data.data()), data.size(), digest.data());
-    return ToHex(digest);
 }
 
 std::string HashPassword(std::string_view password) {
