@@ -10,7 +10,7 @@ std::vector<Bytes> Seeds() {
                                 std::make_shared<InventoryItem>("b", InventoryItemType::Helmet)},
                                {{"season", true, 499, 500}},
                                {{"claim", 50, ""}}};
-    state.Items.back()->VariantOf = "a";
+    state.Items.back()->VariantOf = state.Items.front()->Id();
     const std::string text = state.Serialize();
     return {Bytes(text.begin(), text.end())};
 }

@@ -19,7 +19,8 @@ PlayerProfile PlayedProfile() {
 void UseProfile(const PlayerProfile& profile) {
     const std::string text = FromPlayerDataToJson(profile);
     Require(FromJsonToPlayerData<PlayerProfile>(text).Loadout == profile.Loadout, "the text reads back");
-    PlayerProfile merged = *PlayerProfileMerger::Merge(PlayedProfile(), profile, PlayerProfileMerger::MergeOption::PreferRight);
+    PlayerProfile merged =
+        *PlayerProfileMerger::Merge(PlayedProfile(), profile, PlayerProfileMerger::MergeOption::PreferRight);
     Require(merged.Seasons.front().Trophies >= 40, "a merge loses no trophies");
     Require(merged.FirstWinOfTheDay() <= engine::MaxDateTime, "a stamp is a date");
     for (const TrackProfileData& track : profile.TrackDataList) {
@@ -41,7 +42,8 @@ auto TryReading(Read read) -> std::optional<decltype(read())> {
 /// Each layer is also entered directly, because few changes to Base64 or LZ4 leave a message behind them.
 std::vector<Bytes> Seeds() {
     const std::string text = FromPlayerDataToJson(PlayedProfile());
-    return {Bytes(text.begin(), text.end()), Encode(PlayedProfile()), StreamStorage::ReadFromStream(Encode(PlayedProfile()))};
+    return {Bytes(text.begin(), text.end()), Encode(PlayedProfile()),
+            StreamStorage::ReadFromStream(Encode(PlayedProfile()))};
 }
 
 void Run(ByteView input) {

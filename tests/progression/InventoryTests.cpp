@@ -31,8 +31,11 @@ protected:
     }
 
     void DenyClaimsWith(const std::string& text) {
-        server.Inject([text](const server::Request& request) { return request.Path.ends_with(ClaimPath) && request.Body.find(text) != std::string::npos; },
-                      Fault::Answer(403));
+        server.Inject(
+            [text](const server::Request& request) {
+                return request.Path.ends_with(ClaimPath) && request.Body.find(text) != std::string::npos;
+            },
+            Fault::Answer(403));
     }
 
     void ExpectSettledAt(int shards) {
@@ -118,7 +121,9 @@ TEST_F(Inventory, BadCatalogueEntriesAreSkipped) {
 }
 
 TEST_F(Inventory, OnlyAConfirmedPurchaseChangesAnything) {
-    const auto buy = [this](const char* id) { return device->Await(device->Inventory.PurchaseItemWithShards(Item(id))).ErrorCode; };
+    const auto buy = [this](const char* id) {
+        return device->Await(device->Inventory.PurchaseItemWithShards(Item(id))).ErrorCode;
+    };
     const auto buyPass = [this](bool realMoney) {
         return device->Await(device->Inventory.PurchaseSkiPass(device->Seasons.SeasonID(), realMoney)).ErrorCode;
     };
@@ -161,10 +166,11 @@ TEST(InventoryCache, ReadsLenientlyAndWritesEveryKey) {
             "skiPasses": [{"season": "s", "priceShards": 5}], "pendingClaims": [{"id": "c", "shards": 25}]})");
     std::string text = state.Serialize();
     std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
-    EXPECT_EQ(text, R"({"shards":40,"items":[{"id":"h","type":3,"locked":false,"owned":true,"price":0,"isLoading":false,)"
-                    R"("isLoaded":false,"isAvailable":false,"variantOf":null,"isVariant":false,"hasVariants":false}],)"
-                    R"("skiPasses":[{"season":"s","owned":false,"priceRealMoney":0,"priceShards":5}],)"
-                    R"("pendingClaims":[{"id":"c","shards":25,"item":""}]})");
+    EXPECT_EQ(text,
+              R"({"shards":40,"items":[{"id":"h","type":3,"locked":false,"owned":true,"price":0,"isLoading":false,)"
+              R"("isLoaded":false,"isAvailable":false,"variantOf":null,"isVariant":false,"hasVariants":false}],)"
+              R"("skiPasses":[{"season":"s","owned":false,"priceRealMoney":0,"priceShards":5}],)"
+              R"("pendingClaims":[{"id":"c","shards":25,"item":""}]})");
     EXPECT_EQ(InventoryState::Parse(R"({"shards": 40, "items": 1})").Shards, 0);
 }
 
@@ -191,7 +197,8 @@ TEST(Saving, AKillLeavesTheOldStateOrTheNew) {
 
         engine::Preferences preferences(folders.Settings / "preferences");
         const ProfileStorage storage(preferences, folders);
-        ASSERT_EQ(storage.LoadProfile().value().ProfileVersion, storage.LoadChallengers().value().CurrentGhostChallengerID);
+        ASSERT_EQ(storage.LoadProfile().value().ProfileVersion,
+                  storage.LoadChallengers().value().CurrentGhostChallengerID);
         ASSERT_EQ(cache.LoadFromLocalStorage().PendingClaims.size(), ClaimCount);
     }
 }

@@ -30,15 +30,17 @@ protected:
 
     static void Recover(ProgressionDevice& run) {
         ServiceResponse response;
-        run.Backend().Authentication().RecoverAccountWithEmail(Email, Password, [&](const auto& result) { response = result; });
+        run.Backend().Authentication().RecoverAccountWithEmail(Email, Password,
+                                                               [&](const auto& result) { response = result; });
         run.Settle();
         ASSERT_TRUE(response.Success);
     }
 
     static void Earn(ProgressionDevice& run, RaceResult result, int trophies, int freeTier, std::uint32_t shards) {
         run.Profiles.GetCurrentSeasonPass()->ClaimedFreeTier = freeTier;
-        run.Profiles.AddRaceProgression(
-            {.Trackname = "Firwood", .Result = result, .RaceRewards = {{RewardTrophy{trophies}}, {RewardShard{shards}}}});
+        run.Profiles.AddRaceProgression({.Trackname = "Firwood",
+                                         .Result = result,
+                                         .RaceRewards = {{RewardTrophy{trophies}}, {RewardShard{shards}}}});
         run.Settle();
     }
 
@@ -148,11 +150,17 @@ TEST_F(ProfileManager, TheAccountsNameOutlastsStartsThatCannotAskForIt) {
 TEST_F(ProfileManager, AWorseRaceKeepsTheBestButStillStampsTheDay) {
     ProgressionDevice& run = Relaunch();
     const auto isFirstOfTheDay = [&] { return RaceRewardHandler::IsFirstWinOfTheDay(run.Profile(), clock); };
-    run.Profiles.AddRaceProgression({.OwnGhostId = "best", .Trackname = "A", .Result = {{60'000}}, .RaceRewards = {{RewardQuickplaySkillpoints{3}}}});
+    run.Profiles.AddRaceProgression({.OwnGhostId = "best",
+                                     .Trackname = "A",
+                                     .Result = {{60'000}},
+                                     .RaceRewards = {{RewardQuickplaySkillpoints{3}}}});
     EXPECT_FALSE(isFirstOfTheDay());
     clock.Advance(std::chrono::hours(12));
     EXPECT_TRUE(isFirstOfTheDay());
-    run.Profiles.AddRaceProgression({.OwnGhostId = "worse", .Trackname = "A", .Result = {{50'000}, 1}, .RaceRewards = {{RewardQuickplaySkillpoints{4}}, {}}});
+    run.Profiles.AddRaceProgression({.OwnGhostId = "worse",
+                                     .Trackname = "A",
+                                     .Result = {{50'000}, 1},
+                                     .RaceRewards = {{RewardQuickplaySkillpoints{4}}, {}}});
     EXPECT_FALSE(isFirstOfTheDay());
     EXPECT_EQ(run.Profile().GetProfileDataForTrack("A").GhostId, "best");
 

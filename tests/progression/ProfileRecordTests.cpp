@@ -75,14 +75,15 @@ TEST(ProfileText, HasTheAgreedBytes) {
 TEST(ProfileText, DamageIsAFormatError) {
     Bytes cut = Encode(VeteranProfile());
     cut.resize(cut.size() / 2);
-    for (const std::string& text : std::vector<std::string>{"", "[]", R"({"data":"not Base64!!"})", R"({"data":"//8="})",
-                                                            R"({"data":")" + ToBase64(cut) + R"("})"}) {
+    for (const std::string& text : std::vector<std::string>{
+             "", "[]", R"({"data":"not Base64!!"})", R"({"data":"//8="})", R"({"data":")" + ToBase64(cut) + R"("})"}) {
         EXPECT_THROW(FromJsonToPlayerData<PlayerProfile>(text), FormatError) << text;
     }
 }
 
 TEST(Base64, FollowsTheStandard) {
-    for (const auto& [plain, text] : {std::pair("", ""), {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\xFB\xFF\xBF", "+/+/"}}) {
+    for (const auto& [plain, text] :
+         {std::pair("", ""), {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\xFB\xFF\xBF", "+/+/"}}) {
         EXPECT_EQ(ToBase64(AsBytes(plain)), text);
         EXPECT_EQ(AsText(FromBase64(text).value()), plain);
     }
@@ -107,7 +108,8 @@ TEST(PlayerProfile, ChallengesAreFoundInAnyCaseAndRemovedBySwapping) {
     UpdateChallengeProgress(profile, {"abc", true, 1}, now);
     UpdateChallengeProgress(profile, {"ABC", false, 2, true}, now);
     UpdateChallengeProgress(profile, {" "}, now);
-    EXPECT_THAT(profile.TimeLimitedChallengeProgress, ElementsAre(PlayerChallenge{"abc", 116'444'736'000'000'000, 2, true}));
+    EXPECT_THAT(profile.TimeLimitedChallengeProgress,
+                ElementsAre(PlayerChallenge{"abc", 116'444'736'000'000'000, 2, true}));
     EXPECT_TRUE(profile.PermanentChallengeProgress.empty());
 
     std::vector<PlayerChallenge> list{{"a"}, {"b"}, {"A"}, {"c"}};
@@ -131,7 +133,8 @@ TEST(ProfileMerge, EachTrackKeepsTheRecordWithTheBetterResult) {
     const PlayerProfile other{.TrackDataList = {track("Clean", {{61'200}}, "other"), track("Unset", {}, "other"),
                                                 track("Tie", {{5}}, "other"), track("Set", {{9}, 9}, "other")}};
     const PlayerProfile preferred{.TrackDataList = {track("New", {}, "preferred"), track("Set", {}, "preferred"),
-                                                    track("Tie", {{5}}, "preferred"), track("Unset", {{9}, 9}, "preferred"),
+                                                    track("Tie", {{5}}, "preferred"),
+                                                    track("Unset", {{9}, 9}, "preferred"),
                                                     track("Clean", {{55'000}, 1}, "preferred")}};
     EXPECT_THAT(MergePreferring(preferred, other).TrackDataList,
                 ElementsAre(other.TrackDataList[0], preferred.TrackDataList[3], other.TrackDataList[2],
@@ -152,7 +155,8 @@ TEST(ProfileMerge, ListsAndChoicesAreCombinedEntryByEntry) {
     const PlayerProfile merged = MergePreferring(preferred, other);
     EXPECT_EQ(merged.Loadout, (PlayerLoadout{"helmet", "old goggles"}));
     EXPECT_THAT(merged.Seasons, ElementsAre(PlayerSeasonPass{"S", 40, -1, 3, 1}));
-    EXPECT_THAT(merged.PermanentChallengeProgress, ElementsAre(PlayerChallenge{"abc", 9, 5, true}, PlayerChallenge{"ABC"}));
+    EXPECT_THAT(merged.PermanentChallengeProgress,
+                ElementsAre(PlayerChallenge{"abc", 9, 5, true}, PlayerChallenge{"ABC"}));
     EXPECT_EQ(merged.TeamID, "new");
     EXPECT_EQ(merged.Challengers, (PlayerChallengers{2, {"a"}}));
 }

@@ -22,7 +22,8 @@ protected:
         loadables.reset();
         Restart().Start();
         for (const SkierBodyType body : {SkierBodyType::Male, SkierBodyType::Female}) {
-            device->Assets.RegisterValue<engine::Template>(ItemAddress::Model("shipped", body), [](engine::SceneObject&) {});
+            device->Assets.RegisterValue<engine::Template>(ItemAddress::Model("shipped", body),
+                                                           [](engine::SceneObject&) {});
         }
         device->Systems.LoadablesManager = &loadables.emplace(device->Registry(), device->Assets);
     }
@@ -42,9 +43,11 @@ TEST_F(RemoteContent, OnlyWhatWasNotShippedIsDownloadedAndItStaysForOfflineStart
     Publish("items/spring.toml", Helmet("new", "shipped") + Helmet("artless", "../../secret"));
     Prepare();
     std::vector<Status> statuses;
-    const Connection listener = loadables->OnStatusChanged.Subscribe([&](Status status) { statuses.push_back(status); });
+    const Connection listener =
+        loadables->OnStatusChanged.Subscribe([&](Status status) { statuses.push_back(status); });
     Connect();
-    EXPECT_THAT(statuses, testing::ElementsAre(Status::NotConnected, Status::CheckingConnection, Status::DownloadingBundles, Status::Connected));
+    EXPECT_THAT(statuses, testing::ElementsAre(Status::NotConnected, Status::CheckingConnection,
+                                               Status::DownloadingBundles, Status::Connected));
     EXPECT_TRUE(loadables->IsCustomizationLoaded());
     EXPECT_EQ(server.Requests(".toml").size(), 1u);
     EXPECT_TRUE(Knows("new"));

@@ -54,14 +54,16 @@ TEST_F(Seasons, TheSeasonEndsAtTheSameMomentInEveryTimeZone) {
         clock.SetUtcOffset(offset);
         clock.Set(end - 100h);
         ProgressionDevice& run = Relaunch();
-        for (const auto& [left, texts] : {std::pair<engine::TimeSpan, const char*>(77h + 10min, "3d 5h|3d|3d 5h 10m 0s"),
-                                          {1h + 1s, "1h 0m|1h|0d 1h 0m 1s"},
-                                          {61s, "1m 1s|1m|0d 0h 1m 1s"},
-                                          {500ms, "0s|0s|0d 0h 0m 0s"},
-                                          {0s, "||"}}) {
+        for (const auto& [left, texts] :
+             {std::pair<engine::TimeSpan, const char*>(77h + 10min, "3d 5h|3d|3d 5h 10m 0s"),
+              {1h + 1s, "1h 0m|1h|0d 1h 0m 1s"},
+              {61s, "1m 1s|1m|0d 0h 1m 1s"},
+              {500ms, "0s|0s|0d 0h 0m 0s"},
+              {0s, "||"}}) {
             clock.Set(end - left);
             EXPECT_EQ(run.Seasons.GetRemainingTimeString() + "|" + run.Seasons.GetRemainingTimeShortString() + "|" +
-                          run.Seasons.GetRemainingTimeLongString(), texts);
+                          run.Seasons.GetRemainingTimeLongString(),
+                      texts);
         }
         run.Profiles.AddReward({RewardTrophy{5}});
         EXPECT_EQ(run.Profiles.CurrentSeasonTrophies(), 0);

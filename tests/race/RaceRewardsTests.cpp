@@ -33,7 +33,8 @@ TEST(RaceRewards, OnlyNewMedalsPayAndATieBeatsTheGhost) {
         GhostDataPair ghost{.GhostId = race.GhostId ? race.GhostId : ""};
         ghost.RaceData.Round.Result = {{60}};
         std::string sources;
-        for (const auto& reward : CollectRaceRewards(table, {track, race.Result, race.GhostId ? &ghost : nullptr}, profile)) {
+        for (const auto& reward :
+             CollectRaceRewards(table, {track, race.Result, race.GhostId ? &ghost : nullptr}, profile)) {
             sources += reward.Source.Key().substr(std::string_view("Reward: ").size()) + ", ";
         }
         EXPECT_EQ(sources, race.Sources);

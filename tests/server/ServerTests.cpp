@@ -168,7 +168,7 @@ TEST_F(Server, ServesTheRemoteContentThatItListsAndNothingElse) {
     const RemoteCatalog catalog = Deserialize<RemoteCatalog>(Get("/android/catalog.json").Body).value();
     ASSERT_FALSE(catalog.Bundles.empty());
     for (const RemoteBundle& bundle : catalog.Bundles) {
-        EXPECT_EQ(server::Sha256(Get("/android/" + bundle.Name).Body), bundle.Sha256);
+        EXPECT_EQ(Sha256(Get("/android/" + bundle.Name).Body), bundle.Sha256);
     }
     EXPECT_EQ(Get("/android/items/../config.toml").Status, 404);
 }

@@ -46,7 +46,8 @@ std::vector<std::string> ReadAddresses(Node brands) {
 
 std::shared_ptr<const Ad> MakeAd(engine::World& world, const Brand& brand) {
     const engine::Image poster = PaintBrandPoster(brand, world.Use<engine::WidgetSystem>().Fonts());
-    return std::make_shared<Ad>(Ad{std::make_shared<engine::Texture>(poster, engine::Sampling{engine::TextureFilter::Trilinear})});
+    return std::make_shared<Ad>(
+        Ad{std::make_shared<engine::Texture>(poster, engine::Sampling{engine::TextureFilter::Trilinear})});
 }
 
 std::shared_ptr<const AdsCollectionTrack> MakeCollection(engine::Assets& assets, const BrandLists& lists) {
@@ -72,7 +73,8 @@ void RegisterAdverts(engine::World& world, const std::filesystem::path& contentF
     for (const auto& [key, entry] : TableOf(file["collections"])) {
         const BrandLists lists{{AdsCategory::Title, ReadAddresses(Node(entry)["Title"])},
                                {AdsCategory::Piste, ReadAddresses(Node(entry)["Piste"])}};
-        assets.Register<AdsCollectionTrack>(AdvertAddress(key.str()), [&assets, lists] { return MakeCollection(assets, lists); });
+        assets.Register<AdsCollectionTrack>(AdvertAddress(key.str()),
+                                            [&assets, lists] { return MakeCollection(assets, lists); });
     }
 }
 

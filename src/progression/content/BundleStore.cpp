@@ -41,7 +41,8 @@ bool BundleStore::IsAcceptableName(std::string_view name) {
     }
     name.remove_prefix(ItemFolder.size());
     name.remove_suffix(ItemExtension.size());
-    return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) || c == '-'; });
+    return !name.empty() &&
+           std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) || c == '-'; });
 }
 
 bool BundleStore::Has(const RemoteBundle& bundle) const {

@@ -125,7 +125,8 @@ private:
 
 void RegisterItems(engine::Assets& assets, const std::vector<ItemRecord>& items, const engine::Assets::Labels& labels) {
     for (const ItemRecord& item : items) {
-        assets.Register<ItemDefinition>(item.Id, [&assets, item] { return DefinitionMaker(assets, item).Make(); }, labels);
+        assets.Register<ItemDefinition>(
+            item.Id, [&assets, item] { return DefinitionMaker(assets, item).Make(); }, labels);
     }
 }
 
@@ -140,7 +141,9 @@ bool HasArtFor(const engine::Assets& assets, const ItemRecord& item) {
     for (const std::string& point : item.Attachments) {
         templates.push_back(ItemAddress::Trail(item.Id, point));
     }
-    const auto hasTemplate = [&assets](const std::string& address) { return assets.Contains<engine::Template>(address); };
+    const auto hasTemplate = [&assets](const std::string& address) {
+        return assets.Contains<engine::Template>(address);
+    };
     const auto hasClip = [&assets](const std::string& clip) {
         return clip.empty() || assets.Contains<engine::AnimationClip>(ItemAddress::Clip(clip));
     };

@@ -7,7 +7,8 @@
 namespace vellora {
 
 /// Makes each item loadable as an `ItemDefinition` at its id.
-void RegisterItems(engine::Assets& assets, const std::vector<ItemRecord>& items, const engine::Assets::Labels& labels = {});
+void RegisterItems(engine::Assets& assets, const std::vector<ItemRecord>& items,
+                   const engine::Assets::Labels& labels = {});
 
 /// Whether every model, trail, picture and clip that the item names can be loaded.
 bool HasArtFor(const engine::Assets& assets, const ItemRecord& item);
