@@ -91,10 +91,6 @@ TEST_F(RaceScreens, LeadFromTheStartToTheFinish) {
     Player.Wait(1.3);
     EXPECT_EQ(Player.Host().Status(), SimulationStatus::Paused);
     Player.WaitForPhase(Race::CoreLoop, 0.4);
-
-    Player.Host().WarpToFinishLine();
-    Player.WaitForPhase(Race::RaceFinished);
-    Player.Capture("race-finish", 2.0);
 }
 
 TEST_F(RaceScreens, ACheckpointShowsTheGapAndHoldsTheClock) {

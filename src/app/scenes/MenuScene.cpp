@@ -26,10 +26,11 @@ std::shared_ptr<const Course> LoadMenuCourse(engine::World& world) {
 } // namespace
 
 void BuildMenuScene(engine::SceneObject& root) {
-    const MenuStage stage = BuildMenuStage(root, *LoadMenuCourse(root.GetWorld()));
+    const auto course = LoadMenuCourse(root.GetWorld());
+    const MenuStage stage = BuildMenuStage(root, *course);
     BuildStartupView(root);
     BuildMainMenuView(root, stage);
-    BuildTrackSelectionView(root);
+    BuildTrackSelectionView(root, *course);
     BuildMatchmakingViews(root);
     BuildGhostDownloadViews(root);
     BuildLoadingView(root);

@@ -19,6 +19,7 @@
 #include "race/SimulationManager.h"
 #include "race/flow/SceneLoader.h"
 #include "ui/race/RaceScreens.h"
+#include "ui/results/ResultScreens.h"
 
 namespace vellora {
 namespace {
@@ -65,6 +66,7 @@ void BuildTrackScene(engine::SceneObject& root, const TrackIdentifier& track) {
     BuildTrackAudio(root, *course);
     BuildRace(root.CreateChild("Race"), track);
     BuildRaceScreens(root);
+    BuildResultScreens(root, *course);
 }
 
 } // namespace vellora

@@ -28,6 +28,7 @@ inline constexpr MetaPhase Meta{"Race"};
 inline constexpr GamePhase Idle{Meta, "Idle"};
 /// The start camera's flight and the choice of an opponent.
 inline constexpr GamePhase PreRace{Meta, "PreRace"};
+inline constexpr GamePhase SkiSettings{Meta, "SkiSettings"};
 inline constexpr GamePhase RaceStarting{Meta, "RaceStarting"};
 inline constexpr GamePhase RaceCountdown{Meta, "RaceCountdown"};
 inline constexpr GamePhase CoreLoop{Meta, "CoreLoop"};
@@ -35,6 +36,8 @@ inline constexpr GamePhase RacePaused{Meta, "RacePaused"};
 inline constexpr GamePhase Rewind{Meta, "Rewind"};
 inline constexpr GamePhase RaceFinished{Meta, "RaceFinished"};
 inline constexpr GamePhase TutorialFinished{Meta, "TutorialFinished"};
+inline constexpr GamePhase TutorialComplete{Meta, "TutorialComplete"};
+inline constexpr GamePhase Leaderboard{Meta, "Leaderboard"};
 inline constexpr GamePhase EndOfRaceRewards{Meta, "EndOfRaceRewards"};
 inline constexpr GamePhase EndOfRaceWeeklyChallenges{Meta, "EndOfRaceWeeklyChallenges"};
 /// The choice between another run, another track and the menu.
@@ -51,6 +54,9 @@ inline constexpr GamePhase InterruptedRace{Meta, "InterruptedRace", Exclusive};
 inline constexpr GamePhase TrackLoadFailed{Meta, "TrackLoadFailed", Exclusive};
 inline constexpr GamePhase News{Meta, "News", Exclusive};
 inline constexpr GamePhase SkiPassClaim{Meta, "SkiPassClaim", Exclusive};
+inline constexpr GamePhase SkiSettingsDirtySwitch{Meta, "SkiSettingsDirtySwitch", Exclusive};
+inline constexpr GamePhase SkiSettingsDirtyLeave{Meta, "SkiSettingsDirtyLeave", Exclusive};
+inline constexpr GamePhase Share{Meta, "Share", Exclusive};
 inline constexpr GamePhase GhostDownloading{Meta, "GhostDownloading", Exclusive};
 inline constexpr GamePhase GhostVerifying{Meta, "GhostVerifying", Exclusive};
 inline constexpr GamePhase GhostDownloadFinished{Meta, "GhostDownloadFinished", Exclusive};

@@ -38,6 +38,8 @@ inline constexpr std::string_view Confirm = "UI/Confirm";
 inline constexpr std::string_view Error = "UI/Error";
 /// Something slides in or sets off.
 inline constexpr std::string_view Swoosh = "UI/Swoosh";
+/// A row arrives, as loud as "UIVolume" says.
+inline constexpr std::string_view LeaderboardRow = "UI/LeaderboardRow";
 /// One unit counted, and the loop of a bar that fills.
 inline constexpr std::string_view Point = "UI/Point";
 inline constexpr std::string_view Fill = "UI/Fill";

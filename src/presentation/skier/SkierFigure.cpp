@@ -6,6 +6,7 @@
 #include "presentation/skier/figure/SkierRig.h"
 #include "progression/customization/assembly/CustomizationSetter.h"
 #include "progression/customization/poses/CustomizationHighlights.h"
+#include "progression/customization/poses/SkierFinishAnimation.h"
 
 namespace vellora {
 namespace {
@@ -42,6 +43,11 @@ void BuildSkierFigure(SceneObject& root, FigureTrail trail) {
     shadow.WhileAlive(assembler.CurrentRigChanged.Subscribe([&shadow](SceneObject* rig) {
         shadow.Center = rig ? rig->Find(Skeleton::NameOf(Skeleton::Index(Joint::Hips))) : nullptr;
     }));
+}
+
+SkierFinishAnimation& AddFinishPoses(SceneObject& figure) {
+    const auto kit = SkierKit::Of(figure.GetWorld());
+    return figure.Add<SkierFinishAnimation>(kit->FinishController, kit->Clips["cheer_intro"], kit->Clips["cheer_loop"]);
 }
 
 } // namespace vellora

@@ -38,9 +38,13 @@ void ShowThumbnail(engine::Box& picture, const TrackIdentifier& track) {
     picture.SetPicture(LoadIfListed<engine::Texture>(picture.Use<engine::Assets>(), track.Thumbnail));
 }
 
+std::shared_ptr<const engine::Texture> LoadFlag(engine::Assets& assets, const TrackIdentifier& track) {
+    const auto image = LoadIfListed<engine::Image>(assets, track.TrackSoReference.Flag);
+    return image ? std::make_shared<engine::Texture>(*image) : nullptr;
+}
+
 void ShowFlag(engine::Box& picture, const TrackIdentifier& track) {
-    const auto image = LoadIfListed<engine::Image>(picture.Use<engine::Assets>(), track.TrackSoReference.Flag);
-    picture.SetPicture(image ? std::make_shared<engine::Texture>(*image) : nullptr);
+    picture.SetPicture(LoadFlag(picture.Use<engine::Assets>(), track));
 }
 
 engine::Box& FlagPicture(Parent parent, float height) {

@@ -5,6 +5,9 @@
 namespace vellora {
 
 struct RaceResult;
+namespace engine {
+class Assets;
+} // namespace engine
 struct TrackIdentifier;
 
 /// The profile's. Its time is zero when the track was never finished, and while there is no profile.
@@ -13,6 +16,8 @@ RaceResult PersonalBestOn(std::string_view trackName);
 /// The game's name and sign. `size` is that of the letters.
 engine::Widget& Logo(Parent parent, float size);
 
+/// Null where the track has none.
+std::shared_ptr<const engine::Texture> LoadFlag(engine::Assets& assets, const TrackIdentifier& track);
 /// These two leave the box blank where the track has no such picture.
 void ShowThumbnail(engine::Box& picture, const TrackIdentifier& track);
 void ShowFlag(engine::Box& picture, const TrackIdentifier& track);

@@ -5,6 +5,7 @@ namespace vellora {
 namespace engine {
 class SceneObject;
 } // namespace engine
+struct Course;
 struct MenuStage;
 
 // The views on the road from the launch to a track.
@@ -12,7 +13,8 @@ struct MenuStage;
 /// The progress bar, and the pop-ups that can hold it up.
 void BuildStartupView(engine::SceneObject& root);
 void BuildMainMenuView(engine::SceneObject& root, const MenuStage& stage);
-void BuildTrackSelectionView(engine::SceneObject& root);
+/// `course` is the one on which the menus stand.
+void BuildTrackSelectionView(engine::SceneObject& root, const Course& course);
 void BuildLoadingView(engine::SceneObject& root);
 /// The search for an opponent, and the presentation of the two.
 void BuildMatchmakingViews(engine::SceneObject& root);

@@ -1,16 +1,18 @@
 #include "ui/race/RaceScreens.h"
 
+#include "ui/setup/SkiSetupView.h"
+
 namespace vellora {
 
 void BuildRaceScreens(engine::SceneObject& sceneRoot) {
     auto& root = sceneRoot.CreateChild("Screens");
     BuildPreRaceView(root);
+    BuildSkiSetupView(root);
     BuildHudView(root);
     BuildCountdownView(root);
     BuildRewindView(root);
     BuildPauseControl(root);
     BuildPauseView(root);
-    BuildFinishLineView(root);
 }
 
 engine::Canvas& RaceScreen(Parent parent, std::string name, ActiveDuring phases, ScreenLayer layer) {

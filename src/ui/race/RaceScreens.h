@@ -4,7 +4,7 @@
 
 namespace vellora {
 
-/// Adds every screen of a race to a track's scene.
+/// Adds the screens of a race, up to the finish line, to a track's scene.
 void BuildRaceScreens(engine::SceneObject& sceneRoot);
 
 /// A `Screen` without an outro: nothing that is shown while the skier moves may hold up the next phase.
@@ -17,6 +17,5 @@ void BuildRewindView(engine::SceneObject& root);
 /// The pause button, its keys, and the pause when the window is left.
 void BuildPauseControl(engine::SceneObject& root);
 void BuildPauseView(engine::SceneObject& root);
-void BuildFinishLineView(engine::SceneObject& root);
 
 } // namespace vellora

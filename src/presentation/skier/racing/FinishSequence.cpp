@@ -3,7 +3,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/cameras/VirtualCamera.h"
 #include "presentation/skier/SkierFigure.h"
-#include "presentation/skier/SkierKit.h"
 #include "progression/customization/poses/SkierFinishAnimation.h"
 #include "race/SimulationManager.h"
 
@@ -22,9 +21,9 @@ constexpr float FinalHeading = 32.0f;
 
 /// The camera closes in, and keeps the skier to the right of the results.
 constexpr float DollySeconds = 4.0f;
-const Vector3 CameraStart{0.2f, 1.3f, 7.5f};
-const Vector3 CameraEnd{0.7f, 1.15f, 5.0f};
-const Vector3 CameraFocus{0.55f, 1.2f, 0.0f};
+const Vector3 CameraStart{1.0f, 1.3f, 7.5f};
+const Vector3 CameraEnd{1.3f, 1.15f, 5.0f};
+const Vector3 CameraFocus{1.6f, 1.2f, 0.0f};
 constexpr float FieldOfView = 40.0f;
 
 } // namespace
@@ -46,11 +45,9 @@ void FinishSequence::OnFrame() {
 }
 
 void FinishSequence::BuildScene(SceneObject& root) {
-    const auto kit = SkierKit::Of(GetWorld());
     SceneObject& figure = root.CreateChild("Figure");
     BuildSkierFigure(figure);
-    skier =
-        figure.Add<SkierFinishAnimation>(kit->FinishController, kit->Clips["cheer_intro"], kit->Clips["cheer_loop"]);
+    skier = AddFinishPoses(figure);
     camera = root.CreateChild("Finish Camera");
     camera->Add<VirtualCamera>(CameraPriority, FieldOfView);
 }

@@ -8,6 +8,7 @@
 #include "ui/menus/tracks/TrackSelectionScreen.h"
 #include "ui/menus/tracks/TrackSelectionScrollView.h"
 #include "ui/race/hud/MissedFlagCounter.h"
+#include "ui/results/ResultScreens.h"
 
 namespace vellora {
 namespace {
@@ -98,9 +99,21 @@ void BuildDetails(engine::Box& card, TrackSelectionScreen& details) {
     Caption(*details.timeTrackChallengesHolder, Text("Menu: Challenges"));
 }
 
-/// The runs on the selected track, in place of its details.
-void BuildLeaderboardCard(engine::Box& card, TrackSelectionScreen& /*details*/) {
-    Caption(card, Text("Tracks: Leaderboard"));
+/// The podium stands in the scene, so the backdrop and the pictures make way for it.
+void ClearViewWhileOn(ButtonSwitch& flip, engine::Canvas& screen, Widget& carousel) {
+    auto& backdrop = *screen.Object().Find("Dimmer")->Get<Widget>();
+    auto& shades = Stack(screen, "Shades");
+    shades.Object().SetSiblingIndex(backdrop.Object().SiblingIndex());
+    Panel(shades, Theme::ScrimBox).SetAnchors({0.0f, 0.74f}, Anchor::TopRight);
+    Panel(shades, {.Fill = *Theme::ScrimBox.FadeTo, .FadeTo = Theme::Dusk.WithAlpha(0.9f)})
+        .SetAnchors(Anchor::BottomLeft, {1.0f, 0.4f});
+    const auto clear = [&](bool isClear) {
+        shades.SetShown(isClear);
+        backdrop.SetOpacity(isClear ? 0.0f : 1.0f);
+        carousel.SetOpacity(isClear ? 0.0f : 1.0f);
+    };
+    flip.SwitchedOn.Subscribe([clear] { clear(true); }).Detach();
+    flip.SwitchedOff.Subscribe([clear] { clear(false); }).Detach();
 }
 
 Widget& BuildLeaderboardSwitch(Widget& parent, Widget& detailsCard, Widget& leaderboardCard,
@@ -125,7 +138,7 @@ Widget& BuildLeaderboardSwitch(Widget& parent, Widget& detailsCard, Widget& lead
 
 } // namespace
 
-void BuildTrackSelectionView(engine::SceneObject& root) {
+void BuildTrackSelectionView(engine::SceneObject& root, const Course& course) {
     auto& screen = Screen(root, "TrackSelection", {Phases::MainMenu::TrackSelection});
     const MenuPage page = Page(screen, Text("Tracks: Title"), Backdrop::Dimmed);
     auto& details = page.Body.Object().Add<TrackSelectionScreen>();
@@ -140,11 +153,13 @@ void BuildTrackSelectionView(engine::SceneObject& root) {
     auto& detailsCard = Named("Details", Card(side));
     auto& leaderboardCard = Named("Runs", Card(side));
     BuildDetails(detailsCard, details);
-    BuildLeaderboardCard(leaderboardCard, details);
+    BuildTrackLeaderboard(leaderboardCard, details, course);
 
     BuildPaging(page.Footer.SetSpacing(Theme::Loose), carousel);
     auto& actions = Row(page.Footer).SetWidth(DetailsWidth);
     details.leaderboardSwitchCanvas = BuildLeaderboardSwitch(actions, detailsCard, leaderboardCard, details);
+    ClearViewWhileOn(*details.leaderboardSwitchCanvas->Object().Get<ButtonSwitch>(), screen,
+                     *carousel.Object().Get<Widget>());
     auto& go = PrimaryButton(actions, "Go", Text("Tracks: Go"), "play");
     go.OnClick(go.Object().Add<TrackSelectionGoButton>(carousel), &TrackSelectionGoButton::LoadSelectedTrack);
     go.SetWidth(272.0f);

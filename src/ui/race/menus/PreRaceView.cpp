@@ -16,13 +16,15 @@ void BuildPreRaceView(engine::SceneObject& root) {
     const MenuPage page = Page(screen, {});
     page.Title.Object().Add<TrackNameSetter>();
     page.Back.OnClick(menu, &IngameMenuHandler::GoToTrackSelection);
-    menu.HiddenInTutorial = {page.Back.Object()};
     OfflineIndicator(page.Corner);
 
     BuildOpponentPicker(page.Body.SetAlignment(Align::End, Align::Stretch));
 
     BuildKeyLegend(page.Footer);
     Spacer(page.Footer);
+    auto& setup = Button(page.Footer, "SkiSetup", Text("Ski Setup: Title"), "tune");
+    setup.OnClick(GoTo(Phases::Race::SkiSettings));
+    menu.HiddenInTutorial = {page.Back.Object(), setup.Object()};
     auto& start = PrimaryButton(page.Footer, "Start", Text("Race: Start"), "play");
     AddClickSound(start.OnClick(menu, &IngameMenuHandler::BeginRace), Sounds::Swoosh);
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/widgets/Label.h"
+#include "ghost/PlayerInfo.h"
+
+namespace vellora {
+
+class CustomizationSetter;
+
+/// One figure on the podium.
+class SkierLeaderboard final : public engine::Component {
+public:
+    void Set(SkierBodyType bodyType, const PlayerLoadout& loadout, int place, const std::string& name) const;
+
+    engine::Ref<CustomizationSetter> customizationSetter;
+    engine::Ref<engine::Label> nameTag;
+};
+
+/// Dresses the figures below it, in their order, as the first entries of the posted track's leaderboard.
+class LeaderboardSkiers final : public engine::Component {
+public:
+    void UpdateSkiers() const;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { UpdateSkiers(); }
+
+    std::vector<engine::Ref<SkierLeaderboard>> skiers;
+};
+
+} // namespace vellora

@@ -1,0 +1,114 @@
+#include "base/Files.h"
+#include "engine/platform/Device.h"
+#include "journeys/Journey.h"
+#include "race/ghosts/GhostData.h"
+#include "support/ErrorCapture.h"
+#include "ui/results/share/TakeScreenshot.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+namespace vellora::test {
+namespace {
+
+using namespace Phases;
+using testing::HasSubstr;
+
+/// Empty when the picture shows no code.
+std::string ScanQRCode(const std::filesystem::path& picture) {
+    const std::string text = picture.string() + ".txt";
+    const std::string command = fmt::format("zbarimg -q --raw --oneshot --nodbus '{}' > '{}'", picture.string(), text);
+    const auto bytes = std::system(command.c_str()) == 0 ? ReadFile(text) : std::nullopt;
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
+
+class ShareJourney : public testing::Test {
+protected:
+    static void TakePicture(Journey& game) {
+        game.Tap("Finish/Share");
+        game.WaitForPhase(Popup::Share);
+    }
+
+    static void ExpectRaceAgainst(const GhostDataPair& ghost, Journey& game) {
+        game.WaitForPhase(Popup::GhostDownloadFinished, 60);
+        game.Tap("GhostReady/Race");
+        game.WaitForPhase(MainMenu::Loading);
+        game.WaitForPhase(MainMenu::Ingame);
+        game.WaitForPhase(Race::PreRace);
+        game.StartRace();
+        ASSERT_TRUE(game.Host().RacingGhost());
+        EXPECT_EQ(game.Host().RacingGhost()->GhostId, ghost.GhostId);
+        EXPECT_EQ(game.Host().RacingGhost()->Result(), ghost.Result());
+    }
+
+    TemporaryFolder home;
+    TestServer server;
+    ErrorCapture errors;
+};
+
+TEST_F(ShareJourney, TheCodeOnThePictureLeadsAnotherDeviceToTheGhost) {
+    std::string link;
+    GhostDataPair ghost;
+    {
+        Journey game(home.Path() / "sender", {.Drawing = true, .Server = &server});
+        game.EnterTrack("Larchmeadow");
+        game.RaceToFinish();
+        game.Wait(4);
+        ghost = *game.Root().GhostManager->GetLatestGhost();
+        TakePicture(game);
+        game.Capture("share");
+        EXPECT_TRUE(game.Find<engine::Box>("Preview").Picture());
+        game.Tap("Share/Send");
+        game.Capture("share-done");
+
+        const std::filesystem::path name = TakeScreenshot::LastScreenshotPath(game.GetWorld()).filename();
+        EXPECT_THAT(name.string(), testing::MatchesRegex("RaceResult-2024-01-10_12-[0-9]{2}-[0-9]{2}\\.png"));
+        const std::filesystem::path folder = game.GetWorld().Use<engine::Folders>().Documents / "Vellora";
+        link = ScanQRCode(folder / name);
+        ASSERT_THAT(link, testing::EndsWith("/" + ghost.GhostId));
+        EXPECT_THAT(game.GetWorld().Use<engine::Platform>().Clipboard(), testing::EndsWith("\n" + link));
+        EXPECT_THAT(game.TextOf("Share/Status"), HasSubstr(folder.string()));
+        game.PressKey(engine::Key::Escape);
+        game.Tap("Finish/Continue");
+    }
+    {
+        Journey launched(home.Path() / "launched", {.Server = &server, .Link = link});
+        ExpectRaceAgainst(ghost, launched);
+    }
+    Journey racing(home.Path() / "racing", {.Server = &server});
+    racing.EnterTrack("Firwood");
+    racing.StartRace();
+    racing.GetWorld().Use<engine::Device>().ActivateLink(link);
+    ExpectRaceAgainst(ghost, racing);
+    EXPECT_THAT(errors.Lines(), testing::IsEmpty());
+}
+
+TEST_F(ShareJourney, AFailedPictureIsNotReplacedByAnOlderOne) {
+    Journey game(home.Path(), {.Drawing = true, .Server = &server});
+    game.EnterTrack("Larchmeadow");
+    game.StartRace();
+    game.Host().WarpToFinishLine();
+    game.WaitForPhase(Race::RaceFinished);
+    TakePicture(game);
+    game.Tap("Share/Cancel");
+    game.WaitForPhase(Popup::Idle);
+
+    // The older picture stays readable, while the name of the next one is taken by a folder.
+    const std::filesystem::path older = TakeScreenshot::LastScreenshotPath(game.GetWorld());
+    static_cast<engine::ManualClock&>(game.GetWorld().Use<engine::Clock>())
+        .Set(engine::FromCivil({2024, 3, 5, 14, 7, 9}));
+    ASSERT_TRUE(std::filesystem::create_directory(older.parent_path() / "RaceResult-2024-03-05_14-07-09.png"));
+    TakePicture(game);
+    EXPECT_FALSE(game.Find<engine::Box>("Preview").Picture());
+    game.Tap("Share/Send");
+    game.Capture("share-failed");
+    EXPECT_THAT(game.TextOf("Share/Status"), HasSubstr("could not be shared"));
+    EXPECT_EQ(game.GetWorld().Use<engine::Platform>().Clipboard(), "");
+    EXPECT_THAT(errors.Lines(), testing::ElementsAre(HasSubstr("Failed to write"), HasSubstr("no screenshot")));
+
+    game.Tap("Share/Cancel");
+    game.Tap("Finish/Continue");
+}
+
+} // namespace
+} // namespace vellora::test
