@@ -83,6 +83,27 @@ TEST_F(ResultsJourney, ADuelAndThenASlowerRunAlone) {
     game.WaitForPhase(Race::EndOfRaceRewards);
 }
 
+TEST_F(ResultsJourney, ADefeatListsTheCheckpointsThatBothPassedAndTheNextMedal) {
+    game.EnterTrack("Larchmeadow", Opponent::Offered);
+    auto rival = std::make_shared<GhostDataPair>(*game.Host().GhostData);
+    rival->RaceData.Round.Result = {{900}, 0};
+    rival->RaceData.Round.CheckPointTimes = {{400}, {900}};
+    game.Host().GhostData = rival;
+    game.StartRace();
+    game.Host().WarpToFinishLine();
+    game.WaitForPhase(Race::RaceFinished);
+    const Track& track = game.Host().GetTrack();
+    PlayerProfile& profile = game.Root().PlayerProfileManager->Profile();
+    profile.GetProfileDataForTrack(track.TrackName).PersonalBest.Time = track.BronzeTime;
+    game.Capture("finish-defeat", 4);
+
+    for (const char* shown : {"Defeat", "PlayerResult/Lost", "GhostResult/Won", "Checkpoint2/Behind"}) {
+        EXPECT_TRUE(game.IsShown(shown)) << shown;
+    }
+    EXPECT_FALSE(game.IsShown("Checkpoint3") || game.IsShown("Cup") || game.IsShown("AllWon"));
+    EXPECT_EQ(game.TextOf("Medals/Next"), Util::RaceTimeString(track.SilverTime, true));
+}
+
 TEST_F(ResultsJourney, TheTutorialEndsInTheMainMenuWithNothingToShare) {
     game.EnterTrack("Nursery");
     game.StartRace();

@@ -2,6 +2,7 @@
 #include "engine/platform/Device.h"
 #include "journeys/Journey.h"
 #include "race/ghosts/GhostData.h"
+#include "services/Services.h"
 #include "support/ErrorCapture.h"
 #include "ui/results/share/TakeScreenshot.h"
 
@@ -83,13 +84,21 @@ TEST_F(ShareJourney, TheCodeOnThePictureLeadsAnotherDeviceToTheGhost) {
     EXPECT_THAT(errors.Lines(), testing::IsEmpty());
 }
 
-TEST_F(ShareJourney, AFailedPictureIsNotReplacedByAnOlderOne) {
+TEST_F(ShareJourney, NothingIsSharedOfflineOrInPlaceOfAFailedPicture) {
     Journey game(home.Path(), {.Drawing = true, .Server = &server});
     game.EnterTrack("Larchmeadow");
     game.StartRace();
     game.Host().WarpToFinishLine();
     game.WaitForPhase(Race::RaceFinished);
     TakePicture(game);
+    const IServiceBackend& backend = game.Root().Services->Backend();
+    auto& device = game.GetWorld().Use<engine::Device>();
+    device.IsInternetReachable = [] { return false; };
+    game.WaitUntil([&] { return !backend.IsOnline(); }, "the loss of the connection", 30);
+    game.Tap("Share/Send");
+    EXPECT_THAT(game.TextOf("Share/Status"), HasSubstr("could not be shared"));
+    device.IsInternetReachable = [] { return true; };
+    game.WaitUntil([&] { return backend.IsOnline(); }, "the connection", 30);
     game.Tap("Share/Cancel");
     game.WaitForPhase(Popup::Idle);
 
@@ -104,7 +113,7 @@ TEST_F(ShareJourney, AFailedPictureIsNotReplacedByAnOlderOne) {
     game.Capture("share-failed");
     EXPECT_THAT(game.TextOf("Share/Status"), HasSubstr("could not be shared"));
     EXPECT_EQ(game.GetWorld().Use<engine::Platform>().Clipboard(), "");
-    EXPECT_THAT(errors.Lines(), testing::ElementsAre(HasSubstr("Failed to write"), HasSubstr("no screenshot")));
+    EXPECT_THAT(errors.Lines(), testing::Contains(HasSubstr("Failed to write the screenshot")));
 
     game.Tap("Share/Cancel");
     game.Tap("Finish/Continue");

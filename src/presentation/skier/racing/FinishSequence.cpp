@@ -22,8 +22,8 @@ constexpr float FinalHeading = 32.0f;
 /// The camera closes in, and keeps the skier to the right of the results.
 constexpr float DollySeconds = 4.0f;
 const Vector3 CameraStart{1.0f, 1.3f, 7.5f};
-const Vector3 CameraEnd{1.3f, 1.15f, 5.0f};
-const Vector3 CameraFocus{1.6f, 1.2f, 0.0f};
+const Vector3 CameraEnd{1.4f, 1.15f, 5.9f};
+const Vector3 CameraFocus{1.85f, 1.15f, 0.0f};
 constexpr float FieldOfView = 40.0f;
 
 } // namespace

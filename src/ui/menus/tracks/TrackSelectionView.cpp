@@ -106,7 +106,7 @@ void ClearViewWhileOn(ButtonSwitch& flip, engine::Canvas& screen, Widget& carous
     shades.Object().SetSiblingIndex(backdrop.Object().SiblingIndex());
     Panel(shades, Theme::ScrimBox).SetAnchors({0.0f, 0.74f}, Anchor::TopRight);
     Panel(shades, {.Fill = *Theme::ScrimBox.FadeTo, .FadeTo = Theme::Dusk.WithAlpha(0.9f)})
-        .SetAnchors(Anchor::BottomLeft, {1.0f, 0.4f});
+        .SetAnchors(Anchor::BottomLeft, {1.0f, 0.26f});
     const auto clear = [&](bool isClear) {
         shades.SetShown(isClear);
         backdrop.SetOpacity(isClear ? 0.0f : 1.0f);
@@ -159,7 +159,7 @@ void BuildTrackSelectionView(engine::SceneObject& root, const Course& course) {
     auto& actions = Row(page.Footer).SetWidth(DetailsWidth);
     details.leaderboardSwitchCanvas = BuildLeaderboardSwitch(actions, detailsCard, leaderboardCard, details);
     ClearViewWhileOn(*details.leaderboardSwitchCanvas->Object().Get<ButtonSwitch>(), screen,
-                     *carousel.Object().Get<Widget>());
+                     *carousel.Object().Parent()->Get<Widget>());
     auto& go = PrimaryButton(actions, "Go", Text("Tracks: Go"), "play");
     go.OnClick(go.Object().Add<TrackSelectionGoButton>(carousel), &TrackSelectionGoButton::LoadSelectedTrack);
     go.SetWidth(272.0f);

@@ -32,7 +32,7 @@ MissedFlagCounter& SkierHead(engine::Widget& head, std::string name, LocalizedSt
 engine::Widget& TableRow(engine::SceneObject& root, engine::Ref<engine::Label>& indexText) {
     auto& row = root.Add<engine::Box>(engine::BoxStyle{.Fill = Theme::TileBox.Fill, .Radius = 12});
     row.SetLayout({engine::Flow::Row, 0.0f, {Theme::Gap, 0.0f, Theme::Tight, 0.0f}, Align::Start, Align::Center});
-    indexText = Figure(row.SetHeight(56.0f), "Index", TableTextSize).SetColor(Theme::Muted);
+    indexText = Figure(row.SetHeight(66.0f), "Index", TableTextSize).SetColor(Theme::Muted);
     indexText->SetGrow();
     return row;
 }
@@ -70,7 +70,7 @@ CheckpointTimeUiController& DuelTable(Parent parent) {
     auto& table = card.Object().Add<CheckpointTimeUiController>();
     auto& head = TableHead(card);
     table.playerMissedFlags = SkierHead(head, "Player", Text("Finish: You"));
-    table.ghostMissedFlags = SkierHead(head, "Ghost", Text("Race: Opponent"));
+    table.ghostMissedFlags = SkierHead(head, "Ghost", Text("Finish: Ghost"));
     Caption(head, Text("Finish: Gap")).SetTextAlign(Align::Center).SetWidth(GapColumnWidth);
     table.entryContainer = ScrollList(card, "Rows");
     table.entryTemplate = BuildDuelRow;

@@ -24,6 +24,7 @@ void LeaderboardEntry::Initialize(int position, bool isPersonalBest, const Leade
     UiUtils::Write(m_racetimeText, entry.Racetime.ToString());
     if (m_iconImage) {
         SetMedal(*m_iconImage, MedalOfPlace(position));
+        m_iconImage->SetOpacity(MedalOfPlace(position) == MedalKind::None ? 0.0f : 1.0f);
     }
     ShowMissedGates(entry.MissedGateCount);
     SetAnimated(!skipAnimation);

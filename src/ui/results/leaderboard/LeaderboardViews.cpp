@@ -39,6 +39,7 @@ void BuildRunRow(engine::SceneObject& root, const RunLook& look) {
     auto& marker = Named("Best", Chip(row, Text("Leaderboard: Best"), {}, Theme::Gold));
     entry.m_personalBestMarker = marker.SetHeight(40.0f).SetPadding({12.0f, 0.0f});
     entry.m_missedFlagCounter = MissedGates(row, 24.0f);
+    entry.m_missedFlagCounter->Object().Get<engine::Widget>()->SetPadding({0.0f, 0.0f, Theme::Tight, 0.0f});
     entry.m_racetimeText = Figure(row, "Time", 30.0f).SetColor(look.Text);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/results/leaderboard/Podium.h"
 
+#include "engine/render/ProjectedShadow.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/StandardMaterials.h"
 #include "engine/render/cameras/Camera.h"
@@ -33,7 +34,7 @@ constexpr PodiumStep PodiumSteps[] = {
 /// So far back that the camera stands between the podium and the skier who is in the arena already.
 constexpr float PodiumMetresBeyond = 10.0f;
 const Vector3 PodiumEye{-0.5f, 1.6f, 7.8f};
-const Vector3 PodiumFocus{-1.5f, 1.4f, 0.0f};
+const Vector3 PodiumFocus{-1.65f, 1.4f, 0.0f};
 
 /// Keeps its object's widget over a point of the scene.
 class PinToScene final : public engine::Component {
@@ -71,7 +72,7 @@ private:
 };
 
 std::shared_ptr<engine::Mesh> PodiumMesh() {
-    constexpr float Buried = 0.6f;
+    constexpr float Buried = 0.15f;
     constexpr float Rim = 0.07f;
     engine::MeshBuilder mesh;
     for (const auto& [x, height, metal] : PodiumSteps) {
@@ -108,7 +109,9 @@ SceneObject& BuildPlace(SceneObject& podium, std::string name, const PodiumStep&
 
 LeaderboardSkiers& BuildPodium(SceneObject& parent, const Course& course) {
     SceneObject& podium = ArenaSpot(parent, "Podium", course, PodiumMetresBeyond);
-    podium.Add<engine::MeshRenderer>(PodiumMesh(), engine::LitMaterial({}, 0.3f));
+    SceneObject& steps = podium.CreateChild("Steps");
+    steps.Add<engine::MeshRenderer>(PodiumMesh(), engine::LitMaterial({}, 0.3f));
+    steps.Add<engine::ProjectedShadow>().Reach = 2 * StepWidth;
     ArenaCamera(podium, PodiumEye, PodiumFocus);
 
     SceneObject& winner = BuildPlace(podium, "First", PodiumSteps[0]);

@@ -40,7 +40,8 @@ void ShareRaceScreen::OnDisable() {
 
 void ShareScreenshotGhost::Share() {
     const std::optional<std::string> link = LatestGhostLink();
-    const std::optional<std::filesystem::path> picture = link ? KeepPicture() : std::nullopt;
+    const bool canUpload = link && Systems::Get().Services->Backend().IsOnline();
+    const std::optional<std::filesystem::path> picture = canUpload ? KeepPicture() : std::nullopt;
     if (!picture) {
         ShareFail.Raise();
         return;

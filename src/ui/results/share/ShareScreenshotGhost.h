@@ -28,7 +28,7 @@ class ShareScreenshotGhost final : public engine::Component {
 public:
     explicit ShareScreenshotGhost(engine::LocalizedString message) : shareText(std::move(message)) {}
 
-    /// Also starts the ghost's upload, without which the link leads nowhere.
+    /// Also starts the ghost's upload, without which the link leads nowhere; so it fails while offline.
     void Share();
 
     /// Where the picture is now.

@@ -84,7 +84,7 @@ void BuildSharePopUp(engine::SceneObject& root) {
     auto& screen = Screen(root, "Share", {Phases::Popup::Share}, ScreenLayer::Dialog);
     auto& shown = *screen.Object().Get<ActiveInPhase>();
     auto& sharing = screen.Object().Add<ShareScreenshotGhost>(Text("Share: Message"));
-    const PopUpCard popUp = PopUp(screen, Text("Share: Title"), 1008.0f);
+    const PopUpCard popUp = PopUp(screen, Text("Share: Title"), 960.0f);
 
     auto& frame = Panel(popUp.Body, Theme::WellBox, "Frame").SetAspectRatio(16.0f / 9.0f);
     Icon(frame, "image", 128.0f, Theme::Line);
