@@ -1,0 +1,32 @@
+#include "ui/account/views/AccountViews.h"
+
+#include "ui/account/handlers/ComplianceHandlers.h"
+
+namespace vellora {
+
+engine::Canvas& AccountScreen(Parent root, GamePhase phase) {
+    return Screen(root, std::string(phase.Name), {phase}, ScreenLayer::Dialog);
+}
+
+InputFieldHandler& FormField(Parent form, const std::string& name, const BaseAuthHandler& action,
+                             FieldValidator validate) {
+    auto& row = Row(form);
+    Caption(row, Text("Field: " + name)).SetWidth(176.0f);
+    auto& field = ValidatedField(row, name, Text("Field: " + name + " Hint"));
+    field.InputField().SetGrow();
+    field.errorContainer = action.errorContainer;
+    field.onValidate.Subscribe(validate).Detach();
+    return field;
+}
+
+void Message(Parent parent, LocalizedString text, std::string icon, engine::Color color) {
+    auto& row = Row(parent, 32.0f);
+    Icon(row, std::move(icon), 96.0f, color);
+    Body(row, std::move(text)).SetGrow();
+}
+
+PolicyLinkHandler& WithPolicyLinks(engine::Label& label) {
+    return label.SetMarkup(true).Object().Add<PolicyLinkHandler>();
+}
+
+} // namespace vellora
