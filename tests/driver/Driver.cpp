@@ -162,6 +162,11 @@ void Driver::Tap(std::string_view name) {
     Release();
 }
 
+void Driver::TapAt(Vector2 pixel) {
+    Point(PointerPhase::Began, pixel);
+    Release();
+}
+
 void Driver::Press(std::string_view name) {
     Point(PointerPhase::Down, Reach(name));
 }

@@ -49,6 +49,8 @@ public:
 
     /// Scrolls to the widget if need be. Fails on one that is hidden, covered or disabled.
     void Tap(std::string_view name);
+    /// On whatever is there.
+    void TapAt(engine::Vector2 pixel);
     /// The first half of a tap; `Release` ends it.
     void Press(std::string_view name);
     void Release();

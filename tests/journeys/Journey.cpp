@@ -5,6 +5,7 @@
 #include "framework/startup/Startup.h"
 #include "progression/profile/PlayerProfileManager.h"
 #include "race/flow/SceneLoader.h"
+#include "services/backend/hosted/HostedKeys.h"
 #include "ui/menus/RaceLaunch.h"
 #include "ui/menus/tracks/TrackSelectionScrollView.h"
 
@@ -15,6 +16,7 @@ using namespace Phases;
 
 /// No course takes this long.
 constexpr double LongestRaceSeconds = 300;
+constexpr int NewsFrames = 5;
 
 engine::ApplicationSetup SetUpHome(const std::filesystem::path& home, const JourneyOptions& options) {
     engine::ApplicationSetup setup = VirtualSetup(home, options.Screen, options.Drawing);
@@ -28,6 +30,18 @@ engine::ApplicationSetup SetUpHome(const std::filesystem::path& home, const Jour
         throw std::system_error(error);
     }
     return setup;
+}
+
+/// As if the player had done the tutorials, and had agreed to the shipped policy and read the shipped news.
+void MakeRegular(PlayerProfile& profile, TestServer& server) {
+    profile.TutorialFirstRaceDone = profile.TutorialSkiSettingsDone = profile.TutorialRewindDone = true;
+    const std::string& id = profile.MetaData.Id;
+    auto& data = server.Store().PlayerData;
+    for (const char* key : {HostedKeys::PolicyAgreement, HostedKeys::NewsfeedRead}) {
+        if (server.Store().Accounts.Find(id) && !data.Get(id, server::Section::UserData, key)) {
+            data.Set(id, server::Section::UserData, key, "2024-01-02T00:00:00Z");
+        }
+    }
 }
 
 const TrackIdentifier& TrackNamed(engine::World& world, std::string_view name) {
@@ -47,10 +61,7 @@ Journey::Journey(const std::filesystem::path& home, const JourneyOptions& option
     : LaunchedGame(home, options), Driver(Program.App()) {
     if (!options.NewPlayer) {
         PlayerProfileManager& profiles = *Root().PlayerProfileManager;
-        Parts().Wiring += profiles.PlayerLoaded().Subscribe([&profiles] {
-            PlayerProfile& profile = profiles.Profile();
-            profile.TutorialFirstRaceDone = profile.TutorialSkiSettingsDone = profile.TutorialRewindDone = true;
-        });
+        Parts().Wiring += profiles.PlayerLoaded().Subscribe([this, &profiles] { MakeRegular(profiles.Profile(), Server); });
     }
 }
 
@@ -66,7 +77,21 @@ void Journey::WaitForPhase(GamePhase phase, double timeoutSeconds) {
 
 void Journey::WaitForStartup() {
     const GamePhases& menu = *Root().GetGamePhasesFor(MainMenu::Meta);
-    WaitUntil([&] { return Root().Startup->IsComplete() && !menu.IsInTransition(); }, "start-up", 60);
+    const auto isOver = [&] { return Root().Startup->IsComplete() && !menu.IsInTransition(); };
+    WaitUntil([&] { return isOver() || Root().IsCurrentPhase(Account::NewPolicy); }, "start-up", 60);
+    if (!isOver()) {
+        AcceptPolicy();
+        WaitUntil(isOver, "start-up", 60);
+    }
+}
+
+void Journey::AcceptPolicy() {
+    Wait(0.5);
+    // On the boxes themselves, since the middle of a row may be a link.
+    TapAt(Find("NewPolicy/Terms/Box").ScreenRect().Center());
+    TapAt(Find("NewPolicy/Privacy/Box").ScreenRect().Center());
+    Tap("NewPolicy/Confirm");
+    WaitForPhase(Account::Idle);
 }
 
 void Journey::DismissLaunchPopUp() {
@@ -82,6 +107,9 @@ void Journey::DismissLaunchPopUp() {
 void Journey::ReachMainMenu() {
     WaitForStartup();
     DismissLaunchPopUp();
+    // Unread news come a few answers later, and only after any other pop-up.
+    Step(NewsFrames);
+    DismissLaunchPopUp();
     if (Root().IsCurrentPhase(MainMenu::Ingame)) {
         Tap("PreRace/Back");
         WaitForPhase(MainMenu::TrackSelection);
@@ -90,6 +118,7 @@ void Journey::ReachMainMenu() {
         Tap("TrackSelection/Back");
     }
     WaitForPhase(MainMenu::Main);
+    DismissLaunchPopUp();
 }
 
 void Journey::SelectTrack(std::string_view trackName) {

@@ -22,7 +22,7 @@ struct JourneyOptions {
     TestServer* Server = nullptr;
     /// The link that the game is started with.
     std::string Link;
-    /// Leaves the tutorials to be done. Otherwise the player has been through all three.
+    /// Leaves the policy to be accepted, the tutorials to be done and the news to be read. Otherwise all that is past.
     bool NewPlayer = false;
 };
 
@@ -55,6 +55,7 @@ public:
 
     /// Until the phase is current and no other is pending on its machine.
     void WaitForPhase(GamePhase phase, double timeoutSeconds = 10);
+    /// Accepts the policy, if start-up asks for that.
     void WaitForStartup();
     /// From the launch, past its pop-ups, or from the track selection or the screen before a race.
     void ReachMainMenu();
@@ -78,6 +79,7 @@ public:
     void Crash();
 
 private:
+    void AcceptPolicy();
     void DismissLaunchPopUp();
     void Hold(const ArrowKeys& keys);
 

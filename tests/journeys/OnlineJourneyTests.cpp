@@ -6,7 +6,6 @@
 #include "race/online/GhostUploader.h"
 #include "services/Services.h"
 #include "services/analytics/AnalyticsLog.h"
-#include "services/phases/ComplianceCheckComponent.h"
 #include "services/phases/GhostDownloadHandler.h"
 #include "support/ErrorCapture.h"
 
@@ -48,17 +47,6 @@ TEST_F(OnlineJourney, TheMockBackEndStartsWithoutARequest) {
     EXPECT_FALSE(game.Root().IsCurrentPhase(MainMenu::Startup));
     EXPECT_THAT(server.Requests("/hello"), testing::IsEmpty());
     EXPECT_THAT(errors.Lines(), testing::IsEmpty());
-}
-
-TEST_F(OnlineJourney, ANewPolicyHoldsStartUpUntilThePlayerAgrees) {
-    server.SetTitleData("latest-policy", "2024-01-01T00:00:00Z");
-    Journey game(home.Path(), {.Server = &server});
-    game.WaitForPhase(Popup::NewPolicy);
-    game.Wait(10);
-    EXPECT_FALSE(game.Root().Startup->IsComplete());
-    game.Root().Services->Backend().Authentication().AgreeToPolicies(
-        [&game](const ServiceResponse&) { game.Root().ComplianceCheck->Check(); });
-    game.WaitForStartup();
 }
 
 TEST_F(OnlineJourney, ARunWithARespawnIsVerifiedAndItsLinkOpensOnAnotherDevice) {

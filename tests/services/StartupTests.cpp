@@ -126,7 +126,7 @@ TEST_F(Compliance, ThePolicyGateHoldsUntilAnAgreementAndANewCheck) {
     server.SetTitleData(HostedKeys::LatestPolicy, "2024-01-01T00:00:00Z");
     component.Initialize();
     device.RunFor(30);
-    EXPECT_TRUE(IsAt(device, Phases::Popup::NewPolicy));
+    EXPECT_TRUE(IsAt(device, Phases::Account::NewPolicy));
 
     device.Backend().Authentication().AgreeToPolicies(nullptr);
     device.RunFor(30);

@@ -1,5 +1,10 @@
 #include "app/scenes/MenuScene.h"
 #include "app/setup/Setup.h"
+#include "ui/account/AccountScreens.h"
+#include "ui/common/components/ExclusiveUIKeeper.h"
+#include "ui/debug/DebugViews.h"
+#include "ui/menus/news/NewsView.h"
+#include "ui/menus/settings/SettingsView.h"
 #include "ui/race/RaceNotices.h"
 
 namespace vellora {
@@ -7,6 +12,11 @@ namespace vellora {
 void SetUpScreens(Composition& game) {
     game.AddObject("Menus", BuildMenuScene);
     game.AddObject("RaceNotices", BuildRaceNotices);
+    game.AddObject("SettingsScreen", BuildSettingsView);
+    game.AddObject("AccountScreens", BuildAccountScreens);
+    game.AddObject("NewsScreen", BuildNewsView);
+    game.AddObject("DebugScreens", BuildDebugViews);
+    game.AddObject("ExclusiveUI", [](engine::SceneObject& root) { root.Add<ExclusiveUIKeeper>(); });
 }
 
 } // namespace vellora

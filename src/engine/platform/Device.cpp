@@ -4,6 +4,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <openssl/hmac.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #include <array>
@@ -24,6 +25,12 @@ std::string MachineId() {
     std::array<char, 256> hostName{};
     gethostname(hostName.data(), hostName.size() - 1);
     return hostName.data();
+}
+
+std::string ProductName(const char* fallback) {
+    std::ifstream file("/sys/class/dmi/id/product_name");
+    std::string name;
+    return std::getline(file, name) && !name.empty() ? name : fallback;
 }
 
 } // namespace
@@ -48,7 +55,10 @@ Device Device::ForThisMachine(std::string_view applicationName) {
     HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
          reinterpret_cast<const unsigned char*>(applicationName.data()), applicationName.size(), digest.data(),
          nullptr);
-    return {.UniqueIdentifier = fmt::format("{:02x}", fmt::join(digest.begin(), digest.begin() + IdentifierBytes, ""))};
+    utsname system{};
+    uname(&system);
+    return {.UniqueIdentifier = fmt::format("{:02x}", fmt::join(digest.begin(), digest.begin() + IdentifierBytes, "")),
+.ApplicationIdentifier = std::string(applicationName), .Model = ProductName(system.machine), .OperatingSystem = fmt::format("{} {}", system.sysname, system.release)};
 }
 
 } // namespace vellora::engine

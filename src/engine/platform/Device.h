@@ -22,6 +22,11 @@ struct Device {
     }
 
     std::string UniqueIdentifier;
+    std::string ApplicationIdentifier;
+    /// The product's name, or else the processor's architecture.
+    std::string Model;
+    /// Its name, a blank and its version.
+    std::string OperatingSystem;
     std::function<bool()> IsInternetReachable = HasNetworkInterface;
     /// The link that last opened the program or brought it back; empty when there is none.
     std::string LaunchUrl;

@@ -60,6 +60,10 @@ struct GameConfig : Korvel::Config::Root {
     String InternalCertificateThumbprint;
     String OfficialCertificateThumbprint;
 
+    // Where the player is sent
+    String SupportAddress;
+    String AppStoreUrl;
+
     // The cryptography toolkit
     String CryptoTextKey;
 };

@@ -48,7 +48,6 @@ namespace Popup {
 inline constexpr MetaPhase Meta{"Popup"};
 inline constexpr GamePhase Idle{Meta, "Idle"};
 inline constexpr GamePhase Offline{Meta, "Offline", Exclusive};
-inline constexpr GamePhase NewPolicy{Meta, "NewPolicy", Exclusive};
 inline constexpr GamePhase RequiredUpdate{Meta, "RequiredUpdate", Exclusive};
 inline constexpr GamePhase InterruptedRace{Meta, "InterruptedRace", Exclusive};
 inline constexpr GamePhase TrackLoadFailed{Meta, "TrackLoadFailed", Exclusive};
@@ -66,6 +65,24 @@ inline constexpr GamePhase GhostDownloadError{Meta, "GhostDownloadError", Exclus
 namespace Account {
 inline constexpr MetaPhase Meta{"Account"};
 inline constexpr GamePhase Idle{Meta, "Idle"};
+inline constexpr GamePhase Main{Meta, "Main", Exclusive};
+inline constexpr GamePhase Register{Meta, "Register", Exclusive};
+inline constexpr GamePhase Registered{Meta, "Registered", Exclusive};
+inline constexpr GamePhase SignIn{Meta, "SignIn", Exclusive};
+inline constexpr GamePhase SignedIn{Meta, "SignedIn", Exclusive};
+inline constexpr GamePhase ResetPassword{Meta, "ResetPassword", Exclusive};
+inline constexpr GamePhase ResetMailSent{Meta, "ResetMailSent", Exclusive};
+inline constexpr GamePhase Conflict{Meta, "Conflict", Exclusive};
+inline constexpr GamePhase Rename{Meta, "Rename", Exclusive};
+inline constexpr GamePhase Logout{Meta, "Logout", Exclusive};
+inline constexpr GamePhase LoggedOut{Meta, "LoggedOut", Exclusive};
+inline constexpr GamePhase Delete{Meta, "Delete", Exclusive};
+inline constexpr GamePhase Deleted{Meta, "Deleted", Exclusive};
+/// Here and not among the pop-ups, because it leads to `Delete` and back.
+inline constexpr GamePhase NewPolicy{Meta, "NewPolicy", Exclusive};
+/// The wait for the back end, and the one for a sign-in in the browser.
+inline constexpr GamePhase Busy{Meta, "Busy", Exclusive};
+inline constexpr GamePhase InBrowser{Meta, "InBrowser", Exclusive};
 } // namespace Account
 
 namespace Settings {

@@ -39,7 +39,8 @@ void ControlTypeToggle::ReportChoice() const {
     switch (controlType) {
         case ControlType::TiltControls: AllEvents::SettingsTiltControl(); break;
         case ControlType::ThumbControls: AllEvents::SettingsThumb(); break;
-        // A warning only, since the keyboard's own scheme comes this way whenever the settings open.
+        // The catalogue has no event for the keyboard.
+        case ControlType::Buttons: break;
         default:
             Korvel::Log::Warn("Analytics handling of control type {} is not implemented",
                               GetControlTypeName(controlType));

@@ -28,7 +28,7 @@ engine::Task<> ComplianceCheckComponent::RunCheck() {
     }
     switch (result) {
         case ComplianceResult::Compliant: isReady = true; break;
-        case ComplianceResult::PolicyAgreementRequired: phases.Request(Phases::Popup::NewPolicy); break;
+        case ComplianceResult::PolicyAgreementRequired: phases.Request(Phases::Account::NewPolicy); break;
         case ComplianceResult::UpdateRequired: phases.Request(Phases::Popup::RequiredUpdate); break;
     }
 }

@@ -11,7 +11,7 @@
 namespace vellora {
 
 /// What lies over what, from the bottom up.
-enum class ScreenLayer { Controls, Hud, Menu, Tutorial, Loading, Dialog, Busy };
+enum class ScreenLayer { Controls, Hud, Menu, Tutorial, Loading, Dialog, Busy, Debug };
 
 /// An empty canvas that fades in whenever its object is activated.
 engine::Canvas& Overlay(Parent parent, std::string name, ScreenLayer layer);

@@ -24,13 +24,6 @@ void BuildOfflinePopUp(Parent root) {
     QuitButton(card.Buttons);
 }
 
-void BuildRequiredUpdatePopUp(Parent root) {
-    auto& screen = Screen(root, "RequiredUpdate", {Phases::Popup::RequiredUpdate}, ScreenLayer::Dialog);
-    const PopUpCard card = PopUp(screen, Text("Update: Title"));
-    Body(card.Body, Text("Update: Text"));
-    QuitButton(card.Buttons);
-}
-
 } // namespace
 
 void BuildStartupView(engine::SceneObject& root) {
@@ -45,7 +38,6 @@ void BuildStartupView(engine::SceneObject& root) {
     screen.Object().Add<StartupInfoSetter>(bar);
 
     BuildOfflinePopUp(root);
-    BuildRequiredUpdatePopUp(root);
 }
 
 void BuildLoadingView(engine::SceneObject& root) {

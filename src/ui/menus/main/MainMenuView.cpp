@@ -5,6 +5,7 @@
 #include "ui/menus/MenuScreens.h"
 #include "ui/menus/main/PlayerProfileInfoSetter.h"
 #include "ui/menus/main/SuspendAppHandler.h"
+#include "ui/menus/news/NewsView.h"
 #include "ui/menus/stage/MenuStage.h"
 #include "ui/menus/stage/SkierMenuRotator.h"
 #include "ui/race/menus/GameStateUi.h"
@@ -55,8 +56,8 @@ void BuildCorner(engine::Widget& corner) {
     name.Object().Add<PlayerProfileInfoSetter>(name);
     ShardsPlate(corner);
 
-    IconButton(corner, "News", "newspaper").OnClick(GoTo(Phases::Popup::News));
-
+    NewsButton(corner);
+    IconButton(corner, "OpenAccount", "account").OnClick(GoTo(Phases::Account::Main));
     IconButton(corner, "Settings", "settings").OnClick(GoTo(Phases::Settings::Open));
 }
 

@@ -70,18 +70,12 @@ SettingsSlider& TuningSlider(Parent parent, const std::string& name, ValueDispla
 }
 
 void BuildKeyboardOptions(const SchemeParts& scheme) {
-    const auto action = [&](const std::string& name, std::initializer_list<const char*> arrows) -> auto& {
-        auto& row = Tile(scheme.Options, name).SetSpacing(Theme::Tight);
-        Body(row, Text("Controls: " + name)).SetGrow();
-        for (const char* arrow : arrows) {
-            KeyCap(row, {}, arrow);
-        }
-        return row;
-    };
-    action("Steer", {"arrow-left", "arrow-right"});
-    action("Tuck", {"arrow-up"});
-    action("Brake", {"arrow-down"});
-    KeyCap(action("Pause", {}), Verbatim("Esc"));
+    auto& keys = Grid(scheme.Options, 2, Theme::Tight);
+    for (const RaceKey& key : RaceKeys()) {
+        auto& row = Tile(keys).SetSpacing(Theme::Tight).SetHeight(120.0f);
+        Body(row, key.Meaning).SetGrow();
+        BuildKeyCaps(row, key);
+    }
 }
 
 void BuildThumbOptions(const SchemeParts& scheme, SettingsMenuHandler& settings) {

@@ -171,24 +171,27 @@ void BuildBrakeMarker(Parent parent) {
     Panel(parent, ring, "BrakeMarker").SetSize(184.0f, 184.0f).Object().Add<BrakeIndicator>();
 }
 
+std::vector<RaceKey> RaceKeys() {
+    return {{Text("Controls: Steer"), {"left", "right"}}, {Text("Controls: Tuck"), {"up"}}, {Text("Controls: Brake"), {"down"}},
+            {Text("Controls: Jump"), {}, Text("Controls: Space")}, {Text("Controls: Camera"), {}, Verbatim("C")}, {Text("Pause: Restart"), {}, Verbatim("R")}};
+}
+
+void BuildKeyCaps(Parent row, const RaceKey& key) {
+    for (const std::string& direction : key.Arrows) {
+        KeyCap(row, {}, "arrow-" + direction + "-bold");
+    }
+    if (!key.Name.IsEmpty()) {
+        KeyCap(row, key.Name);
+    }
+}
+
 Widget& BuildKeyLegend(Parent parent) {
     auto& plate = Plate(parent, "Keys").SetSpacing(32.0f).SetShown(NamesKeys(parent));
-    const auto entry = [&](const char* meaning, std::initializer_list<const char*> arrows, LocalizedString key = {}) {
+    for (const RaceKey& key : RaceKeys()) {
         auto& row = Row(plate, Theme::Tight);
-        for (const std::string direction : arrows) {
-            KeyCap(row, {}, "arrow-" + direction + "-bold");
-        }
-        if (!key.IsEmpty()) {
-            KeyCap(row, std::move(key));
-        }
-        Caption(row, Text(meaning)).SetColor(Theme::Ice).SetPadding({4.0f, 0.0f});
-    };
-    entry("Controls: Steer", {"left", "right"});
-    entry("Controls: Tuck", {"up"});
-    entry("Controls: Brake", {"down"});
-    entry("Controls: Jump", {}, Text("Controls: Space"));
-    entry("Controls: Camera", {}, Verbatim("C"));
-    entry("Pause: Restart", {}, Verbatim("R"));
+        BuildKeyCaps(row, key);
+        Caption(row, key.Meaning).SetColor(Theme::Ice).SetPadding({4.0f, 0.0f});
+    }
     return plate;
 }
 

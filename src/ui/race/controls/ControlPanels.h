@@ -14,6 +14,17 @@ engine::Widget& BuildSteeringIndicator(Parent parent);
 /// A red ring that follows the braking finger.
 void BuildBrakeMarker(Parent parent);
 
+/// What one key of a race does, or one pair of arrows.
+struct RaceKey {
+    LocalizedString Meaning;
+    /// "left", "right", "up" or "down"; none for a key with a `Name`.
+    std::vector<std::string> Arrows;
+    LocalizedString Name;
+};
+
+std::vector<RaceKey> RaceKeys();
+void BuildKeyCaps(Parent row, const RaceKey& key);
+
 /// A plate that names the keys of a race. It is hidden on a touch screen.
 engine::Widget& BuildKeyLegend(Parent parent);
 

@@ -37,6 +37,7 @@ void BuildPauseView(engine::SceneObject& root) {
         .AddHotkey(Key::Escape)
         .AddHotkey(Key::P);
     Button(card.Body, "Restart", Text("Pause: Restart"), "replay").OnClick(menu, &IngameMenuHandler::RestartRace);
+    Button(card.Body, "Settings", Text("Settings: Title"), "settings").OnClick(GoTo(Phases::Settings::Open));
     auto& quit = Button(card.Body, "Quit", Text("Pause: Quit"), "home").OnClick(menu, &IngameMenuHandler::GoToMenu);
     menu.HiddenInTutorial = {quit.Object()};
 
