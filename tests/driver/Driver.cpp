@@ -163,7 +163,7 @@ void Driver::Tap(std::string_view name) {
 }
 
 void Driver::TapAt(Vector2 pixel) {
-    Point(PointerPhase::Began, pixel);
+    Point(PointerPhase::Down, pixel);
     Release();
 }
 

@@ -1,4 +1,5 @@
 #include "base/Files.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/VirtualPlatform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/TextField.h"
@@ -8,6 +9,7 @@
 #include "progression/news/Newsfeed.h"
 #include "progression/profile/PlayerProfileManager.h"
 #include "services/Services.h"
+#include "services/backend/hosted/HostedKeys.h"
 #include "services/backend/rest/Endpoints.h"
 #include "ui/common/components/ErrorContainer.h"
 
@@ -202,7 +204,7 @@ TEST_F(AccountJourney, ASignInInTheBrowserCanBeCancelledOrRunOut) {
     ExpectRefusal(ServiceError::AuthenticationGoogleLoginFailed);
     game->Capture("account-guest-error");
 
-    server.Stop();
+    game->GetWorld().Use<engine::Device>().IsInternetReachable = [] { return false; };
     game->WaitFor("NoConnection", 30);
     EXPECT_FALSE(game->IsShown("Guest"));
     game->Capture("account-offline");
@@ -306,13 +308,16 @@ TEST_F(AccountJourney, ANewerPolicyIsAskedForAgainAndAnOldBuildIsSentToTheStore)
 TEST_F(AccountJourney, UnreadNewsOpenOnce) {
     auto& news = server.Backend().Title.News;
     server::News latest = news.front();
-    latest.Timestamp += std::chrono::days(30);
+    latest.Timestamp += std::chrono::days(2);
     latest.Image = "Thumbnails/Sovereign";
     server::News withoutPicture = news.front();
     withoutPicture.Image = "nothing";
     news = {latest, news.front(), withoutPicture};
 
-    server.Inject("/UpdateUserData", Fault::Hold());
+    const auto marksAsRead = [](const server::Request& request) {
+        return request.Path.ends_with("/UpdateUserData") && request.Body.find(HostedKeys::NewsfeedRead) != std::string::npos;
+    };
+    server.Inject(marksAsRead, Fault::Hold());
     Launch("device");
     game->WaitForPhase(Popup::News);
     game->WaitFor("Newsfeed/List/Content");

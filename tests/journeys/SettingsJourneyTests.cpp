@@ -264,7 +264,7 @@ TEST_F(QAJourney, GrantsAndResetsReachTheProfileAndTheInventory) {
     Use("Grant 50 shards");
     EXPECT_EQ(inventory.Shards(), shards + 50);
     Use("Grant sparkle trail");
-    EXPECT_TRUE(inventory.GetInventoryItem(QAPlayerUtil().itemReward.Item)->IsOwned);
+    EXPECT_TRUE(inventory.GetInventoryItem(QAPlayerUtil().itemReward.Item)->Owned);
     Use("Grant 100 season trophies");
     EXPECT_EQ(profiles.CurrentSeasonTrophies(), 100);
     Use("Reset season trophies");

@@ -8,6 +8,14 @@ engine::Canvas& AccountScreen(Parent root, GamePhase phase) {
     return Screen(root, std::string(phase.Name), {phase}, ScreenLayer::Dialog);
 }
 
+ErrorContainer& ErrorBoxBelow(engine::Widget& card) {
+    auto& error = ErrorBox(card);
+    auto& box = *error.Object().Get<engine::Box>();
+    box.SetColor(engine::Lerp(Theme::Night, Theme::Bad, 0.25f));
+    box.SetAnchors(Anchor::BottomLeft, Anchor::BottomRight).SetPivot(Anchor::Top).SetPosition({0.0f, -Theme::Gap});
+    return error;
+}
+
 InputFieldHandler& FormField(Parent form, const std::string& name, const BaseAuthHandler& action,
                              FieldValidator validate) {
     auto& row = Row(form);

@@ -12,17 +12,18 @@ class PolicyLinkHandler;
 /// The screen of one phase, and named after it.
 engine::Canvas& AccountScreen(Parent root, GamePhase phase);
 
+/// Hangs outside the card's layout: a field is judged as the player presses a button, which must not move away then.
+ErrorContainer& ErrorBoxBelow(engine::Widget& card);
+
 /// A pop-up with the handler of its action, which comes back to it after an error.
 template <std::derived_from<BaseAuthHandler> T>
 struct ActionCard : PopUpCard {
-    /// Add the form to `Body`; the error box stays below it.
     ActionCard(engine::Canvas& screen, GamePhase phase, GamePhase onSuccess, LocalizedString title, float width)
         : PopUpCard(PopUp(screen, std::move(title), width)), Handler(screen.Object().Add<T>()),
           Shown(*screen.Object().Get<ActiveInPhase>()) {
         Handler.phaseOnError = phase;
         Handler.phaseOnSuccess = onSuccess;
-        Handler.errorContainer = ErrorBox(Card);
-        Handler.errorContainer->Object().SetSiblingIndex(Buttons.Object().SiblingIndex());
+        Handler.errorContainer = ErrorBoxBelow(Card);
     }
 
     T& Handler;

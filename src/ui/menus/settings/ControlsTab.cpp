@@ -54,7 +54,7 @@ SchemeParts BuildScheme(Parent choices, Parent card, ControlType type, std::stri
 }
 
 void ResetButton(const SchemeParts& scheme, SettingsMenuHandler& settings, void (SettingsMenuHandler::*reset)()) {
-    QuietButton(scheme.Header, "Reset", Text("Controls: Reset"), "restore").OnClick(settings, reset);
+    QuietButton(scheme.Header, "Reset", Text("Controls: Reset"), "replay").OnClick(settings, reset);
 }
 
 SettingsSlider& TuningSlider(Parent parent, const std::string& name, ValueDisplayMode mode, float step = 10.0f,
@@ -110,7 +110,7 @@ void BuildControlsTab(Parent page, SettingsMenuHandler& settings) {
     auto& card = Card(row).SetGrow();
 
     BuildKeyboardOptions(BuildScheme(choices, card, ControlType::Buttons, "keyboard"));
-    BuildThumbOptions(BuildScheme(choices, card, ControlType::ThumbControls, "gesture-swipe-right"), settings);
+    BuildThumbOptions(BuildScheme(choices, card, ControlType::ThumbControls, "cursor-pointer"), settings);
     BuildTiltOptions(BuildScheme(choices, card, ControlType::TiltControls, "screen-rotation"), settings);
     // The thumb rectangle is offered only to those who have it in their preferences.
     if (Systems::Get().SettingsManager->ControlType.Value() == GetControlTypeName(ControlType::Thumbrect)) {
