@@ -290,6 +290,7 @@ TEST_F(AccountJourney, ThePolicyHoldsTheFirstLaunchUntilBothBoxesAreTickedAndSav
 }
 
 TEST_F(AccountJourney, ANewerPolicyIsAskedForAgainAndAnOldBuildIsSentToTheStore) {
+    OpenAccountOn("device");
     server.SetTitleData("latest-policy", "2024-06-01T00:00:00Z");
     Launch("device");
     game->WaitForPhase(Account::NewPolicy);
@@ -306,10 +307,10 @@ TEST_F(AccountJourney, ANewerPolicyIsAskedForAgainAndAnOldBuildIsSentToTheStore)
 }
 
 TEST_F(AccountJourney, UnreadNewsOpenOnce) {
+    OpenAccountOn("device");
     auto& news = server.Backend().Title.News;
-    server::News latest = news.front();
-    latest.Timestamp += std::chrono::days(2);
-    latest.Image = "Thumbnails/Sovereign";
+    server::News latest = news.back();
+    latest.Timestamp = news.front().Timestamp + std::chrono::minutes(1);
     server::News withoutPicture = news.front();
     withoutPicture.Image = "nothing";
     news = {latest, news.front(), withoutPicture};

@@ -32,15 +32,20 @@ engine::ApplicationSetup SetUpHome(const std::filesystem::path& home, const Jour
     return setup;
 }
 
-/// As if the player had done the tutorials, and had agreed to the shipped policy and read the shipped news.
+/// As if the player had done the tutorials, and had accepted the policy and read the news of their first launch.
 void MakeRegular(PlayerProfile& profile, TestServer& server) {
     profile.TutorialFirstRaceDone = profile.TutorialSkiSettingsDone = profile.TutorialRewindDone = true;
     const std::string& id = profile.MetaData.Id;
     auto& data = server.Store().PlayerData;
-    for (const char* key : {HostedKeys::PolicyAgreement, HostedKeys::NewsfeedRead}) {
+    const auto setOnce = [&](const char* key, const std::string& value) {
         if (server.Store().Accounts.Find(id) && !data.Get(id, server::Section::UserData, key)) {
-            data.Set(id, server::Section::UserData, key, "2024-01-02T00:00:00Z");
+            data.Set(id, server::Section::UserData, key, value);
         }
+    };
+    const server::TitleContent& title = server.Backend().Title;
+    setOnce(HostedKeys::PolicyAgreement, title.Data.at(HostedKeys::LatestPolicy));
+    if (!title.News.empty()) {
+        setOnce(HostedKeys::NewsfeedRead, engine::FormatIso8601(title.News.front().Timestamp));
     }
 }
 
