@@ -316,7 +316,8 @@ TEST_F(AccountJourney, UnreadNewsOpenOnce) {
     news = {latest, news.front(), withoutPicture};
 
     const auto marksAsRead = [](const server::Request& request) {
-        return request.Path.ends_with("/UpdateUserData") && request.Body.find(HostedKeys::NewsfeedRead) != std::string::npos;
+        return request.Path.ends_with("/UpdateUserData") &&
+               request.Body.find(HostedKeys::NewsfeedRead) != std::string::npos;
     };
     server.Inject(marksAsRead, Fault::Hold());
     Launch("device");

@@ -66,7 +66,8 @@ Journey::Journey(const std::filesystem::path& home, const JourneyOptions& option
     : LaunchedGame(home, options), Driver(Program.App()) {
     if (!options.NewPlayer) {
         PlayerProfileManager& profiles = *Root().PlayerProfileManager;
-        Parts().Wiring += profiles.PlayerLoaded().Subscribe([this, &profiles] { MakeRegular(profiles.Profile(), Server); });
+        Parts().Wiring +=
+            profiles.PlayerLoaded().Subscribe([this, &profiles] { MakeRegular(profiles.Profile(), Server); });
     }
 }
 

@@ -58,7 +58,9 @@ Device Device::ForThisMachine(std::string_view applicationName) {
     utsname system{};
     uname(&system);
     return {.UniqueIdentifier = fmt::format("{:02x}", fmt::join(digest.begin(), digest.begin() + IdentifierBytes, "")),
-.ApplicationIdentifier = std::string(applicationName), .Model = ProductName(system.machine), .OperatingSystem = fmt::format("{} {}", system.sysname, system.release)};
+            .ApplicationIdentifier = std::string(applicationName),
+            .Model = ProductName(system.machine),
+            .OperatingSystem = fmt::format("{} {}", system.sysname, system.release)};
 }
 
 } // namespace vellora::engine

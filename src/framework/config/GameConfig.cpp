@@ -76,8 +76,8 @@ GameConfig::GameConfig(CoreConfig* coreConfig)
       InternalCertificateThumbprint(*this, "internalCertificateThumbprint", "",
                                     "SHA-1 of a server certificate to trust without an authority"),
       OfficialCertificateThumbprint(*this, "officialCertificateThumbprint", "", "SHA-1 of a second such certificate"),
- SupportAddress(*this, "supportAddress", "support@vellora.example", "The e-mail address of the support"),
- AppStoreUrl(*this, "appStoreUrl", "https://vellora.example/download", "The page that offers the latest version"),
+      SupportAddress(*this, "supportAddress", "support@vellora.example", "The e-mail address of the support"),
+      AppStoreUrl(*this, "appStoreUrl", "https://vellora.example/download", "The page that offers the latest version"),
       CryptoTextKey(*this, "cryptoTextKey", "", "The 24 bytes, in hexadecimal, that EncodeTdesUtf8 encrypts with") {}
 
 } // namespace vellora

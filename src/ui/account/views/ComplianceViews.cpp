@@ -49,7 +49,8 @@ void BuildRequiredUpdateView(Parent root) {
     const PopUpCard card = PopUp(screen, Text("Update: Title"), 1000.0f);
     Message(card.Body, Text("Update: Text"), "download", Theme::Glacier);
     Button(card.Buttons, "Exit", Text("Account: Exit")).OnClick(handler, &RequiredAppUpdateHandler::ExitGame);
-    PrimaryButton(card.Buttons, "Update", Text("Update: Confirm")).OnClick(handler, &RequiredAppUpdateHandler::UpdateApp);
+    PrimaryButton(card.Buttons, "Update", Text("Update: Confirm"))
+        .OnClick(handler, &RequiredAppUpdateHandler::UpdateApp);
 }
 
 } // namespace vellora

@@ -40,7 +40,9 @@ void BuildSignInView(Parent root) {
     AddPasswordField(card.Body, card.Handler);
     // A tick would claim that they are right, which only the service can tell.
     card.Handler.emailField->onlyShowValidationError = card.Handler.passwordField->onlyShowValidationError = true;
-    QuietButton(card.Body, "Forgot", Text("Sign In: Forgot")).OnClick(GoTo(Account::ResetPassword)).SetAlign(Align::End);
+    QuietButton(card.Body, "Forgot", Text("Sign In: Forgot"))
+        .OnClick(GoTo(Account::ResetPassword))
+        .SetAlign(Align::End);
     CancelButton(card.Buttons).OnClick(GoTo(Account::Main));
     PrimaryButton(card.Buttons, "Confirm", Text("Sign In: Title")).OnClick(card.Handler, &EmailLoginHandler::Login);
 }

@@ -92,7 +92,8 @@ void BuildThumbOptions(const SchemeParts& scheme, SettingsMenuHandler& settings)
 void BuildTiltOptions(const SchemeParts& scheme, SettingsMenuHandler& settings) {
     scheme.Tile.Object().Add<NeedsAccelerometer>(scheme.Tile, scheme.Hint);
     ResetButton(scheme, settings, &SettingsMenuHandler::ResetTiltControlsToDefault);
-    settings.TiltSensitivitySlider = TuningSlider(scheme.Options, "Sensitivity", ValueDisplayMode::ActualValue, 5.0f, "%");
+    settings.TiltSensitivitySlider =
+        TuningSlider(scheme.Options, "Sensitivity", ValueDisplayMode::ActualValue, 5.0f, "%");
     settings.TiltTransparencySlider = TuningSlider(scheme.Options, "Transparency", ValueDisplayMode::Percentage);
 }
 

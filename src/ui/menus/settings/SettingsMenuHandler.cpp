@@ -101,7 +101,8 @@ void SettingsMenuHandler::InitializeLanguage() {
     const Localization& localization = Use<Localization>();
     const std::string chosen = Use<engine::Preferences>().GetString(std::string(Localization::PreferenceKey), "");
     const std::vector<engine::Locale> languages = OfferedLanguages(localization);
-    const auto found = std::find_if(languages.begin(), languages.end(), [&](auto& each) { return each.Code == chosen; });
+    const auto found =
+        std::find_if(languages.begin(), languages.end(), [&](auto& each) { return each.Code == chosen; });
     if (found != languages.end()) {
         currentLocaleIndex = static_cast<int>(found - languages.begin());
     }
@@ -225,7 +226,8 @@ void SettingsMenuHandler::InitializeNotificationsTab() {
     bind(NewsNotificationToggle, push.NewsNotificationSetting, &NotificationSettings::SetNewsNotificationsEnabled);
     bind(GameplayNotificationToggle, push.GameplayNotificationSetting,
          &NotificationSettings::SetGameplayNotificationsEnabled);
-    bind(SocialNotificationToggle, push.SocialNotificationSetting, &NotificationSettings::SetSocialNotificationsEnabled);
+    bind(SocialNotificationToggle, push.SocialNotificationSetting,
+         &NotificationSettings::SetSocialNotificationsEnabled);
     ListenToNewsletter();
 }
 

@@ -172,8 +172,9 @@ void BuildBrakeMarker(Parent parent) {
 }
 
 std::vector<RaceKey> RaceKeys() {
-    return {{Text("Controls: Steer"), {"left", "right"}}, {Text("Controls: Tuck"), {"up"}}, {Text("Controls: Brake"), {"down"}},
-            {Text("Controls: Jump"), {}, Text("Controls: Space")}, {Text("Controls: Camera"), {}, Verbatim("C")}, {Text("Pause: Restart"), {}, Verbatim("R")}};
+    return {{Text("Controls: Steer"), {"left", "right"}},  {Text("Controls: Tuck"), {"up"}},
+            {Text("Controls: Brake"), {"down"}},           {Text("Controls: Jump"), {}, Text("Controls: Space")},
+            {Text("Controls: Camera"), {}, Verbatim("C")}, {Text("Pause: Restart"), {}, Verbatim("R")}};
 }
 
 void BuildKeyCaps(Parent row, const RaceKey& key) {
