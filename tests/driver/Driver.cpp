@@ -241,6 +241,22 @@ Image Driver::Screenshot() {
     return picture ? std::move(*picture) : throw DriverError("The application does not draw");
 }
 
+bool Driver::IsCollectingScreens() {
+    return ScreensFolder() != nullptr;
+}
+
+void Driver::Photograph(std::string_view name) {
+    if (!IsCollectingScreens()) {
+        return Step();
+    }
+    // Streaks and glare depend on the frame before.
+    Screenshot();
+    Step();
+    if (const std::string path = fmt::format("{}/{}.png", ScreensFolder(), name); !Screenshot().SavePng(path)) {
+        throw DriverError("Cannot write " + path);
+    }
+}
+
 void Driver::Capture(std::string_view name, double settleSeconds) {
     Wait(settleSeconds);
     const char* folder = ScreensFolder();

@@ -76,6 +76,9 @@ public:
     /// Under `./test --screens DIR`, lets the screen come to rest and writes it as DIR/<name>.<language>.png in every
     /// language, failing on a text that is cut short. Otherwise it only lets the same time pass.
     void Capture(std::string_view name, double settleSeconds = 0.5);
+    /// The same for the world in motion: runs one frame, and writes it as DIR/<name>.png in the current language.
+    void Photograph(std::string_view name);
+    static bool IsCollectingScreens();
 
     /// The real length of each frame.
     double FrameSeconds = engine::Time::FixedDelta;

@@ -5,11 +5,14 @@
 #include "engine/tasks/Waits.h"
 #include "framework/Systems.h"
 #include "framework/phases/Phases.h"
+#include "framework/settings/SettingsManager.h"
 #include "framework/tracks/course/Course.h"
 #include "presentation/adverts/AdsSurface.h"
 #include "presentation/audio/TrackAudio.h"
 #include "presentation/cameras/RaceCameras.h"
 #include "presentation/cameras/TrackCameras.h"
+#include "presentation/effects/DebugSkierLines.h"
+#include "presentation/effects/looks/RaceEffects.h"
 #include "presentation/scenery/CourseScenery.h"
 #include "presentation/scenery/props/Gates.h"
 #include "presentation/skier/SkierTemplates.h"
@@ -65,6 +68,8 @@ void BuildTrackScene(engine::SceneObject& root, const TrackIdentifier& track) {
     BuildTrackCameras(root, *course);
     BuildTrackAudio(root, *course);
     BuildRace(root.CreateChild("Race"), track);
+    arena.Instantiate("Celebration", BuildCelebration);
+    root.CreateChild("Debug Lines").Add<DebugSkierLines>(Systems::Get().SettingsManager->InputSettings);
     BuildRaceScreens(root);
     BuildResultScreens(root, *course);
 }

@@ -2,6 +2,7 @@
 #include "framework/cameras/CameraSystem.h"
 #include "presentation/SceneLayers.h"
 #include "presentation/audio/AudioManager.h"
+#include "presentation/effects/EffectAssets.h"
 #include "presentation/skier/SkierKit.h"
 #include "presentation/skier/racing/RaceFacts.h"
 
@@ -11,6 +12,7 @@ void SetUpPresentation(Composition& game) {
     game.World.Layers().Set(SceneLayer::Player, "Player");
     game.World.Layers().Set(SceneLayer::GhostVisualization, "Ghost Visualization");
     RegisterSkierAssets(game.World, game.Use<engine::Folders>().Content());
+    RegisterGraphs(game.Use<engine::Assets>(), game.Use<engine::Folders>().Content());
     game.World.Provide<IRaceFacts>(game.Make<RaceFacts>());
     game.AddObject("MainCamera", [&](engine::SceneObject& root) {
         root.Add<engine::Camera>().CullingMask &= ~engine::MaskOf(SceneLayer::Portrait);

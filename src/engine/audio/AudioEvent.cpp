@@ -72,7 +72,7 @@ void ReadInstrument(View table, Instrument& instrument) {
     }
 }
 
-void ReadPlaying(View table, Track& track) {
+void ReadPlaying(View table, NoteTrack& track) {
     ReadInstrument(table, track.Plays);
     Read(table["notes"], track.Notes);
     Read(table["gain"], track.Gain);
@@ -82,8 +82,8 @@ void ReadPlaying(View table, Track& track) {
     Read(table["until"], track.UntilStep);
 }
 
-Track ReadTrack(View table, const toml::table& file) {
-    Track track;
+NoteTrack ReadTrack(View table, const toml::table& file) {
+    NoteTrack track;
     if (const auto name = table["use"].value<std::string>()) {
         const View instrument = file["instrument"][*name];
         if (!instrument) {

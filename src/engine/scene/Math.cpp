@@ -18,6 +18,13 @@ Vector3 Normalized(Vector3 vector) {
     return length > ShortestLength ? vector / length : Vector3(0.0f);
 }
 
+float AngleBetween(Vector3 from, Vector3 to) {
+    const Vector3 first = Normalized(from);
+    const Vector3 second = Normalized(to);
+    // Adding 0 turns the -0 of a zero vector's product into +0, which would otherwise read as 180 degrees.
+    return Degrees(std::atan2(glm::length(glm::cross(first, second)), glm::dot(first, second) + 0.0f));
+}
+
 Vector3 ProjectOnPlane(Vector3 vector, Vector3 unitNormal) {
     return vector - unitNormal * glm::dot(vector, unitNormal);
 }

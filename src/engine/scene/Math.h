@@ -94,6 +94,9 @@ constexpr float MoveTowards(float current, float target, float maxStep) {
 /// The unit vector, or zero for a vector too short to have a direction.
 Vector3 Normalized(Vector3 vector);
 
+/// From 0 to 180 degrees; 0 when either vector has no direction.
+float AngleBetween(Vector3 from, Vector3 to);
+
 Vector3 ProjectOnPlane(Vector3 vector, Vector3 unitNormal);
 
 /// Along the shorter arc.

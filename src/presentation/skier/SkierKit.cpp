@@ -2,6 +2,7 @@
 
 #include "engine/render/gpu/Texture.h"
 #include "engine/scene/World.h"
+#include "presentation/effects/looks/TrailLooks.h"
 #include "presentation/skier/figure/SkierControllers.h"
 #include "presentation/skier/models/PartTemplate.h"
 #include "progression/customization/ItemAssets.h"
@@ -64,6 +65,10 @@ void RegisterArt(World& world, const std::filesystem::path& folder, const ItemRe
         RegisterModel(world, folder, model, SkierBodyType::Female);
     }
     auto& assets = world.Use<Assets>();
+    for (const std::string& mount : item.Attachments) {
+        assets.Register<Template>(ItemAddress::Trail(item.Id, mount),
+                                  [item, mount] { return std::make_shared<Template>(TrailTemplate(item, mount)); });
+    }
     if (!item.Icon.empty()) {
         assets.Register<Texture>(ItemAddress::Picture(item.Icon), [folder, name = item.Icon] {
             return std::make_shared<Texture>(ReadPicture(folder, name), Sampling{TextureFilter::Trilinear});

@@ -5,6 +5,7 @@
 #include "engine/scene/TriggerVolume.h"
 #include "presentation/SceneLayers.h"
 #include "presentation/audio/SkierAudio.h"
+#include "presentation/effects/looks/RaceEffects.h"
 #include "presentation/skier/Skier.h"
 #include "presentation/skier/SkierAnimation.h"
 #include "presentation/skier/SkierAnimationUpdater.h"
@@ -23,6 +24,7 @@ void BuildFigure(engine::SceneObject& figure, bool isGhost) {
     updater.LeanLerpSpeed = 4.5f;
     updater.LeanPerTurnAcceleration = 1.0f / 14.0f;
     figure.Add<RacingLook>(isGhost);
+    AddFigureEffects(figure, isGhost);
     if (isGhost) {
         figure.Get<engine::ProjectedShadow>()->SetEnabled(false);
     }

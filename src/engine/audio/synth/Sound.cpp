@@ -19,10 +19,11 @@ constexpr float ClosingFade = 0.02f;
 class Mixdown {
 public:
     explicit Mixdown(const Sound& recipe)
-        : sound(recipe), channels(sound.Stereo ? 2 : 1), frames(static_cast<std::size_t>(sound.Length * SamplesPerSecond)),
+        : sound(recipe), channels(sound.Stereo ? 2 : 1),
+          frames(static_cast<std::size_t>(sound.Length * SamplesPerSecond)),
           step(sound.Step > 0.0f ? sound.Step : sound.Length), mix(frames * channels) {}
 
-    void Add(const Track& track) {
+    void Add(const NoteTrack& track) {
         const Score score = ParseScore(track.Notes).value();
         const int end = std::min(track.UntilStep, static_cast<int>(std::lround(sound.Length / step)));
         tones.clear();
@@ -50,7 +51,7 @@ public:
     }
 
 private:
-    void Play(const Track& track, const Note& note, int atStep) {
+    void Play(const NoteTrack& track, const Note& note, int atStep) {
         auto& tone = tones[{note.Frequency, note.Steps}];
         if (tone.empty()) {
             tone = RenderTone(track.Plays, note.Frequency, static_cast<float>(note.Steps) * step, random);
@@ -93,7 +94,7 @@ private:
 
 AudioClip Synthesize(const Sound& sound) {
     Mixdown mixdown(sound);
-    for (const Track& track : sound.Tracks) {
+    for (const NoteTrack& track : sound.Tracks) {
         mixdown.Add(track);
     }
     return mixdown.Finish();

@@ -46,7 +46,7 @@ struct Instrument {
 };
 
 /// One instrument's line in a sound.
-struct Track {
+struct NoteTrack {
     Instrument Plays;
     /// One word a step: a note ("A4", "F#3", "Bb2"), a chord ("C4+E4"), "x" for a hit and "o" for a soft one, "-" to
     /// hold and "." to rest. "*n" after a word makes it n steps long, and "|" is only for the eye.
@@ -70,7 +70,7 @@ struct Sound {
     /// What rings past the end of a loop is heard at its start, so it has no seam.
     bool Loop = false;
     bool Stereo = false;
-    std::vector<Track> Tracks;
+    std::vector<NoteTrack> Tracks;
 };
 
 struct Note {

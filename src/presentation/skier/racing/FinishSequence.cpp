@@ -4,6 +4,7 @@
 #include "engine/render/cameras/VirtualCamera.h"
 #include "presentation/skier/SkierFigure.h"
 #include "progression/customization/poses/SkierFinishAnimation.h"
+#include "race/ISkierView.h"
 #include "race/SimulationManager.h"
 
 #include <cmath>
@@ -26,6 +27,13 @@ const Vector3 CameraEnd{1.4f, 1.15f, 5.9f};
 const Vector3 CameraFocus{1.85f, 1.15f, 0.0f};
 constexpr float FieldOfView = 40.0f;
 
+/// One that finished first has stopped in the arena, in the camera's way. The next race makes a new one.
+void HideGhost(const SimulationManager& host) {
+    if (const auto* ghost = dynamic_cast<Component*>(host.GhostSkier())) {
+        ghost->Object().SetActive(false);
+    }
+}
+
 } // namespace
 
 void FinishSequence::OnFrame() {
@@ -39,6 +47,7 @@ void FinishSequence::OnFrame() {
     seconds = scene ? seconds + GetTime().Delta : 0.0f;
     if (!scene) {
         scene = Object().Instantiate("Finish", [this](SceneObject& root) { BuildScene(root); });
+        HideGhost(*host);
     }
     PlaceSkier(Clamp01(seconds / SweepSeconds));
     PlaceCamera();

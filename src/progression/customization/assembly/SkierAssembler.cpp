@@ -22,7 +22,7 @@ std::vector<engine::Renderable*> RenderersOf(const InstantiatedPart& slot) {
     std::vector<engine::Renderable*> renderers;
     for (const auto& object : slot.InstantiatedObjects) {
         if (object) {
-            const auto own = object->GetAllInChildren<engine::Renderable>();
+            const auto own = object->GetAllInChildren<engine::Renderable>(engine::Search::IncludeInactive);
             renderers.insert(renderers.end(), own.begin(), own.end());
         }
     }

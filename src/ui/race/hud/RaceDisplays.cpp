@@ -16,12 +16,6 @@ void SpeedScript::OnFrame() {
     }
 }
 
-void SpeedTrailVisualization::OnFrame() {
-    if (trailRenderer) {
-        trailRenderer->SetEnabled(RaceVisualUtils::GetPlayerSpeedInKph() >= minSpeedInKph);
-    }
-}
-
 void ShowWhile::OnFrame() {
     if (shown) {
         shown->SetActive(Holds());

@@ -22,19 +22,6 @@ private:
     engine::Ref<engine::Box> speedDisplay;
 };
 
-/// Enables a trail at high speed.
-class SpeedTrailVisualization : public engine::Component {
-public:
-    explicit SpeedTrailVisualization(engine::Ref<engine::Component> trail) : trailRenderer(std::move(trail)) {}
-
-    float minSpeedInKph = 120.0f;
-
-private:
-    void OnFrame() override;
-
-    engine::Ref<engine::Component> trailRenderer;
-};
-
 /// Keeps another object active for as long as a condition holds.
 class ShowWhile : public engine::Component {
 public:

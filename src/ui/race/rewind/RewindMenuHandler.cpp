@@ -3,6 +3,7 @@
 #include "engine/tasks/Waits.h"
 #include "framework/Systems.h"
 #include "framework/logging/Log.h"
+#include "presentation/effects/RewindTrailRenderer.h"
 #include "progression/profile/PlayerProfileManager.h"
 #include "race/RaceHandler.h"
 #include "race/SimulationManager.h"
@@ -38,6 +39,7 @@ void RewindMenuHandler::BeginVisit(SimulationManager& host) {
     maxFramesToRewind = std::min(host.FrameCount() - startFrames, host.GetRewindFrames());
     minRewindSeconds = F64::FromFloat(config.MinimumRewindTimeSeconds.Value());
     maxRewindSeconds = F64::FromFloat(config.MaximumRewindTimeSeconds.Value());
+    StartTrail(host);
 
     // Continue stands where the shrinking bar will end when the button becomes usable.
     const float usableAt = engine::Clamp01(1.0f - (minRewindSeconds / maxRewindSeconds).Float());
@@ -47,6 +49,27 @@ void RewindMenuHandler::BeginVisit(SimulationManager& host) {
     UpdateUI(host);
     OnRewindStop.Raise();
     delayedStart = WhileEnabled(StartRewinding());
+}
+
+void RewindMenuHandler::StartTrail(const SimulationManager& host) {
+    if (!m_rewindTrailRenderer && trailTemplate) {
+        // Beside the screen, which is gone while the trail fades.
+        m_rewindTrailRenderer = host.Object().Instantiate("Rewind Trail", trailTemplate).Get<RewindTrailRenderer>();
+        m_rewindTrailRenderer->TargetTransform = host.PlayerSkierObject();
+    }
+    if (m_rewindTrailRenderer) {
+        m_rewindTrailRenderer->AccumulatePoints();
+    }
+}
+
+void RewindMenuHandler::FadeoutTrailOnResume(SimulationStatus, SimulationStatus newStatus) {
+    if (newStatus == SimulationStatus::Paused) {
+        return;
+    }
+    if (m_rewindTrailRenderer) {
+        m_rewindTrailRenderer->FadeOut();
+    }
+    trailFade.Disconnect();
 }
 
 engine::Task<> RewindMenuHandler::StartRewinding() {
@@ -120,6 +143,7 @@ void RewindMenuHandler::CommitRewind(SimulationManager& host) {
     RewindReleased();
     rewindButton->SetInteractable(false);
     host.CommitRewind();
+    trailFade = host.OnStatusChange.Subscribe(*this, &RewindMenuHandler::FadeoutTrailOnResume);
 }
 
 void RewindMenuHandler::ContinueClicked() {
@@ -141,6 +165,9 @@ void RewindMenuHandler::ManualRespawn() {
 
 void RewindMenuHandler::RespawnInRace(SimulationManager& host) {
     host.GetRaceHandler().Respawn();
+    if (m_rewindTrailRenderer) {
+        m_rewindTrailRenderer->ClearTrail();
+    }
     AllEvents::RespawnInRaceAutomatic({host.RaceSessionId(), RaceHandler::GameMode});
 }
 

@@ -8,6 +8,7 @@
 
 namespace vellora {
 
+class RewindTrailRenderer;
 enum class SimulationStatus;
 
 /// The screen after a crash. It moves the race back in time until the player continues from there; when the time for
@@ -28,6 +29,8 @@ public:
     engine::Ref<engine::Box> rewindProgressImage;
     RaceReadouts readouts;
     engine::Ref<RewindTutorialScreen> tutorialScreen;
+    /// Puts a `RewindTrailRenderer` on its root. Without it the way is not shown.
+    engine::Template trailTemplate;
 
     Event<> OnRewindStart;
     Event<> OnRewindStop;
@@ -37,6 +40,8 @@ private:
     void OnFrame() override;
 
     void BeginVisit(SimulationManager& host);
+    void StartTrail(const SimulationManager& host);
+    void FadeoutTrailOnResume(SimulationStatus oldStatus, SimulationStatus newStatus);
     engine::Task<> StartRewinding();
     void OnSimulationStatusChanged(SimulationStatus oldStatus, SimulationStatus newStatus);
     void Rewind(SimulationManager& host);
@@ -55,6 +60,8 @@ private:
     bool tutorialEnabled = false;
     engine::TaskHandle delayedStart;
     Connection restarts;
+    engine::Ref<RewindTrailRenderer> m_rewindTrailRenderer;
+    Connection trailFade;
 };
 
 } // namespace vellora

@@ -1,6 +1,7 @@
 #include "engine/widgets/WidgetSystem.h"
 #include "presentation/audio/AudioEventEmitter.h"
 #include "presentation/audio/Sounds.h"
+#include "presentation/effects/looks/RaceEffects.h"
 #include "ui/common/Kit.h"
 #include "ui/common/components/SmallComponents.h"
 #include "ui/race/RaceScreens.h"
@@ -134,6 +135,7 @@ void BuildRewindView(engine::SceneObject& root) {
     auto& rewind = screen.Object().Add<RewindMenuHandler>();
     // Quickly out of the fall, and then slowly enough to pick a moment.
     rewind.rewindCurve = engine::Curve({{0.0f, 0.0f, 1.8f, 1.8f}, {1.0f, 1.0f, 0.5f, 0.5f}});
+    rewind.trailTemplate = BuildRewindTrail;
     BuildRewindingLook(screen, rewind);
     rewind.readouts = BuildRaceReadouts(screen);
     BuildWaysOut(screen, rewind);
