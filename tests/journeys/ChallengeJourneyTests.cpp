@@ -160,5 +160,36 @@ TEST_F(ChallengeJourney, RestartsAndLeavingKeepWhatWasEarnedAndTheFinishIsBooked
     EXPECT_EQ(metres.TotalProgress(), skied);
 }
 
+TEST_F(ChallengeJourney, TheMenusListThemOpenOnesFirstAndByTrack) {
+    ChallengeGame game(home, server, Monday + 30min);
+    game.FinishRaces(3);
+    const auto entriesOf = [&game](std::string_view list) {
+        std::vector<std::string> names;
+        for (const auto& entry : game.Find(list).Object().Children()) {
+            names.push_back(entry->Name());
+        }
+        return names;
+    };
+
+    game.Tap("MainMenu/Challenges");
+    game.Capture("challenges", 1);
+    EXPECT_THAT(entriesOf("Daily/Content"), ElementsAre("daily-wins", "daily-distance", "daily-races"));
+    EXPECT_THAT(entriesOf("Body/Permanent/Content"), Not(Contains("mandatory-tutorial")));
+    EXPECT_EQ(game.TextOf("glasswall-speed/Description"), "Glass Wall: Reach 135 km/h");
+    EXPECT_EQ(game.TextOf("Weekly/TimeLeft"), "6d 23h");
+    game.PressKey(engine::Key::Escape);
+    game.WaitForPhase(MainMenu::Main);
+    game.Clock().Advance(6 * 24h + 20h);
+    game.Tap("MainMenu/Challenges");
+    game.WaitForPhase(MainMenu::Challenges);
+    EXPECT_EQ(game.TextOf("Weekly/TimeLeft"), "3h 29m");
+    game.PressKey(engine::Key::Escape);
+
+    game.SelectTrack("Glasswall");
+    game.Capture("track-challenges");
+    EXPECT_THAT(entriesOf("ChallengeList/Content"),
+                AllOf(Contains("Header").Times(3), Contains("glasswall-speed"), Not(Contains("ravenleap-jump"))));
+}
+
 } // namespace
 } // namespace vellora::test

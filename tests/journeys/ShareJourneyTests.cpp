@@ -1,5 +1,6 @@
 #include "base/Files.h"
 #include "engine/platform/Device.h"
+#include "engine/widgets/Box.h"
 #include "journeys/Journey.h"
 #include "race/ghosts/GhostData.h"
 #include "services/Services.h"

@@ -4,8 +4,10 @@
 #include "engine/scene/World.h"
 #include "framework/tracks/TrackList.h"
 #include "framework/tracks/course/Course.h"
+#include "ui/challenges/ChallengeViews.h"
 #include "ui/menus/MenuScreens.h"
 #include "ui/menus/stage/MenuStage.h"
+#include "ui/season/SeasonScreens.h"
 
 namespace vellora {
 namespace {
@@ -33,6 +35,8 @@ void BuildMenuScene(engine::SceneObject& root) {
     BuildTrackSelectionView(root, *course);
     BuildMatchmakingViews(root);
     BuildGhostDownloadViews(root);
+    BuildChallengesView(root);
+    BuildSkiPassView(root);
     BuildLoadingView(root);
 }
 

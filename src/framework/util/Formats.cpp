@@ -56,6 +56,22 @@ std::string Util::RaceTimeIngameMonospacedString(Racetime time, bool forceShowMi
     return time.Minutes() > 0 || forceShowMinutes ? Monospaced(time.Minutes()) + ":" + belowMinutes : belowMinutes;
 }
 
+std::string Util::RemainingTimeString(engine::TimeSpan span, std::size_t unitCount) {
+    using namespace std::chrono;
+    constexpr std::string_view TimeUnits = "dhms";
+    const std::array<std::int64_t, TimeUnits.size()> counts{span / days(1), span / 1h % 24, span / 1min % 60,
+                                                            span / 1s % 60};
+    std::size_t first = 0;
+    while (unitCount < counts.size() && first + 1 < counts.size() && counts[first] == 0) {
+        ++first;
+    }
+    std::string text;
+    for (std::size_t unit = first; unit < std::min(first + unitCount, counts.size()); ++unit) {
+        text += (text.empty() ? "" : " ") + std::to_string(counts[unit]) + TimeUnits[unit];
+    }
+    return text;
+}
+
 std::string Util::FormatCurrency(int value, const engine::Culture& culture) {
     return culture.FormatInteger(value);
 }

@@ -19,6 +19,9 @@ std::string CheckpointDiffTimeString(Racetime time, bool forceShowMinutes = fals
 /// Markup in hundredths, whose digits keep their places while the clock runs.
 std::string RaceTimeIngameMonospacedString(Racetime time, bool forceShowMinutes = false);
 
+/// "3d 5h": up to `unitCount` units from the largest that is not zero. Asked for all four, it begins with the days.
+std::string RemainingTimeString(engine::TimeSpan span, std::size_t unitCount);
+
 std::string FormatCurrency(int value, const engine::Culture& culture);
 
 } // namespace Util

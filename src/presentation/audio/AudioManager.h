@@ -51,6 +51,7 @@ public:
     static std::optional<int> SkierLayer();
 
     GameState CurrentGameState() const { return _currGameState; }
+    bool IsInMenu() const { return isInMainMenu; }
     void SetCurrentGameState(GameState state);
 
     Event<GameState> OnAudioGameStateChanged;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/platform/Clock.h"
+#include "framework/util/Formats.h"
 #include "progression/profile/PlayerProfileExtensions.h"
 #include "progression/profile/PlayerProfileManager.h"
 #include "progression/rewards/Progression.h"
@@ -12,23 +13,6 @@ namespace vellora {
 namespace {
 
 constexpr int NoSeason = -1;
-constexpr std::string_view TimeUnits = "dhms";
-
-/// Up to `unitCount` units from the largest that is not zero; asked for all four, it begins with the days.
-std::string FormatSpan(engine::TimeSpan span, std::size_t unitCount) {
-    using namespace std::chrono;
-    const std::array<std::int64_t, TimeUnits.size()> counts{span / days(1), span / 1h % 24, span / 1min % 60,
-                                                            span / 1s % 60};
-    std::size_t first = 0;
-    while (unitCount < counts.size() && first + 1 < counts.size() && counts[first] == 0) {
-        ++first;
-    }
-    std::string text;
-    for (std::size_t unit = first; unit < std::min(first + unitCount, counts.size()); ++unit) {
-        text += (text.empty() ? "" : " ") + std::to_string(counts[unit]) + TimeUnits[unit];
-    }
-    return text;
-}
 
 } // namespace
 
@@ -127,11 +111,11 @@ std::string SeasonManager::GetRemainingTimeShortString() const {
 }
 
 std::string SeasonManager::GetRemainingTimeLongString() const {
-    return RemainingTime(TimeUnits.size());
+    return RemainingTime(4);
 }
 
 std::string SeasonManager::RemainingTime(std::size_t unitCount) const {
-    return IsSeasonActive() ? FormatSpan(SeasonExpiration() - clock.LocalNow(), unitCount) : "";
+    return IsSeasonActive() ? Util::RemainingTimeString(SeasonExpiration() - clock.LocalNow(), unitCount) : "";
 }
 
 } // namespace vellora

@@ -1,5 +1,7 @@
 #include "ui/race/RaceScreens.h"
 
+#include "ui/challenges/ChallengeViews.h"
+#include "ui/season/SeasonScreens.h"
 #include "ui/setup/SkiSetupView.h"
 
 namespace vellora {
@@ -13,6 +15,9 @@ void BuildRaceScreens(engine::SceneObject& sceneRoot) {
     BuildRewindView(root);
     BuildPauseControl(root);
     BuildPauseView(root);
+    BuildRewardsView(root);
+    BuildRaceChallengesView(root);
+    BuildNextRaceView(root);
 }
 
 engine::Canvas& RaceScreen(Parent parent, std::string name, ActiveDuring phases, ScreenLayer layer) {

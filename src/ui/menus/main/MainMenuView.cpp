@@ -9,6 +9,7 @@
 #include "ui/menus/stage/MenuStage.h"
 #include "ui/menus/stage/SkierMenuRotator.h"
 #include "ui/race/menus/GameStateUi.h"
+#include "ui/season/SeasonParts.h"
 
 namespace vellora {
 namespace {
@@ -42,9 +43,9 @@ engine::Button& MenuTile(Parent parent, std::string name, LocalizedString text, 
 void BuildTiles(engine::Widget& tiles) {
     MenuTile(tiles, "Outfit", Text("Menu: Outfit"), "tshirt-crew").OnClick(GoTo(Phases::MainMenu::Customization));
 
-    MenuTile(tiles, "SkiPass", Text("Menu: Ski Pass"), "ticket-confirmation");
+    MenuTile(tiles, "SkiPass", Text("Menu: Ski Pass"), "ticket-confirmation").OnClick(GoTo(Phases::MainMenu::SkiPass));
 
-    MenuTile(tiles, "Challenges", Text("Menu: Challenges"), "trophy");
+    MenuTile(tiles, "Challenges", Text("Menu: Challenges"), "trophy").OnClick(GoTo(Phases::MainMenu::Challenges));
 }
 
 void BuildCorner(engine::Widget& corner) {
@@ -89,7 +90,10 @@ void BuildMainMenuView(engine::SceneObject& root, const MenuStage& stage) {
     skier.Object().Add<SkierMenuRotator>(stage.Skier);
 
     auto& page = Column(screen, Theme::Wide).SetPadding(Theme::ScreenMargin);
-    auto& corner = Named("Corner", Row(page)).SetAlign(Align::End);
+    auto& top = Row(page);
+    SkiPassPlate(top);
+    Spacer(top);
+    auto& corner = Named("Corner", Row(top));
     SlideIn(corner, {0.0f, Theme::Loose});
     BuildCorner(corner);
 

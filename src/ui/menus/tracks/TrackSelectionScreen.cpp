@@ -3,6 +3,7 @@
 #include "framework/Systems.h"
 #include "framework/tracks/TrackList.h"
 #include "simulation/RaceResult.h"
+#include "ui/challenges/ChallengesUIController.h"
 #include "ui/menus/MenuParts.h"
 #include "ui/menus/tracks/TrackSelectionScrollView.h"
 #include "ui/race/hud/MissedFlagCounter.h"
@@ -36,6 +37,7 @@ void TrackSelectionScreen::SetCurrentTrack(const TrackIdentifier* track) {
 }
 
 void TrackSelectionScreen::UpdateUI() {
+    challengesController->SetFilterTrack(_selectedTrack);
     const bool isTrack = _selectedTrack != nullptr;
     leaderboardSwitchCanvas->SetOpacity(isTrack ? 1.0f : 0.0f).SetInteractable(isTrack);
     flag->SetShown(isTrack);

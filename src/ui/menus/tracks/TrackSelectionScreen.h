@@ -6,6 +6,7 @@
 
 namespace vellora {
 
+class ChallengesUIController;
 class MissedFlagCounter;
 class TrackSelectionScrollView;
 struct RaceResult;
@@ -42,6 +43,7 @@ public:
     Event<const TrackIdentifier*> SelectedTrackChanged;
 
     engine::Ref<TrackSelectionScrollView> scrollView;
+    engine::Ref<ChallengesUIController> challengesController;
     engine::LocalizedString randomName;
     engine::Ref<engine::Box> flag;
     engine::Ref<engine::Label> trackName, trackTimeBronze, trackTimeSilver, trackTimeGold, personalTime;

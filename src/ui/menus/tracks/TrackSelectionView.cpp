@@ -1,4 +1,5 @@
 #include "framework/tracks/TrackList.h"
+#include "ui/challenges/ChallengeViews.h"
 #include "ui/common/Kit.h"
 #include "ui/common/components/ButtonSwitch.h"
 #include "ui/menus/MenuParts.h"
@@ -96,7 +97,7 @@ void BuildDetails(engine::Box& card, TrackSelectionScreen& details) {
     details.trackTimeGold = MedalTile(medals, "Gold", MedalKind::Gold, details.trophiesGold);
 
     details.timeTrackChallengesHolder = Named("Challenges", Column(card, Theme::Tight)).SetGrow();
-    Caption(*details.timeTrackChallengesHolder, Text("Menu: Challenges"));
+    details.challengesController = ChallengeList(*details.timeTrackChallengesHolder);
 }
 
 /// The podium stands in the scene, so the backdrop and the pictures make way for it.
