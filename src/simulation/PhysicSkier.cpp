@@ -89,12 +89,24 @@ void PhysicSkier::ApplyRules(const PhysicsManager& world, const SimulationState&
         }
     }
     if (hasCrashed) {
-        frame.SkierStatus = SkierStatus::CRASHING;
-        events.HasCrashed = true;
+        Crash(frame, events);
         return;
     }
     frame.SplineDistanceMeter = UpdateDistance(oldFrame, frame);
     UpdateEvents(oldFrame, frame, events);
+}
+
+void PhysicSkier::Crash(SimulationState& frame, RaceEvents& events) {
+    if (!frame.HasFinished()) {
+        frame.SkierStatus = SkierStatus::CRASHING;
+        events.HasCrashed = true;
+    }
+}
+
+void PhysicSkier::Finish(SimulationState& frame) {
+    if (!frame.HasFinished()) {
+        frame.SkierStatus = SkierStatus::FINISHED;
+    }
 }
 
 bool PhysicSkier::CheckCrashes(const PhysicsManager& world, const SimulationState& oldFrame, SimulationState& frame,
@@ -153,7 +165,7 @@ bool PhysicSkier::PassedCheckpoint(const SimulationState& oldFrame, SimulationSt
     events.Checkpoint = {frame.CurrentCheckpoint++, time};
     if (!NextCheckpoint(frame)) {
         events.GameFinished = {time};
-        frame.SkierStatus = SkierStatus::FINISHED;
+        Finish(frame);
     }
     return true;
 }
@@ -184,9 +196,9 @@ void PhysicSkier::ResetToTrack(SimulationState& frame) const {
     frame.Height = HALF;
 
     F64 distance = Max(frame.SplineDistanceMeter, ZERO);
-    const FlagPairBase* gate = parameters.TutorialIsActive ? nullptr : CurrentGate(frame, parameters);
-    if (gate && gate->SplinePos > 0 && gate->SplinePos < distance) {
-        distance = gate->SplinePos - RespawnRunUp;
+    const F64 gate = GetCurrentFlagPairSplineDistance(frame);
+    if (!parameters.TutorialIsActive && gate > 0 && gate < distance) {
+        distance = gate - RespawnRunUp;
     }
     BeamToTrack(distance, frame, true);
     frame.Velocity *= parameters.Config.RespawnSpeedFactor;
@@ -207,6 +219,11 @@ void PhysicSkier::BeamToNextCheckpoint(SimulationState& frame) const {
         BeamToTrack(*checkpoint - QuickCheckpointRunUp, frame, false);
         WasJustBeamedLetsStartAtNormalSpeed(frame);
     }
+}
+
+F64 PhysicSkier::GetCurrentFlagPairSplineDistance(const SimulationState& frame) const {
+    const FlagPairBase* gate = CurrentGate(frame, parameters);
+    return gate ? gate->SplinePos : -ONE;
 }
 
 F64 PhysicSkier::StartSpeed() const {

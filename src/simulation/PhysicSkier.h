@@ -31,6 +31,12 @@ public:
     /// To 5 m before it; does nothing after the finish.
     void BeamToNextCheckpoint(SimulationState& frame) const;
 
+    /// These leave a skier who has finished as he is.
+    static void Crash(SimulationState& frame, RaceEvents& events);
+    static void Finish(SimulationState& frame);
+
+    /// In metres along the lane; -1 when no gate is left.
+    F64 GetCurrentFlagPairSplineDistance(const SimulationState& frame) const;
     /// In metres per second.
     F64 StartSpeed() const;
     /// The ground map's byte over 255; -1 without a map.

@@ -78,13 +78,15 @@ TEST_P(ShippedCourse, GivesNothingForATuckWithoutSteering) {
     EXPECT_TRUE(!run.Frame().HasFinished() || run.Record().Result.Time > track.Asset().BronzeTime);
 }
 
-/// Each skier sets off from rest and is followed past the next few respawn points, whose own skiers carry on.
+/// Each skier sets off from rest. Every tenth is followed to the finish, the others past the next few respawn points.
 TEST_P(ShippedCourse, CanBeSkiedOnFromARespawnAnywhere) {
     const Parameters& race = track.Race();
     Autopilot pilot(race, Allround);
     GameSimulation skier(race, track.World(), Allround);
     track.World().StepCounter = 600;
+    int skiers = 0;
     for (F64 from = race.TrackStartSplinePos; from < race.TrackCheckpoints.back(); from += 10) {
+        const F64 until = skiers++ % 10 == 0 ? F64::MaxValue : from + 30;
         const auto behind = [from](F64 distance) { return distance <= from; };
         skier.RestartGame();
         skier.ResetToTrack(from,
@@ -92,10 +94,10 @@ TEST_P(ShippedCourse, CanBeSkiedOnFromARespawnAnywhere) {
                                              [&](auto& gate) { return behind(gate.SplinePos); })),
                            int(std::count_if(race.TrackCheckpoints.begin(), race.TrackCheckpoints.end(), behind)));
         SimulationState frame = skier.CurrentFrame();
-        while (frame.SplineDistanceMeter < from + 30 && !frame.HasFinished()) {
+        while (frame.SplineDistanceMeter < until && !frame.HasFinished()) {
             frame = skier.Step(pilot.Drive(frame), track.World());
             ASSERT_NE(frame.SkierStatus, SkierStatus::CRASHING) << "from " << from.Float() << " m";
-            ASSERT_LT(skier.FrameCount(), 20 * 60) << "stuck after " << from.Float() << " m";
+            ASSERT_LT(skier.FrameCount(), 3 * 60 * 60) << "stuck after " << from.Float() << " m";
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "Sandbox.h"
+#include "collision/queries/VoronoiSimplexSolver.h"
 
 #include <set>
 
@@ -99,6 +100,23 @@ TEST(Overlap, ABallMeetsABoxAtTheNearestPointOfItsFaceEdgeOrCorner) {
             }
         }
     }
+}
+
+TEST(VoronoiSimplexSolver, KeepsOnlyTheVerticesOfTheNearestFeature) {
+    VoronoiSimplexSolver solver;
+    const auto closestWith = [&solver](const DVector3& w) {
+        solver.AddVertex(w, w, DVector3::Zero);
+        return solver.Closest().value().W;
+    };
+    EXPECT_TRUE(solver.EmptySimplex() && !solver.Closest());
+    closestWith(Fixed(0, 9, 0));
+    EXPECT_EQ(closestWith(Fixed(-2, 1, -1)), Fixed(-2, 1, -1));
+    EXPECT_EQ(solver.MaxVertex(), 6) << "the far corner is dropped";
+    EXPECT_TRUE(IsNear(closestWith(Fixed(2, 1, -1)), Fixed(0, 1, -1), 1e-6));
+    EXPECT_TRUE(IsNear(closestWith(Fixed(0, 1, 2)), Fixed(0, 1, 0), 1e-6));
+    EXPECT_EQ(closestWith(Fixed(0, -3, 0)), DVector3::Zero) << "the origin is enclosed";
+    EXPECT_TRUE(solver.FullSimplex());
+    EXPECT_EQ(solver.BackupClosest(), DVector3::Zero);
 }
 
 TEST(Broadphase, PassesExactlyThePairsWhoseBoxesOverlapAsBodiesMoveComeAndGo) {

@@ -89,6 +89,26 @@ TEST_F(ReplayCommand, TheDescriptionDecidesTheRun) {
     }
 }
 
+TEST_F(ReplayCommand, TheDescriptionAlsoGivesWhatThatRunDoesNotShow) {
+    for (const auto& [key, from, to] : {std::tuple("tutorialIsActive", "false", "true"),
+                                        {"weather", "3", "2"},
+                                        {"RespawnSpeedFactor", "2147483648", "11"},
+                                        {"OutsideTrackFrictionMultiplier", "21474836480", "12"},
+                                        {"FlagHardHitWidthInMeters", "1430224011", "13"},
+                                        {"FlagSoftHitWidthInMeters", "2860448022", "14"},
+                                        {"FlagAeroHitWidthInMeters", "4294967000", "15"}}) {
+        Write("track.json", Edited("track.json", fmt::format("{}\": {}", key, from), fmt::format("{}\": {}", key, to)));
+    }
+    const ReplayTrack track(folder.Path());
+    const SimulationConfig& rules = track.Parameters.Config;
+    EXPECT_TRUE(track.Parameters.TutorialIsActive);
+    EXPECT_EQ(track.Parameters.Weather, Weather::ICE);
+    EXPECT_THAT((std::array{rules.RespawnSpeedFactor.Raw, rules.OutsideTrackFrictionMultiplier.Raw,
+                            rules.FlagHardHitWidthInMeters.Raw, rules.FlagSoftHitWidthInMeters.Raw,
+                            rules.FlagAeroHitWidthInMeters.Raw}),
+                testing::ElementsAre(11, 12, 13, 14, 15));
+}
+
 TEST_F(ReplayCommand, MathIgnoresTheGivenResultsAndNamesABadLine) {
     Write("math.txt", "mul 8589934592 -1 = 7 nonsense\nround_to_int -10737418240\n");
     EXPECT_EQ(RunCommand({"math", folder.Path() / "math.txt"}).Text,

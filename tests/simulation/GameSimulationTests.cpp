@@ -63,6 +63,45 @@ TEST_F(SkiRules, AStartSpeedThatIsNotPositiveMeansFive) {
     EXPECT_NEAR(Step().Speed().Double(), 5, 0.01);
 }
 
+TEST_F(SkiRules, WithoutTheStartAnimationThereIsNoLaunchButTheControlsStillWait) {
+    Start().StartGame(true);
+    const SimulationInput pulling{.SteeringAnalog = SNorm8::One, .Throttle = SNorm8::NegOne};
+    const auto stepAt = [&](int step) {
+        world.StepCounter = step;
+        return Step(pulling);
+    };
+    const SimulationState first = stepAt(0);
+    EXPECT_EQ(first.SkierStatus, SkierStatus::RACING);
+    EXPECT_NEAR(first.Speed().Double(), 0, 0.01);
+    // A step is a hair longer than a sixtieth of a second.
+    EXPECT_EQ(stepAt(59).Height, DMath::HALF);
+    EXPECT_LT(stepAt(60).Height, DMath::HALF);
+    EXPECT_NEAR(stepAt(179).Lean.Double(), 0, 0.01);
+    EXPECT_NEAR(stepAt(180).Lean.Double(), 1, 0.01);
+}
+
+TEST_F(SkiRules, OnALoopedLaneWithoutGatesARunIsMeasuredAndRespawnedAlongTheBend) {
+    const HookCapture hooks;
+    const auto lane = std::make_shared<SegmentedCurve>(CircularSpline(100), DMath::ONE, true);
+    parameters.TrackCurve = lane;
+    parameters.FlagPairs.emplace();
+    parameters.TrackCheckpoints = {lane->GetLength() - 2};
+    parameters.TrackStartSplinePos = lane->GetLength() - 12;
+    Start();
+    for (int step = 0; step < 60; ++step) {
+        Step();
+    }
+    const SimulationState respawned = Step({.Respawn = true});
+    EXPECT_NEAR((respawned.SplineDistanceMeter - parameters.TrackStartSplinePos).Double(), 5, 0.2);
+    EXPECT_NEAR(respawned.Position.Length().Double(), 100, 0.1);
+    EXPECT_NEAR(respawned.Forward().Dot(respawned.Position).Double() / 100, 0, 0.03);
+    while (!Step().HasFinished()) {
+        ASSERT_LT(simulation->FrameCount(), 600);
+    }
+    EXPECT_EQ(simulation->CurrentFrame().MissedFlagCount(), 0);
+    EXPECT_THAT(hooks.Errors, testing::IsEmpty());
+}
+
 TEST_F(SkiRules, WithoutACrashMapTheSkierIsOutsideAndCrashes) {
     parameters.CrashMap = nullptr;
     Start();

@@ -160,6 +160,14 @@ bool VoronoiSimplexSolver::InSimplex(const DVector3& w) const {
     return w == lastW || std::any_of(simplex.begin(), simplex.end(), [&w](const Vertex& v) { return v.W == w; });
 }
 
+F64 VoronoiSimplexSolver::MaxVertex() const {
+    F64 largest;
+    for (const Vertex& vertex : GetSimplex()) {
+        largest = Max(largest, vertex.W.LengthSquared());
+    }
+    return largest;
+}
+
 std::optional<VoronoiSimplexSolver::Vertex> VoronoiSimplexSolver::Closest() {
     if (needsUpdate) {
         cachedValidClosest = UpdateClosestVectorAndPoints();

@@ -27,7 +27,14 @@ public:
     /// The nearest point, as a vertex; zero W for a tetrahedron around the origin, and none for an empty or flat one.
     std::optional<Vertex> Closest();
 
+    /// What the last Closest left, even if it gave none.
+    const DVector3& BackupClosest() const { return cachedClosest.W; }
+
     std::span<const Vertex> GetSimplex() const { return {vertices.data(), numVertices}; }
+    bool EmptySimplex() const { return numVertices == 0; }
+    bool FullSimplex() const { return numVertices == vertices.size(); }
+    /// The largest squared distance of a vertex from the origin; zero for none.
+    F64 MaxVertex() const;
 
 private:
     bool UpdateClosestVectorAndPoints();

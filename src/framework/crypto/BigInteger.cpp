@@ -163,6 +163,10 @@ BigInteger BigInteger::operator>>(int bits) const {
     return shifted.Wrapped();
 }
 
+BigInteger BigInteger::modMul(const BigInteger& factor, const BigInteger& n) const {
+    return Compute("Division by zero.", BN_mod_mul, *this, factor, n.abs());
+}
+
 BigInteger BigInteger::modPow(const BigInteger& exp, const BigInteger& n) const {
     if (exp.IsNegative()) {
         throw std::domain_error("Positive exponents only.");

@@ -75,7 +75,8 @@ public:
     BigInteger abs() const { return IsNegative() ? -*this : *this; }
     BigInteger max(const BigInteger& other) const { return std::max(*this, other); }
     BigInteger min(const BigInteger& other) const { return std::min(*this, other); }
-    /// From 0 up to below |n|, like the next.
+    /// From 0 up to below |n|, like the next two. The product does not wrap, however wide it is.
+    BigInteger modMul(const BigInteger& factor, const BigInteger& n) const;
     BigInteger modPow(const BigInteger& exp, const BigInteger& n) const;
     BigInteger modInverse(const BigInteger& modulus) const;
     BigInteger gcd(const BigInteger& other) const;

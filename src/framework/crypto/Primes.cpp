@@ -24,6 +24,16 @@ BigInteger Modulo(const BigInteger& value, const BigInteger& n) {
     return rest.IsNegative() ? rest + n : rest;
 }
 
+/// The sum of two numbers below `n`, modulo `n`. Adding first could reach the sign bit.
+BigInteger AddModulo(const BigInteger& a, const BigInteger& b, const BigInteger& n) {
+    return Modulo(a - (n - b), n);
+}
+
+/// V(2k) from V(k) and Q^k.
+BigInteger DoubledLucasV(const BigInteger& v, const BigInteger& qPower, const BigInteger& n) {
+    return Modulo(v.modMul(v, n) - AddModulo(qPower, qPower, n), n);
+}
+
 /// The answer for an even number and for one below 5; the tests proper handle the rest.
 std::optional<bool> Obvious(const BigInteger& n) {
     return n < 5 || !n.TestBit(0) ? std::optional(n == 2 || n == 3) : std::nullopt;
@@ -57,7 +67,7 @@ bool PassesStrong(const BigInteger& n, const BigInteger& base) {
     bool passes = power == 1;
     for (int squarings = 0; squarings < twos && !passes; ++squarings) {
         passes = power == n - 1;
-        power = power.modPow(2, n);
+        power = power.modMul(power, n);
     }
     return passes;
 }
@@ -115,8 +125,8 @@ bool BigInteger::LucasStrongTest() const {
     bool passes = u == 0;
     for (int doublings = 0; doublings < twos && !passes; ++doublings) {
         passes = v == 0;
-        v = Modulo(v * v - 2 * qPower, n);
-        qPower = qPower.modPow(2, n);
+        v = DoubledLucasV(v, qPower, n);
+        qPower = qPower.modMul(qPower, n);
     }
     return passes;
 }
@@ -149,19 +159,19 @@ int BigInteger::Jacobi(BigInteger a, BigInteger b) {
 
 std::array<BigInteger, 3> BigInteger::LucasSequence(const BigInteger& P, const BigInteger& Q, const BigInteger& k,
                                                     const BigInteger& n) {
-    const auto half = [&n](const BigInteger& value) {
-        const BigInteger rest = Modulo(value, n);
-        return (rest.TestBit(0) ? rest + n : rest) >> 1;
-    };
-    const BigInteger discriminant = P * P - 4 * Q;
+    const BigInteger half = (n >> 1) + 1;
+    const auto mean = [&](const BigInteger& a, const BigInteger& b) { return AddModulo(a, b, n).modMul(half, n); };
+    const BigInteger discriminant = P.modMul(P, n) - Q.modMul(4, n);
     BigInteger u = 0, v = Modulo(2, n), qPower = Modulo(1, n);
     for (int bit = k.bitCount() - 1; bit >= 0; --bit) {
-        u = Modulo(u * v, n);
-        v = Modulo(v * v - 2 * qPower, n);
-        qPower = Modulo(qPower * qPower, n);
+        u = u.modMul(v, n);
+        v = DoubledLucasV(v, qPower, n);
+        qPower = qPower.modMul(qPower, n);
         if (k.TestBit(bit)) {
-            v = half(discriminant * std::exchange(u, half(P * u + v)) + P * v);
-            qPower = Modulo(qPower * Q, n);
+            const BigInteger nextU = mean(P.modMul(u, n), v);
+            v = mean(discriminant.modMul(u, n), P.modMul(v, n));
+            u = nextU;
+            qPower = qPower.modMul(Q, n);
         }
     }
     return {u, v, qPower};

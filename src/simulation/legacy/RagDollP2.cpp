@@ -95,7 +95,7 @@ void RagDollP2::Init() {
         bone.Parent = FindParent(bone);
         if (bone.Parent) {
             bone.Parent->Childs.push_back(&bone);
-            bone.ParentConstraint = &AddMuscle(bone);
+            bone.ParentConstraint = &AddMuscle(bone, bone.MuscleForce, bone.Freedom, bone.InfluenceParent);
         } else {
             mRootBody = &bone;
         }
@@ -156,8 +156,10 @@ void RagDollP2::SetForces() {
 }
 
 void RagDollP2::Iterate() {
-    for (MuscleConstraintP2& muscle : mMuscleConstraints) {
-        muscle.Constraint.Iterate(mSystem);
+    for (const RigidBodyBoneP2& bone : mBodyBones) {
+        if (bone.ParentConstraint) {
+            bone.ParentConstraint->Constraint.Iterate(mSystem);
+        }
     }
 }
 
@@ -209,10 +211,10 @@ void RagDollP2::SetModeFalling(bool v) {
     }
 }
 
-MuscleConstraintP2& RagDollP2::AddMuscle(RigidBodyBoneP2& bone) {
+MuscleConstraintP2& RagDollP2::AddMuscle(RigidBodyBoneP2& bone, const DVector3& muscleForce, const DVector3& maxDist,
+                                         bool influenceparent) {
     RigidBodyBoneP2& parent = *bone.Parent;
-    mMuscleConstraints.push_back(
-        {parent, bone, {parent.Body, bone.Body, bone.Freedom, bone.MuscleForce, bone.InfluenceParent}});
+    mMuscleConstraints.push_back({parent, bone, {parent.Body, bone.Body, maxDist, muscleForce, influenceparent}});
     MuscleConstraintP2& muscle = mMuscleConstraints.back();
     UpdateMuscleToSkeleton(muscle);
 

@@ -24,6 +24,10 @@ public:
                                                const BoneSettings& settings);
     /// Once all bones are added: links each to its parent by a muscle.
     void Init();
+    /// Joins a bone that has a parent to it, as the input skeleton stands. Only the bone's ParentConstraint is
+    /// iterated.
+    MuscleConstraintP2& AddMuscle(RigidBodyBoneP2& bone, const DVector3& muscleForce, const DVector3& maxDist,
+                                  bool influenceparent);
     /// The bone that starts at the nearest node above this one's start.
     RigidBodyBoneP2* FindParent(const RigidBodyBoneP2& b);
     /// Null past the end.
@@ -52,7 +56,6 @@ public:
     bool UpdateSkeleton = false;
 
 private:
-    MuscleConstraintP2& AddMuscle(RigidBodyBoneP2& bone);
     void CopyInputToOuput(const NodeP2& input, NodeP2& output) const;
 
     const PhysicsManager& mSystem;

@@ -115,6 +115,7 @@ TEST(BigInteger, PrimalityTestsTellPrimesFromPseudoprimes) {
             << n;
     }
     EXPECT_TRUE(((BigInteger(1) << 127) - 1).isProbablePrime());
+    EXPECT_TRUE(((BigInteger(1) << 2281) - 1).LucasStrongTest()) << "a prime whose square is too wide";
     // A strong pseudoprime to the bases 2 to 17, and the least strong Lucas pseudoprime.
     EXPECT_FALSE(BigInteger(341'550'071'728'321).isProbablePrime());
     EXPECT_TRUE(BigInteger(5459).LucasStrongTest());
