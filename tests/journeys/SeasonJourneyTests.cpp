@@ -19,7 +19,8 @@ using engine::Key;
 
 class SeasonGame : public Journey {
 public:
-    SeasonGame(const TemporaryFolder& home, TestServer& server) : Journey(home.Path(), {.Server = &server}) {
+    SeasonGame(const TemporaryFolder& home, TestServer& server, engine::PixelSize screen = {1280, 720})
+        : Journey(home.Path(), {.Screen = screen, .Server = &server}) {
         ReachMainMenu();
         SetTimeLeft(std::chrono::days(24));
         Wait(Challenges::Manager::WeeklyCheckSeconds + 1);
@@ -142,7 +143,7 @@ TEST_F(SeasonJourney, ARaceCompletesATierWhoseRewardsAreClaimedOnce) {
 }
 
 TEST_F(SeasonJourney, TheLastTierAndTheSeasonEndCleanly) {
-    SeasonGame game(home, server);
+    SeasonGame game(home, server, {1024, 768});
     const int last = game.Ladder().LastTier();
     const std::string number = std::to_string(last + 1);
     const std::string goal = std::to_string(game.Ladder().GetTierTrophiesGoal(last));
@@ -155,7 +156,7 @@ TEST_F(SeasonJourney, TheLastTierAndTheSeasonEndCleanly) {
     }
 
     game.RaceToRewards();
-    game.Wait(3.1);
+    game.Capture("rewards-last-tier", 3.1);
     EXPECT_EQ(game.TextOf("Rewards/Progress"), goal + " / " + goal);
     game.Tap("Rewards/Continue");
     game.WaitFor("TierUp");
