@@ -11,24 +11,13 @@
 #include "simulation/TrackLoading.h"
 
 namespace vellora {
-namespace {
-
-TrackFiles FetchFiles(const VersionedResources::Manager& resources, std::string_view trackName) {
-    TrackFiles files;
-    for (const TrackFiles::Slot& slot : TrackFiles::Slots) {
-        files.*slot.Contents = resources.GetContents(resources.GetLatest(TrackResourceId(trackName, slot.FileName)));
-    }
-    return files;
-}
-
-} // namespace
 
 std::unique_ptr<TrackPhysics> TrackPhysics::Load(const Track& track, const engine::World& world,
                                                  const SimulationConfig& rules, bool showGateIndicators) {
     std::unique_ptr<TrackPhysics> loaded(new TrackPhysics(track, rules));
     try {
-        const TrackFiles files = FetchFiles(world.Use<VersionedResources::Manager>(), track.TrackName);
-        LoadTrackPhysics(files, loaded->physics, loaded->parameters);
+        const TrackFiles files = world.Use<VersionedResources::Manager>().GetTrackFiles(track.TrackName);
+        LoadTrackPhysics(files, loaded->physics, loaded->parameters, UnreadableGates::LeaveOut);
     } catch (const std::exception& error) {
         Korvel::Log::Error("The track {} cannot be raced: {}", track.TrackName, error.what());
         return nullptr;

@@ -13,6 +13,11 @@ Loaded Require(std::optional<Loaded> loaded) {
     return std::move(*loaded);
 }
 
+PhysicFlags LoadGates(const PhysicTrackCurve& curves, ByteView bytes, UnreadableGates unreadable) {
+    std::optional<PhysicFlags> flags = PhysicFlagsGenerator::Load(curves, bytes);
+    return !flags && unreadable == UnreadableGates::LeaveOut ? PhysicFlags(curves) : Require(std::move(flags));
+}
+
 SimFeatureMapContainer LoadMaps(ByteView bytes) {
     try {
         return SimFeatureMapGenerator::Load(bytes);
@@ -23,13 +28,13 @@ SimFeatureMapContainer LoadMaps(ByteView bytes) {
 
 } // namespace
 
-void LoadTrackPhysics(const TrackFiles& files, PhysicsManager& world, Parameters& parameters) {
+void LoadTrackPhysics(const TrackFiles& files, PhysicsManager& world, Parameters& parameters, UnreadableGates gates) {
     const PhysicTrack track = Require(PhysicTrackGenerator::Load(world, files.Meshes));
     const PhysicTrackCurve curves = Require(PhysicTrackCurveGenerator::Load(files.Curves));
     if (curves.TrackCurves.empty()) {
         throw FormatError(fmt::format("{} has no lane.", PhysicTrackCurve::FileName));
     }
-    PhysicFlags flags = Require(PhysicFlagsGenerator::Load(curves, files.Flags));
+    PhysicFlags flags = LoadGates(curves, files.Flags, gates);
     const SimFeatureMapContainer maps = LoadMaps(files.FeatureMaps);
 
     track.AddToPhysicManager();

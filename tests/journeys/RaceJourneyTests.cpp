@@ -1,10 +1,15 @@
 #include "base/Files.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Random.h"
 #include "framework/cameras/CameraSystem.h"
+#include "framework/phases/ActiveDuring.h"
+#include "framework/tracks/TrackAssets.h"
 #include "framework/tracks/TrackList.h"
 #include "framework/tracks/resources/Storage.h"
 #include "journeys/Journey.h"
 #include "race/RaceHandler.h"
 #include "race/ghosts/GhostData.h"
+#include "services/analytics/AnalyticsLog.h"
 #include "support/ErrorCapture.h"
 #include "track/TrackFiles.h"
 
@@ -31,6 +36,13 @@ struct RaceJourney : Test {
 
     static void RewindUntil(Journey& game, const std::function<bool()>& condition) {
         game.WaitUntil([&] { return game.PressKey(Key::Other), condition(); }, "the rewind", 30);
+    }
+
+    /// Runs no frame, so that further keys can come with it.
+    static void Strike(Journey& game, Key key) {
+        for (const bool isDown : {true, false}) {
+            game.GetWorld().Use<engine::Input>().Post(engine::KeyEvent{key, isDown});
+        }
     }
 
     static std::size_t CountObjects(const engine::SceneObject& object, std::string_view name = {}) {
@@ -173,6 +185,77 @@ TEST_F(RaceJourney, LeavingFromThePauseAndFromTheRewindEndsTheRace) {
     EXPECT_FALSE(next.Root().IsCurrentPhase(Popup::InterruptedRace));
 }
 
+TEST_F(RaceJourney, TheRewindKeysDoNotReachARestartedRace) {
+    Journey game(Home.Path());
+    game.EnterTrack(Course);
+    game.StartRace();
+    for (const Key key : {Key::Enter, Key::Backspace}) {
+        CrashIntoRewind(game);
+        game.Wait(0.5);
+        Strike(game, Key::R);
+        game.Step();
+        Strike(game, key);
+        game.WaitForPhase(Race::CoreLoop);
+        EXPECT_THAT(game.Host().PlayerRaceData().Round.KeyEvents.GetKeyEvents(), Each(SimulationInput()));
+    }
+}
+
+TEST_F(RaceJourney, NoJumbleOfKeysPutsTheScreensOutOfStepWithTheRace) {
+    constexpr Key Keys[] = {Key::Escape, Key::P, Key::Enter, Key::Backspace, Key::Space, Key::C, Key::R};
+    const std::map<SimulationStatus, ActiveDuring> screensOf{
+        {SimulationStatus::Initialized, {Race::PreRace}},
+        {SimulationStatus::Running, {Race::RaceStarting, Race::CoreLoop}},
+        {SimulationStatus::Paused, {Race::RacePaused, Race::Rewind, Race::RaceCountdown}}};
+    Journey game(Home.Path());
+    game.EnterTrack(Course, test::Opponent::Offered);
+    game.StartRace();
+    const GamePhases& machine = *game.Root().GetGamePhasesFor(Race::Meta);
+    engine::Random dice(1);
+    for (int round = 0; round < 60; ++round) {
+        game.FrameSeconds = 1.0 / 60;
+        if (dice.Range(0, 2) && machine.CurrentPhase() == Race::CoreLoop) {
+            game.Crash();
+            game.Wait(dice.Range(0, 2) * dice.Range(0.0f, 6.5f));
+        }
+        game.FrameSeconds = 1.0 / std::array{20, 60, 144}.at(static_cast<std::size_t>(round % 3));
+        for (int press = dice.Range(1, 5); press > 0; --press) {
+            Strike(game, Keys[dice.Range(0, std::size(Keys))]);
+            if (dice.Range(0, 12) == 0) {
+                game.GetWorld().Use<engine::Platform>().FocusChanged.Raise(false);
+            }
+            game.Step(dice.Range(0, 3));
+        }
+        game.FrameSeconds = 1.0 / 60;
+        game.Wait(dice.Range(0.5f, 6.0f));
+        game.WaitUntil([&] { return !machine.IsInTransition(); }, "the transition");
+        ASSERT_TRUE(screensOf.at(game.Host().Status()).IsActive())
+            << "round " << round << " ends in " << machine.CurrentPhase()->Name;
+    }
+}
+
+TEST_F(RaceJourney, ReportsCarryTheWholeRaceTime) {
+    Journey game(Home.Path());
+    std::map<std::string, EventParameters> reports;
+    const Connection listener = game.GetWorld().Use<AnalyticsLog>().OnCollected.Subscribe(
+        [&](std::string_view name, const EventParameters& parameters) { reports[std::string(name)] = parameters; });
+    const auto expectTime = [&](std::initializer_list<const char*> names, Racetime time) {
+        EXPECT_GT(time.TotalMilliseconds, 1000);
+        for (const char* name : names) {
+            EXPECT_THAT(reports[name], Contains(EventParameter("raceTime", time.TotalMilliseconds))) << name;
+        }
+    };
+    game.EnterTrack(Course, test::Opponent::Offered);
+    game.StartRace();
+    game.PressKey(Key::Escape);
+    const Racetime paused = game.Host().RaceTime();
+    game.Tap("Pause/Restart");
+    expectTime({"racePaused", "raceRestart"}, paused);
+
+    game.RaceToFinish();
+    expectTime({"trackTimeChallengeCompleted", "ghostChallengerBeaten"},
+               game.Host().PlayerRaceData().Round.Result.Time);
+}
+
 TEST_F(RaceJourney, TwentyRacesLeaveNothingBehind) {
     Journey game(Home.Path());
     game.EnterTrack(Course);
@@ -182,6 +265,9 @@ TEST_F(RaceJourney, TwentyRacesLeaveNothingBehind) {
         WarpToTheFinish(game);
         game.PressKey(Key::R);
         game.WaitForPhase(Race::PreRace);
+        if (race % 2 == 1) {
+            game.EnterTrack(Course);
+        }
         ChooseBestGhost(game);
         game.Wait(1);
         objectsAndAssets.emplace_back(CountObjects(game.Host().Object().Root()) +
@@ -219,17 +305,21 @@ TEST_F(RaceJourney, ADamagedTrackGivesOneErrorAndAWayOut) {
         tracks.FindIdentifierForTrackName(Course)->TrackSoReference.PhysicCurveHash};
     ASSERT_FALSE(
         WriteFileAtomically(installed / "content" / VersionedResources::Storage::LocationOf(curves), "damaged"));
+    ASSERT_FALSE(WriteFileAtomically(installed / "content" / CourseLocation("Sovereign"), "= damaged"));
 
     Journey game(Home.Path(), {.InstalledData = installed});
     game.WaitForStartup();
-    game.LoadTrack(Course);
-    game.WaitForPhase(Popup::TrackLoadFailed);
-    game.Capture("track-failed");
-    game.Tap("OK");
-    game.WaitForPhase(Popup::Idle);
-    EXPECT_TRUE(game.Root().IsCurrentPhase(MainMenu::Main));
-    EXPECT_THAT(Errors.Lines(), ElementsAre(HasSubstr("cannot be raced")));
-    Errors.Clear();
+    for (const auto& [track, error] : {std::pair(Course, "cannot be raced"), std::pair("Sovereign", "did not load")}) {
+        game.LoadTrack(track);
+        game.WaitForPhase(Popup::TrackLoadFailed);
+        game.Capture("track-failed");
+        game.Tap("OK");
+        game.WaitForPhase(Popup::Idle);
+        EXPECT_TRUE(game.Root().IsCurrentPhase(MainMenu::Main));
+        // The log repeats what the engine writes to the console, so only its own lines count.
+        EXPECT_THAT(Errors.Lines(), AllOf(Each(HasSubstr(error)), Contains(HasSubstr("[ERROR]")).Times(1)));
+        Errors.Clear();
+    }
 
     game.EnterTrack("Firwood");
     game.StartRace();

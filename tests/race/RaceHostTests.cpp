@@ -1,5 +1,9 @@
 #include "framework/phases/Phases.h"
+#include "framework/tracks/resources/Storage.h"
+#include "framework/tracks/resources/TrackResourceResolver.h"
 #include "race/RaceRig.h"
+#include "support/TestFolders.h"
+#include "track/TrackFiles.h"
 
 #include <gmock/gmock.h>
 
@@ -178,6 +182,29 @@ TEST_F(RaceHostTest, WarpsStopAtTheLastGateAndNeedACheckpoint) {
     }
     EXPECT_EQ(Player().CurrentFlagPair, std::ssize(gates) - 1);
     EXPECT_NEAR(Player().Speed().Float(), 20, 0.01f);
+}
+
+TEST_F(RaceHostTest, GatesThatDoNotLoadLeaveARaceWithoutAny) {
+    using namespace VersionedResources;
+    struct WithoutGates : Storage {
+        using Storage::Storage;
+        Bytes ReadContainer(const Resource& resource) const override {
+            return resource.Kind.ends_with(PhysicFlags::FileName) ? Bytes() : Storage::ReadContainer(resource);
+        }
+    };
+    Manager resources(std::make_unique<WithoutGates>(test::InstalledDataFolder() / "content"),
+                      std::make_unique<TrackResourceResolver>(Tracks.AsTracks()));
+    World.Provide(resources);
+    Load();
+    ASSERT_EQ(Host->Status(), Initialized);
+    EXPECT_FALSE(Host->GetParameters().FlagPairs);
+    Start();
+    const SimulationState before = Player();
+    Host->WarpToNextGate();
+    EXPECT_EQ(Player(), before);
+    Host->Respawn();
+    Finish();
+    EXPECT_THAT(Errors.Lines(), IsEmpty());
 }
 
 TEST_F(RaceHostTest, AHostThatCannotSetUpSaysSoOnceAndDoesNothing) {

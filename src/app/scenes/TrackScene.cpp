@@ -57,7 +57,9 @@ void BuildRace(engine::SceneObject& object, const TrackIdentifier& track) {
 void BuildTrackScene(engine::SceneObject& root, const TrackIdentifier& track) {
     const auto course = root.GetWorld().Use<engine::Assets>().LoadNow<Course>(track.TrackReference).Result();
     if (!course) {
-        throw std::runtime_error("its course is missing");
+        // The failed load has logged why.
+        root.Add<engine::Component>().WhileAlive(LeaveBrokenTrack());
+        return;
     }
     engine::SceneObject& mountain = root.CreateChild("Track");
     ShowAdverts(BuildScenery(mountain, *course));

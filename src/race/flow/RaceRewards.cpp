@@ -18,7 +18,8 @@ std::vector<RewardWithSource> MedalRewards(const RaceRewardHandler& table, const
     const auto award = [&](const char* category, Racetime medalTime) {
         const bool isNew = MeetsMedalTime(race.Result, medalTime) && !MeetsMedalTime(best, medalTime);
         if (isNew) {
-            AllEvents::TrackTimeChallengeCompleted({race.Track.TrackName, category, race.Result.Time.Milliseconds()});
+            AllEvents::TrackTimeChallengeCompleted(
+                {race.Track.TrackName, category, race.Result.Time.TotalMilliseconds});
         }
         return isNew;
     };
@@ -33,7 +34,7 @@ RewardWithSource ChallengerReward(const RaceRewardHandler& table, const RaceSumm
     const bool beatenBefore = Misc::Contains(profile.Challengers.BeatenGhostChallengers, race.Opponent->GhostId);
     if (race.HasPlayerWon() && !beatenBefore) {
         AllEvents::GhostChallengerBeaten(
-            {race.RaceSessionId, race.Track.TrackName, race.OpponentNick, race.Result.Time.Milliseconds()});
+            {race.RaceSessionId, race.Track.TrackName, race.OpponentNick, race.Result.Time.TotalMilliseconds});
     }
     return table.GetGhostBeatReward(race.HasPlayerWon(), !beatenBefore);
 }

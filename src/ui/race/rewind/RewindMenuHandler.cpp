@@ -3,6 +3,7 @@
 #include "engine/tasks/Waits.h"
 #include "framework/Systems.h"
 #include "framework/logging/Log.h"
+#include "framework/phases/Phases.h"
 #include "presentation/effects/RewindTrailRenderer.h"
 #include "progression/profile/PlayerProfileManager.h"
 #include "race/RaceHandler.h"
@@ -12,6 +13,16 @@
 #include "simulation/SimulationConstants.h"
 
 namespace vellora {
+namespace {
+
+/// Null once the screen is on its way out: its controls work until the phase switches, when the race has already been
+/// restarted or resumed.
+SimulationManager* HostToRewind() {
+    return Systems::Get().GetGamePhasesFor(Phases::Race::Meta)->IsInTransition() ? nullptr
+                                                                                 : SimulationManager::Instance();
+}
+
+} // namespace
 
 void RewindMenuHandler::OnEnable() {
     SimulationManager* host = SimulationManager::Instance();
@@ -120,8 +131,10 @@ void RewindMenuHandler::Rewind(SimulationManager& host) {
 }
 
 void RewindMenuHandler::RewindPressed() {
-    mIsRewinding = true;
-    OnRewindStart.Raise();
+    if (HostToRewind()) {
+        mIsRewinding = true;
+        OnRewindStart.Raise();
+    }
 }
 
 void RewindMenuHandler::RewindReleased() {
@@ -147,7 +160,7 @@ void RewindMenuHandler::CommitRewind(SimulationManager& host) {
 }
 
 void RewindMenuHandler::ContinueClicked() {
-    if (SimulationManager* host = SimulationManager::Instance()) {
+    if (SimulationManager* host = HostToRewind()) {
         CommitRewind(*host);
         host->SingleStep();
         AllEvents::RewindInRace({RaceHandler::GameMode, host->RaceSessionId(), host->GetTrack().TrackName});
@@ -156,9 +169,9 @@ void RewindMenuHandler::ContinueClicked() {
 }
 
 void RewindMenuHandler::ManualRespawn() {
-    delayedStart.Cancel();
-    RewindReleased();
-    if (SimulationManager* host = SimulationManager::Instance()) {
+    if (SimulationManager* host = HostToRewind()) {
+        delayedStart.Cancel();
+        RewindReleased();
         RespawnInRace(*host);
     }
 }
@@ -172,7 +185,7 @@ void RewindMenuHandler::RespawnInRace(SimulationManager& host) {
 }
 
 void RewindMenuHandler::RestartRace() {
-    if (const SimulationManager* host = SimulationManager::Instance()) {
+    if (const SimulationManager* host = HostToRewind()) {
         host->GetRaceHandler().RestartRace(HostGameManager::RestartMode::ShowIntro);
     }
 }
