@@ -5,6 +5,7 @@
 #include "framework/settings/SettingsManager.h"
 #include "journeys/Journey.h"
 #include "progression/inventory/IInventoryManager.h"
+#include "progression/news/Newsfeed.h"
 #include "progression/profile/PlayerProfileManager.h"
 #include "race/controls/MobileInput.h"
 #include "services/NotificationSettings.h"
@@ -111,6 +112,7 @@ TEST_F(SettingsJourney, TheLanguageChangesAtOnceAndIsKept) {
     EXPECT_EQ(game->TextOf("Controls"), "Steuerung");
     Close();
     EXPECT_EQ(game->TextOf("MainMenu/Race"), "Rennen");
+    EXPECT_EQ(game->Root().Newsfeed->NewsfeedItems().back().Title, "Die Lifte laufen");
 
     Launch();
     Open();

@@ -53,6 +53,7 @@ void SetUpProgression(Composition& game) {
     game.StartupComponents[StartupStep::Inventory] = &managers.Inventory;
     game.StartupComponents[StartupStep::Season] = &managers.Seasons;
     game.Root.Startup->IsTutorialDue = [&managers] { return !managers.Profiles.Profile().TutorialFirstRaceDone; };
+    game.Wiring += managers.Profiles.OnAccountLanguageChanged.Subscribe(managers.News, &Newsfeed::Reload);
     game.AfterStartup[CompletionStep::Newsfeed] = [&managers] { managers.News.Initialize(); };
     MakeChallenges(game, managers.Profiles);
 }

@@ -29,6 +29,12 @@ void Newsfeed::Initialize() {
     tasks.Start(KeepLoading());
 }
 
+void Newsfeed::Reload() {
+    if (isLoaded) {
+        tasks.Start(LoadNewsFeed());
+    }
+}
+
 Task<> Newsfeed::KeepLoading() {
     if (!services.ServiceBackend().IsOnline() || !services.PlayFabClientApi().IsConnected()) {
         co_await WhenLoggedIn(services);

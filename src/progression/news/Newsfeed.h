@@ -20,6 +20,8 @@ public:
 
     /// Loads as soon as the back end allows it, and from then on regularly.
     void Initialize();
+    /// Loads again ahead of time; nothing happens before the first load has ended.
+    void Reload();
     /// Marks the newest item as read. `HasUnreadNews` stays set unless the back end takes the mark.
     void ReadNews();
 

@@ -91,9 +91,15 @@ Task<> PlayerProfileManager::AdoptAccountLanguage() {
 }
 
 void PlayerProfileManager::ReportLanguageChanges() {
-    languageChanges = game.Localization.SelectedLocaleChanged().Subscribe([this](const engine::Locale& locale) {
-        tasks.Start(game.Services.PlayFabClientApi().SetProfileLanguage(locale.Code));
-    });
+    languageChanges = game.Localization.SelectedLocaleChanged().Subscribe(
+        [this](const engine::Locale& locale) { tasks.Start(ReportLanguage(locale.Code)); });
+}
+
+Task<> PlayerProfileManager::ReportLanguage(std::string code) {
+    const auto outcome = co_await game.Services.PlayFabClientApi().SetProfileLanguage(code);
+    if (outcome) {
+        OnAccountLanguageChanged.Raise();
+    }
 }
 
 void PlayerProfileManager::ChooseProfile(std::optional<PlayerProfile> remote, const AccountInfo& account) {

@@ -108,6 +108,8 @@ public:
     Event<> OnMetaDataChanged;
     /// Raised at the end of an account recovery.
     Event<> OnPlayerReloaded;
+    /// The back end has taken the selected language, and from now on sends its texts in it.
+    Event<> OnAccountLanguageChanged;
     /// The device is about to be wiped: whoever mirrors its files lets go of them.
     Event<> OnDeletingLocalData;
 
@@ -120,6 +122,7 @@ private:
     engine::Task<std::optional<PlayerProfile>> DownloadProfile();
     engine::Task<> AdoptAccountLanguage();
     void ReportLanguageChanges();
+    engine::Task<> ReportLanguage(std::string code);
     void ChooseProfile(std::optional<PlayerProfile> remote, const AccountInfo& account);
     void ValidatePlayerProfile();
     void SetPlayfabProfileData(const AccountInfo& info);

@@ -34,6 +34,11 @@ void BuildFarewell(Parent root, GamePhase phase, const std::string& key) {
 
 void BuildAccountScreens(engine::SceneObject& root) {
     using namespace Phases::Account;
+    // Stays while one screen gives way to the next, so that the snow does not flash in between.
+    Dimmer(Screen(root, "AccountShade",
+                  {Main, Register, Registered, SignIn, SignedIn, ResetPassword, ResetMailSent, Conflict, Rename, Logout,
+                   LoggedOut, Delete, Deleted, NewPolicy, Busy, InBrowser}))
+        .Style.Fill.A = 0.5f;
     BuildAccountMainView(root, BuildConflictView(root));
     BuildRegisterView(root);
     BuildSignInView(root);

@@ -34,7 +34,7 @@ engine::SceneObject& BuildFrameRateOverlay(Parent parent) {
 }
 
 void BuildInputPanel(Parent parent) {
-    auto& plate = Plate(parent, "InputPanel").SetAnchor(Anchor::Left, {Theme::Gap, 0.0f}).SetShown(false);
+    auto& plate = Plate(parent, "InputPanel").SetAnchor(Anchor::Left, {Theme::Gap, 2 * Theme::Touch}).SetShown(false);
     auto& input = Readout(plate, "Input", "Input");
     parent.Object().Add<InputDebugUI>(plate.Object(), input, Readout(plate, "Airborne", "Airborne"));
 }
@@ -81,8 +81,8 @@ void BuildQAToolsMenu(Parent parent, engine::SceneObject& frameRate) {
     menu.frameRateOverlay = frameRate;
     menu.m_qaPlayerUtil.emplace();
     menu.m_inactiveView = Opener(tools, "OpenQA", "wrench", 0).OnClick([&menu] { menu.SetMenuActive(true); }).Object();
-    menu.m_debugInfoText = Named("Info", Label(tools, {}, Theme::TitleText.Sized(32)));
-    menu.m_debugInfoText->SetAnchor(Anchor::Left, {Theme::Gap, Theme::Touch});
+    menu.m_debugInfoText = Named("Info", Label(tools, {}, Theme::StrongText.Tinted(Theme::Night)));
+    menu.m_debugInfoText->SetAnchor(Anchor::Left, {Theme::Gap, 3 * Theme::Touch});
 
     auto& view = Overlay(tools, "QAMenu", ScreenLayer::Debug);
     const PopUpCard card = PopUp(view, Verbatim("QA tools"), 1680.0f);

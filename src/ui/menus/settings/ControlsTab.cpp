@@ -40,7 +40,8 @@ struct SchemeParts {
 SchemeParts BuildScheme(Parent choices, Parent card, ControlType type, std::string icon) {
     const std::string name(GetControlTypeName(type));
     auto& tile = ChoiceTile(choices, name);
-    tile.SetLayout({engine::Flow::Row, Theme::Wide, Theme::Wide, Align::Start, Align::Center}).SetMinSize(0.0f, 152.0f);
+    tile.SetLayout({engine::Flow::Row, Theme::Wide, {Theme::Wide, Theme::Tight}, Align::Start, Align::Center})
+        .SetGrow();
     Icon(tile, std::move(icon), 72.0f, Theme::Glacier);
     auto& texts = Column(tile, 0.0f).SetGrow();
     Strong(texts, Text("Controls: " + name));
@@ -72,7 +73,7 @@ SettingsSlider& TuningSlider(Parent parent, const std::string& name, ValueDispla
 void BuildKeyboardOptions(const SchemeParts& scheme) {
     auto& keys = Grid(scheme.Options, 2, Theme::Tight);
     for (const RaceKey& key : RaceKeys()) {
-        auto& row = Tile(keys).SetSpacing(Theme::Tight).SetHeight(120.0f);
+        auto& row = Tile(keys).SetSpacing(Theme::Tight).SetHeight(152.0f);
         Body(row, key.Meaning).SetGrow();
         BuildKeyCaps(row, key);
     }
@@ -99,14 +100,18 @@ void BuildTiltOptions(const SchemeParts& scheme, SettingsMenuHandler& settings) 
 
 void BuildThumbrectOptions(const SchemeParts& scheme, SettingsMenuHandler& settings) {
     ResetButton(scheme, settings, &SettingsMenuHandler::ResetThumbrectControlsToDefault);
-    BuildThumbRect(Stack(scheme.Options, "Preview").SetHeight(472.0f).SetClipsChildren(true), true);
+    // Laid out as on the screen, and shown at half its size.
+    auto& preview = Stack(Stack(scheme.Options, "Preview").SetHeight(472.0f).SetClipsChildren(true));
+    BuildThumbRect(preview.SetAnchor(Anchor::Center, {0.0f, 120.0f}).SetSize(1920.0f, 800.0f).SetScale({0.5f, 0.5f}),
+                   true);
 }
 
 } // namespace
 
 void BuildControlsTab(Parent page, SettingsMenuHandler& settings) {
     auto& row = Row(page, Theme::Wide).SetAlignment(Align::Start, Align::Stretch).SetMinSize(0.0f, 648.0f);
-    auto& choices = Card(row, Text("Controls: Scheme")).SetWidth(640.0f).SetSpacing(Theme::Gap);
+    auto& choices = Card(row).SetWidth(640.0f).SetSpacing(Theme::Tight);
+    Heading(choices, Text("Controls: Scheme")).SetHeight(Theme::Touch);
     choices.Object().Add<engine::ToggleGroup>();
     auto& card = Card(row).SetGrow();
 

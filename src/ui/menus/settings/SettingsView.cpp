@@ -9,7 +9,8 @@ namespace vellora {
 
 namespace {
 
-/// A card with an equal share of the row.
+constexpr float OptionHeight = 136.0f;
+
 engine::Widget& SettingsGroup(Parent row, const std::string& name) {
     return Card(row, Text("Settings: " + name)).SetSpacing(Theme::Gap);
 }
@@ -22,6 +23,7 @@ engine::Widget& SideBySide(Parent page) {
 ToggleButtonHandler& Option(Parent group, const std::string& name) {
     auto& option = SettingsSwitch(group, name, Text("Settings: " + name));
     auto& title = LabelOf(option);
+    title.ParentWidget()->SetMinSize(0.0f, OptionHeight);
     auto& texts = Column(option, 0.0f).SetGrow().SetPadding({0.0f, Theme::Gap});
     texts.Object().SetSiblingIndex(0);
     title.SetStyle(Theme::StrongText).SetGrow(0.0f).Object().SetParent(texts.Object());
@@ -31,6 +33,7 @@ ToggleButtonHandler& Option(Parent group, const std::string& name) {
 
 engine::Button& OptionButton(Parent group, const std::string& name) {
     auto& tile = TileButton(group, name);
+    tile.SetMinSize(0.0f, OptionHeight);
     auto& texts = Column(tile, 0.0f).SetGrow().SetPadding({0.0f, Theme::Gap});
     Strong(texts, Text("Settings: " + name));
     Note(texts, Text("Settings: " + name + " Hint"));
