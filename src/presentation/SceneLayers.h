@@ -13,5 +13,7 @@ constexpr int Player = 11;
 constexpr int GhostVisualization = 12;
 /// The opponent before a race, whom only the camera of the picker sees.
 constexpr int Portrait = 20;
+/// Items while their pictures are taken.
+constexpr int Thumbnail = 30;
 
 } // namespace vellora::SceneLayer

@@ -5,11 +5,13 @@
 #include "ui/debug/DebugViews.h"
 #include "ui/menus/news/NewsView.h"
 #include "ui/menus/settings/SettingsView.h"
+#include "ui/customization/thumbnails/ThumbnailStage.h"
 #include "ui/race/RaceNotices.h"
 
 namespace vellora {
 
 void SetUpScreens(Composition& game) {
+    game.AddObject("Thumbnails", BuildThumbnailStage);
     game.AddObject("Menus", BuildMenuScene);
     game.AddObject("RaceNotices", BuildRaceNotices);
     game.AddObject("SettingsScreen", BuildSettingsView);

@@ -1,0 +1,42 @@
+#include "ui/customization/thumbnails/ThumbnailMounts.h"
+
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
+
+namespace vellora {
+
+ThumbnailMesh::ThumbnailMesh(engine::MeshRenderer& display) : meshRenderer(display) {}
+
+void ThumbnailMesh::SetData(const engine::Template& part) {
+    _instantiatedObject = Object().Instantiate("Source", part);
+    _instantiatedObject->SetActive(false);
+    using Skinned = engine::SkinnedMeshRenderer;
+    if (const auto* skinned = _instantiatedObject->GetInChildren<Skinned>(engine::Search::IncludeInactive)) {
+        meshRenderer->SetMesh(skinned->GetMesh());
+        meshRenderer->SetMaterial(skinned->GetMaterial());
+    }
+}
+
+void ThumbnailMesh::Clear() {
+    meshRenderer->SetMesh(nullptr);
+    meshRenderer->Materials.clear();
+    meshRenderer->Properties.Clear();
+    if (_instantiatedObject) {
+        _instantiatedObject->DestroyNow();
+    }
+}
+
+void AlignmentPoint::Align(const ObjectList& objects) const {
+    engine::Bounds all;
+    for (const auto& object : objects) {
+        if (const auto* renderer = object->Get<engine::MeshRenderer>(); renderer && renderer->GetMesh()) {
+            all.Include(renderer->GetBounds());
+        }
+    }
+    if (!all.IsEmpty()) {
+        engine::Transform& offset = offsetTransform->GetTransform();
+        const float rise = referenceTransform->GetTransform().Position().y - all.Max.y;
+        offset.SetPosition(offset.Position() + engine::Axis::Up * rise);
+    }
+}
+
+} // namespace vellora
