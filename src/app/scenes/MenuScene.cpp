@@ -5,6 +5,7 @@
 #include "framework/tracks/TrackList.h"
 #include "framework/tracks/course/Course.h"
 #include "ui/challenges/ChallengeViews.h"
+#include "ui/customization/CustomizationView.h"
 #include "ui/menus/MenuScreens.h"
 #include "ui/menus/stage/MenuStage.h"
 #include "ui/season/SeasonScreens.h"
@@ -33,6 +34,8 @@ void BuildMenuScene(engine::SceneObject& root) {
     BuildStartupView(root);
     BuildMainMenuView(root, stage);
     BuildTrackSelectionView(root, *course);
+    BuildCustomizationView(root, stage);
+    BuildTrackSelectionView(root);
     BuildMatchmakingViews(root);
     BuildGhostDownloadViews(root);
     BuildChallengesView(root);

@@ -14,6 +14,7 @@ inline constexpr GamePhase Tutorial{Meta, "Tutorial"};
 inline constexpr GamePhase Main{Meta, "Main"};
 inline constexpr GamePhase TrackSelection{Meta, "TrackSelection"};
 inline constexpr GamePhase Customization{Meta, "Customization"};
+inline constexpr GamePhase CustomizationCategory{Meta, "CustomizationCategory"};
 inline constexpr GamePhase Matchmaking{Meta, "Matchmaking"};
 inline constexpr GamePhase SkiPass{Meta, "SkiPass"};
 inline constexpr GamePhase Challenges{Meta, "Challenges"};
