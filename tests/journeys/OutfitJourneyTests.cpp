@@ -3,6 +3,7 @@
 #include "progression/customization/assembly/SkierAssembler.h"
 #include "progression/inventory/IInventoryManager.h"
 #include "progression/profile/PlayerProfileManager.h"
+#include "race/ISkierView.h"
 #include "race/RaceHandler.h"
 #include "services/Services.h"
 #include "services/backend/hosted/IPlayFabClientApi.h"

@@ -13,7 +13,7 @@ using engine::Flow;
 namespace {
 
 constexpr float StripTileWidth = 208.0f;
-constexpr float StripTileHeight = 280.0f;
+constexpr float StripTileHeight = 288.0f;
 
 engine::Button& ShowcaseButton(engine::SceneObject& object) {
     auto& tile = object.Add<engine::Button>(Theme::ShowcaseBox, Theme::ButtonFeedback);

@@ -16,11 +16,19 @@ constexpr int OutfitCameraPriority = 12;
 constexpr float LensDegrees = 32.0f;
 constexpr float GlideSeconds = 0.55f;
 
-const Vector3 FigureCenter(0.0f, 0.9f, 0.0f);
-/// From what is shown to the camera, in the skier's space.
-const Vector3 EyeForFigure(1.5f, 0.3f, 4.4f);
-/// The same for each of `CustomizationTargets` in order.
-const Vector3 EyeForArea[] = {{0.55f, 0.05f, 1.45f}, {0.9f, 0.2f, 3.9f}, {0.5f, 0.3f, 2.4f}, {2.6f, 2.0f, 3.7f}};
+struct OutfitFraming {
+    /// Metres from the area's socket, or from the snow, up to what is looked at.
+    float Lift;
+    /// From there to the camera, in the skier's space.
+    Vector3 Eye;
+};
+
+const OutfitFraming FigureFraming{0.9f, {1.6f, 0.3f, 4.7f}};
+/// In the order of `CustomizationTargets`.
+const OutfitFraming AreaFramings[] = {{-0.02f, {0.55f, 0.05f, 1.45f}},
+                                      {0.03f, {1.0f, 0.2f, 4.2f}},
+                                      {0.12f, {0.5f, 0.3f, 2.3f}},
+                                      {0.28f, {2.7f, 2.0f, 3.8f}}};
 
 /// The middle of the room that the screen leaves free, from the left edge, as a share of the width.
 constexpr float SubjectAcross = 0.76f;
@@ -80,8 +88,9 @@ void OutfitCamera::ApplyHighlight() {
 
 CameraShot OutfitCamera::WantedShot() const {
     const engine::Transform& spot = Object().Parent()->GetTransform();
-    const Vector3 target = subject ? subject->GetTransform().Position() : spot.TransformPoint(FigureCenter);
-    const Vector3 back = spot.Rotation() * (area ? EyeForArea[static_cast<std::size_t>(*area)] : EyeForFigure);
+    const OutfitFraming& framing = subject ? AreaFramings[static_cast<std::size_t>(*area)] : FigureFraming;
+    const Vector3 target = (subject ? subject->GetTransform() : spot).Position() + spot.Up() * framing.Lift;
+    const Vector3 back = spot.Rotation() * framing.Eye;
     const engine::Quaternion rotation = engine::LookRotation(-back);
 
     // A screen narrower than 16:9 shows more above and below, not less at the sides.

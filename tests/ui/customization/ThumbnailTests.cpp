@@ -73,7 +73,7 @@ TEST_F(Thumbnails, EveryItemHasAPictureOfItsOwn) {
 
         const engine::Image image = Read(picture);
         const auto isLit = [](engine::Pixel pixel) { return pixel.R + pixel.G + pixel.B > 24; };
-        EXPECT_GT(std::count_if(image.Pixels().begin(), image.Pixels().end(), isLit), 64 * 64 / 25);
+        EXPECT_GT(std::count_if(image.Pixels().begin(), image.Pixels().end(), isLit), 64 * 64 / 20);
         if (item.Icon.empty()) {
             EXPECT_TRUE(seen.insert(image.EncodePng()).second) << "it looks like another item";
         }

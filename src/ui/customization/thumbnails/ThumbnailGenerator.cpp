@@ -58,6 +58,12 @@ void UpdateColorVariant(const CustomizationPart& part, const ObjectList& objects
     }
 }
 
+void FitToPicture(const ObjectList& objects) {
+    if (const auto* fit = objects.empty() ? nullptr : objects.front()->GetInParents<ThumbnailFit>()) {
+        fit->Fit();
+    }
+}
+
 } // namespace
 
 ThumbnailGenerator::ThumbnailGenerator(engine::Camera& stageCamera, ThumbnailMountPoints mounts)
@@ -142,6 +148,7 @@ Task<bool> ThumbnailGenerator::SetCurrentObject() {
     IThumbnailStrategy& strategy = GetPlacementStrategy(_currentRequest->ItemType);
     strategy.PlaceObject(_currentRequest->ItemType, *model);
     UpdateColorVariant(*part, strategy.GetUsedObjects());
+    FitToPicture(strategy.GetUsedObjects());
     co_await engine::EndOfFrame();
     co_return true;
 }

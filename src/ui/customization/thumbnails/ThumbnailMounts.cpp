@@ -25,6 +25,24 @@ void ThumbnailMesh::Clear() {
     }
 }
 
+void ThumbnailFit::Fit() const {
+    const engine::Matrix4 worldToPicture = Object().Parent()->GetTransform().WorldToLocal();
+    engine::Bounds shown;
+    for (const auto* renderer : Object().GetAllInChildren<engine::MeshRenderer>()) {
+        if (renderer->GetMesh()) {
+            const engine::Matrix4 toPicture = worldToPicture * renderer->GetTransform().LocalToWorld();
+            for (const engine::Vector3 vertex : renderer->GetMesh()->Data().Positions) {
+                shown.Include(engine::Vector3(toPicture * engine::Vector4(vertex, 1.0f)));
+            }
+        }
+    }
+    if (const float side = shown.IsEmpty() ? 0.0f : std::max(shown.Size().x, shown.Size().y); side > 0.0f) {
+        engine::Transform& mount = GetTransform();
+        mount.SetLocalPosition((mount.LocalPosition() - shown.Center()) * (share / side));
+        mount.SetLocalScale(mount.LocalScale() * (share / side));
+    }
+}
+
 void AlignmentPoint::Align(const ObjectList& objects) const {
     engine::Bounds all;
     for (const auto& object : objects) {

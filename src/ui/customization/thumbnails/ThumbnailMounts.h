@@ -39,6 +39,20 @@ private:
     engine::Ref<engine::SceneObject> _instantiatedObject;
 };
 
+/// For a mount whose items differ much in size: moves and scales it so that each one fills the picture, which runs from
+/// -0.5 to 0.5 in its parent's space.
+class ThumbnailFit final : public engine::Component {
+public:
+    /// `share` is how much of the picture's side an item takes.
+    explicit ThumbnailFit(float share) : share(share) {}
+
+    /// To the meshes on and below its object; nothing changes without any.
+    void Fit() const;
+
+private:
+    float share;
+};
+
 /// Brings items of different lengths to one height.
 class AlignmentPoint final : public engine::Component {
 public:

@@ -1,6 +1,9 @@
 #include "ui/customization/thumbnails/ThumbnailStage.h"
 
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/Light.h"
+#include "engine/render/StandardMaterials.h"
+#include "engine/render/meshes/MeshBuilder.h"
 #include "engine/render/cameras/Camera.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/scene/World.h"
@@ -17,12 +20,12 @@ using engine::Vector3;
 
 namespace {
 
-/// Below every mountain, so that a trail's rays find no snow.
+/// Below every mountain, so that a trail's rays find no snow but the stage's.
 const Vector3 StagePosition(0.0f, -500.0f, 0.0f);
 
 /// A trail is laid in world space at its true size, so the camera is set up for it: it looks down on the origin, where
 /// the picture is this many metres wide. Every other item is turned and scaled to suit that view.
-constexpr float PictureMetres = 3.0f;
+constexpr float PictureMetres = 2.1f;
 const Vector3 ViewAngles(38.0f, 142.0f, 0.0f);
 /// In widths of the picture.
 constexpr float CameraDistance = 2.5f;
@@ -30,22 +33,23 @@ constexpr float CameraDistance = 2.5f;
 /// How an item is held up to the camera.
 struct ItemPose {
     /// The point of the model that lies in the middle of the picture.
-    Vector3 Center;
+    Vector3 Center{0.0f};
     /// The metres of the model that span the picture.
-    float Span;
+    float Span = 1.0f;
     /// Degrees; at zero the camera sees the model from behind.
-    float Turn;
+    float Turn = 0.0f;
     /// Degrees by which its top then leans towards the camera, and to the left.
     float Tilt = 0.0f;
     float Roll = 0.0f;
 };
 
-const ItemPose HelmetPose{{0.0f, 0.115f, 0.01f}, 0.40f, 228.0f, 12.0f};
-const ItemPose GogglesPose{{0.0f, 0.105f, 0.03f}, 0.31f, 205.0f, 16.0f};
+const ItemPose HelmetPose{{0.0f, 0.115f, 0.01f}, 0.38f, 228.0f, 12.0f};
+const ItemPose GogglesPose{{0.0f, 0.095f, 0.03f}, 0.29f, 205.0f, 16.0f};
 const ItemPose HeadPose{{0.0f, 0.08f, 0.0f}, 0.40f, 205.0f, 4.0f};
-const ItemPose SuitPose{{0.0f, 0.98f, 0.0f}, 1.45f, 195.0f};
-const ItemPose GlovesPose{{0.0f, -0.02f, 0.0f}, 0.30f, 60.0f, 0.0f, 155.0f};
-const ItemPose MedalPose{{0.0f, 0.1f, 0.16f}, 0.36f, 190.0f};
+const ItemPose SuitPose{{0.0f, 1.0f, 0.0f}, 1.5f, 195.0f};
+/// These two are centred and scaled item by item.
+const ItemPose GlovesPose{.Turn = 60.0f, .Roll = 155.0f};
+const ItemPose MedalPose{.Turn = 190.0f};
 
 /// Gives the mount, which is in the model's own space.
 SceneObject& AddMount(SceneObject& frame, std::string name, const ItemPose& pose) {
@@ -65,6 +69,11 @@ SceneObject& AddMeshMount(SceneObject& frame, std::string name, const ItemPose& 
     return mount;
 }
 
+SceneObject& Fitted(SceneObject& mount) {
+    mount.Add<ThumbnailFit>(0.8f);
+    return mount;
+}
+
 /// The pair stands crossed, and broader than life so that its design can be made out.
 void AddSkiMounts(SceneObject& frame, AttachmentPointTargetDefinition& mounts) {
     constexpr float Broadening = 2.2f;
@@ -73,7 +82,7 @@ void AddSkiMounts(SceneObject& frame, AttachmentPointTargetDefinition& mounts) {
     SceneObject& pair = frame.CreateChild("Skis");
     pair.Add<AlignmentPoint>(tips, pair);
     for (const auto& [label, side] : {std::pair{"Foot.R", 1.0f}, {"Foot.L", -1.0f}}) {
-        const ItemPose pose{{0.0f, -0.15f + 0.03f * side, 0.2f}, 1.95f, 0.0f, 90.0f, 30.0f * side};
+        const ItemPose pose{{0.0f, -0.15f + 0.03f * side, 0.2f}, 1.95f, 0.0f, 84.0f, 30.0f * side};
         SceneObject& mount = AddMount(pair, label, pose);
         mount.GetTransform().SetLocalScale(mount.GetTransform().LocalScale() * Vector3(Broadening, 1.0f, 1.0f));
         mounts.Targets.push_back({{label}, mount});
@@ -91,14 +100,27 @@ void AddAttachmentPoints(SceneObject& root, SceneObject& frame) {
     goggles.Add<AttachmentPointOverride>(InventoryItemType::Goggles, closer);
 }
 
+/// Snow in the shade, on which white spray shows. It fills the picture.
+void AddSnowPatch(SceneObject& mount) {
+    constexpr float Reach = 4.0f;
+    const auto patch =
+        engine::MeshBuilder().Quad({-Reach, 0, -Reach}, {-Reach, 0, Reach}, {Reach, 0, Reach}, {Reach, 0, -Reach}).Build();
+    mount.CreateChild("Snow").Add<engine::MeshRenderer>(patch, engine::UnlitMaterial(engine::Color::Hex(0x86ABE0)));
+    SceneObject& ground = mount.CreateChild("Ground");
+    ground.SetLayer(SceneLayer::Ground);
+    ground.Add<engine::MeshCollider>(patch->Data());
+}
+
 SceneObject& AddTrailMount(SceneObject& root) {
     SceneObject& mount = root.CreateChild("Trail");
+    mount.SetActive(false);
+    AddSnowPatch(mount);
     auto& helper = mount.Add<ThumbnailTrailHelper>();
-    helper.velocity = 3.0f;
+    helper.velocity = 2.4f;
     helper.lean = 0.5f;
     helper.randomSeed = 7;
-    helper.iterations = 12;
-    helper.simulationTime = 0.035f;
+    helper.iterations = 24;
+    helper.simulationTime = 0.018f;
     return mount;
 }
 
@@ -133,9 +155,9 @@ void BuildThumbnailStage(SceneObject& root) {
     AddAttachmentPoints(root, frame);
     using enum InventoryItemType;
     ThumbnailMountPoints mounts{{Suit, AddMeshMount(frame, "Suit", SuitPose)},
-                                {Gloves, AddMeshMount(frame, "Gloves", GlovesPose)},
+                                {Gloves, Fitted(AddMeshMount(frame, "Gloves", GlovesPose))},
                                 {Head, AddMount(frame, "Head", HeadPose)},
-                                {Medal, AddMount(frame, "Medal", MedalPose)},
+                                {Medal, Fitted(AddMount(frame, "Medal", MedalPose))},
                                 {Trail, AddTrailMount(root)}};
     auto& generator = root.Add<ThumbnailGenerator>(AddStageCamera(frame), std::move(mounts));
     root.GetWorld().Provide<IThumbnailGenerator>(generator);

@@ -92,8 +92,16 @@ TrailStrategy::TrailStrategy(const ThumbnailMountPoints& mountPoints)
 void TrailStrategy::PlaceObject(InventoryItemType /*itemType*/, const engine::Template& part) {
     Clear();
     if (const auto* helper = _mount ? _mount->Get<ThumbnailTrailHelper>() : nullptr) {
+        _mount->SetActive(true);
         Create(*_mount, part);
         helper->Handle();
+    }
+}
+
+void TrailStrategy::Clear() {
+    BaseThumbnailStrategy::Clear();
+    if (_mount) {
+        _mount->SetActive(false);
     }
 }
 

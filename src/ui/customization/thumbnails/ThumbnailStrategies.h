@@ -62,12 +62,14 @@ private:
     engine::Ref<ThumbnailMesh> _lastMeshPoint;
 };
 
-/// Has the `ThumbnailTrailHelper` on the trail mount play the effect.
+/// Has the `ThumbnailTrailHelper` on the trail mount play the effect. The mount, which may carry snow for it to lie on,
+/// is active only meanwhile.
 class TrailStrategy final : public BaseThumbnailStrategy {
 public:
     explicit TrailStrategy(const ThumbnailMountPoints& mountPoints);
 
     void PlaceObject(InventoryItemType itemType, const engine::Template& part) override;
+    void Clear() override;
 
 private:
     engine::Ref<engine::SceneObject> _mount;
