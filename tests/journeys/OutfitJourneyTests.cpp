@@ -38,7 +38,8 @@ protected:
     }
 
     std::string Id(const std::string& name) const {
-        return std::find_if(items.begin(), items.end(), [&](auto& item) { return item.NameKey == "Item: " + name; })->Id;
+        return std::find_if(items.begin(), items.end(), [&](auto& item) { return item.NameKey == "Item: " + name; })
+            ->Id;
     }
 
     void Open() {

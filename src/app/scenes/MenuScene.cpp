@@ -35,7 +35,6 @@ void BuildMenuScene(engine::SceneObject& root) {
     BuildMainMenuView(root, stage);
     BuildTrackSelectionView(root, *course);
     BuildCustomizationView(root, stage);
-    BuildTrackSelectionView(root);
     BuildMatchmakingViews(root);
     BuildGhostDownloadViews(root);
     BuildChallengesView(root);

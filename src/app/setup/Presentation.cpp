@@ -15,7 +15,8 @@ void SetUpPresentation(Composition& game) {
     RegisterGraphs(game.Use<engine::Assets>(), game.Use<engine::Folders>().Content());
     game.World.Provide<IRaceFacts>(game.Make<RaceFacts>());
     game.AddObject("MainCamera", [&](engine::SceneObject& root) {
-        root.Add<engine::Camera>().CullingMask &= ~(engine::MaskOf(SceneLayer::Portrait) | engine::MaskOf(SceneLayer::Thumbnail));
+        root.Add<engine::Camera>().CullingMask &=
+            ~(engine::MaskOf(SceneLayer::Portrait) | engine::MaskOf(SceneLayer::Thumbnail));
         root.Add<engine::CameraBrain>();
         game.Root.CameraSystem = &root.Add<CameraSystem>();
     });

@@ -2,10 +2,10 @@
 #include "app/setup/Setup.h"
 #include "ui/account/AccountScreens.h"
 #include "ui/common/components/ExclusiveUIKeeper.h"
+#include "ui/customization/thumbnails/ThumbnailStage.h"
 #include "ui/debug/DebugViews.h"
 #include "ui/menus/news/NewsView.h"
 #include "ui/menus/settings/SettingsView.h"
-#include "ui/customization/thumbnails/ThumbnailStage.h"
 #include "ui/race/RaceNotices.h"
 
 namespace vellora {

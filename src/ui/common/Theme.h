@@ -98,7 +98,8 @@ inline constexpr BoxStyle TileBox{.Fill = Line.WithAlpha(0.09f), .Radius = Radiu
 /// Behind the picture of an item: light enough for a black one.
 inline constexpr BoxStyle ShowcaseBox{.Fill = Color::Hex(0x3D6CA8), .FadeTo = Color::Hex(0x16305C), .Radius = Radius};
 /// Laid over the tile that is chosen.
-inline constexpr BoxStyle ChosenFrame{.Fill = Accent.WithAlpha(0.0f), .Radius = Radius, .BorderWidth = 5, .Border = Accent};
+inline constexpr BoxStyle ChosenFrame{
+    .Fill = Accent.WithAlpha(0.0f), .Radius = Radius, .BorderWidth = 5, .Border = Accent};
 /// What is sunk into a card: fields, tracks of bars, groups of tabs.
 inline constexpr BoxStyle WellBox{.Fill = Night.WithAlpha(0.62f), .Radius = Radius, .BorderWidth = 2, .Border = Line};
 /// A small leaning panel that stands on the scene.

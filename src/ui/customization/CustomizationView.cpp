@@ -145,7 +145,8 @@ void BuildFittingRoom(Parent parent, CustomizationScreenHandler& handler) {
 }
 
 void BuildPurchasePopUp(Parent screen, CustomizationScreenHandler& handler) {
-    const ConfirmationCard popUp = ConfirmationPopUp(screen, "Purchase", Text("Outfit: Buy Title"), Text("Outfit: Buy"));
+    const ConfirmationCard popUp =
+        ConfirmationPopUp(screen, "Purchase", Text("Outfit: Buy Title"), Text("Outfit: Buy"));
     auto& bill = popUp.Body.SetSpacing(Theme::Gap).Object().Add<PurchaseList>();
     bill.itemTemplate = BuildPurchaseRow;
     bill.itemContainer = Named("Items", Column(popUp.Body, 0.0f)).Object();

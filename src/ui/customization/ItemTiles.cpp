@@ -60,8 +60,7 @@ engine::Button& CategoryTile(Parent parent, std::string name, InventoryItemType 
     auto& button = tile.Object().Add<CustomizationCategoryButton>(type);
     button.thumbnailSize = ThumbnailSize::Large;
     AddThumbnail(tile, button);
-    Label(tile, ItemTypeName(type), Theme::ButtonText.Sized(26))
-        .SetTextAlign(Align::Center);
+    Label(tile, ItemTypeName(type), Theme::ButtonText.Sized(26)).SetTextAlign(Align::Center);
     button.label = ItemName(tile).SetStyle(Theme::NoteText.Sized(22));
     button.label->SetHeight(28.0f);
     return tile;

@@ -10,8 +10,7 @@ namespace vellora {
 void PurchaseListItem::SetData(const std::shared_ptr<InventoryItem>& inventoryItem) const {
     const ItemUse use(inventoryItem);
     const ItemDefinition* definition = use.Definition().get();
-    const LocalizedString type =
-        definition ? ItemTypeName(definition->ItemType()) : LocalizedString();
+    const LocalizedString type = definition ? ItemTypeName(definition->ItemType()) : LocalizedString();
     const LocalizedString name = definition ? definition->displayName : LocalizedString();
     SetData(LocalizedString("Outfit: Purchase Row").With("type", type).With("name", name), inventoryItem->Price);
 }

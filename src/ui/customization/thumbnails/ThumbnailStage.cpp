@@ -3,8 +3,8 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/StandardMaterials.h"
-#include "engine/render/meshes/MeshBuilder.h"
 #include "engine/render/cameras/Camera.h"
+#include "engine/render/meshes/MeshBuilder.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "presentation/SceneLayers.h"
@@ -103,8 +103,9 @@ void AddAttachmentPoints(SceneObject& root, SceneObject& frame) {
 /// Snow in the shade, on which white spray shows. It fills the picture.
 void AddSnowPatch(SceneObject& mount) {
     constexpr float Reach = 4.0f;
-    const auto patch =
-        engine::MeshBuilder().Quad({-Reach, 0, -Reach}, {-Reach, 0, Reach}, {Reach, 0, Reach}, {Reach, 0, -Reach}).Build();
+    const auto patch = engine::MeshBuilder()
+                           .Quad({-Reach, 0, -Reach}, {-Reach, 0, Reach}, {Reach, 0, Reach}, {Reach, 0, -Reach})
+                           .Build();
     mount.CreateChild("Snow").Add<engine::MeshRenderer>(patch, engine::UnlitMaterial(engine::Color::Hex(0x86ABE0)));
     SceneObject& ground = mount.CreateChild("Ground");
     ground.SetLayer(SceneLayer::Ground);
