@@ -16,7 +16,7 @@ class ItemDefinition;
 /// 256 and 512 pixels square.
 enum class ThumbnailSize { Small, Large };
 
-/// Gets a picture with a transparent background, or null when there is none to be had.
+/// Gets a square picture, or null when there is none to be had.
 using ThumbnailCallback = std::function<void(std::shared_ptr<const engine::Texture>)>;
 
 struct ThumbnailRequest {
