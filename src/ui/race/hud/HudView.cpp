@@ -122,7 +122,10 @@ void BuildHudView(engine::SceneObject& root) {
     hud.progressionIndicatorHolder = BuildProgress(instruments);
 
     hud.brakeIndicatorHolder = BuildBrakeIndicators(screen);
-    BuildWarning(screen);
+    // The countdown stands in the same place.
+    auto& warnings = Stack(screen, "Warnings");
+    ShowDuring(warnings.Object(), {CoreLoop});
+    BuildWarning(warnings);
     BuildGatePreview(screen);
 }
 
