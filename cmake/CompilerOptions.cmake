@@ -19,6 +19,10 @@ endif()
 if(VELLORA_SANITIZE)
     add_compile_options(-fsanitize=${VELLORA_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        # Clang 14 cannot assemble this check for a coroutine.
+        add_compile_options(-fno-sanitize=function)
+    endif()
     add_link_options(-fsanitize=${VELLORA_SANITIZE})
 endif()
 
