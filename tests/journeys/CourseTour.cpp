@@ -24,17 +24,12 @@ struct RaceMoment {
 
 std::list<RaceMoment> MomentsOfARace(const Journey& game, const vellora::Course& course) {
     const auto skier = [&game] { return game.Skier(); };
-    const auto isCarving = [skier] {
-        const SimulationState state = skier();
-        const float pull = std::abs((state.RotationalVelocity.Y * state.Speed()).Float());
-        return !state.IsFlying && state.CurrentFlagPair > 2 && pull > 5.0f;
-    };
     const auto isAtGate = [skier, &course] {
         const auto gate = static_cast<std::size_t>(skier().CurrentFlagPair);
         return gate > 3 && gate < course.Gates.size() &&
                glm::distance(course.Gates[gate].Middle(), DMathUtil::GetVector3(skier().Position)) < 9.0f;
     };
-    return {{"carve", 10, isCarving}, {"gate", 1, isAtGate}, {"jump", 20, [skier] { return skier().IsFlying; }}};
+    return {{"gate", 1, isAtGate}, {"jump", 20, [skier] { return skier().IsFlying; }}};
 }
 
 bool IsBehindGhost(const Journey& game) {
@@ -60,12 +55,27 @@ void TourAChase(Journey& game, const TrackIdentifier& track, const ShowMoment& s
     show("rewind");
 }
 
-/// Alone, so that it ends with the whole celebration.
-void TourARace(Journey& game, const TrackIdentifier& track, const ShowMoment& show) {
+void RestartAlone(Journey& game) {
     game.Host().GhostData = nullptr;
     game.Host().GetRaceHandler().RestartRace(HostGameManager::RestartMode::SkipIntro);
+    game.WaitUntil([&] { return game.Skier().SkierStatus == SkierStatus::STARTING; }, "the launch");
     game.WaitForPhase(Phases::Race::CoreLoop);
+}
 
+/// Harder than the line of a gentle course ever asks for.
+void TourATurn(Journey& game, const ShowMoment& show) {
+    RestartAlone(game);
+    game.SkiFor(80);
+    game.WaitUntil([&] { return !game.Skier().IsFlying; }, "the snow");
+    game.HoldKey(engine::Key::Right);
+    game.Wait(0.55);
+    show("carve");
+    game.ReleaseKey(engine::Key::Right);
+}
+
+/// Alone, so that it ends with the whole celebration.
+void TourARace(Journey& game, const TrackIdentifier& track, const ShowMoment& show) {
+    RestartAlone(game);
     const auto course = game.GetWorld().Use<engine::Assets>().LoadNow<vellora::Course>(track.TrackReference).Result();
     std::list<RaceMoment> moments = MomentsOfARace(game, *course);
     const auto showIfDue = [&show](RaceMoment& moment) {
@@ -87,6 +97,7 @@ void TourCourse(Journey& game, std::string_view track, const ShowMoment& show) {
     game.EnterTrack(track);
     const TrackIdentifier& identifier = *game.GetWorld().Use<TrackList>().FindIdentifierForTrackName(track);
     TourAChase(game, identifier, show);
+    TourATurn(game, show);
     TourARace(game, identifier, show);
 }
 

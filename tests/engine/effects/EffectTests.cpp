@@ -49,7 +49,7 @@ TEST_F(GraphTest, AHookRunsItsGraphThroughBranchesAndWaitsWhileItIsEnabled) {
     jet.Stop();
     auto& machine = Run(R"(
         score = { unit = "On Score" }
-        high = { unit = "At Least", A.from = "score.Points", B = 10 }
+        high = { unit = "Less", A = 9, B.from = "score.Points" }
         test = { unit = "If", enter.from = "score.trigger", Condition.from = "high.Result" }
         wait = { unit = "Wait", enter.from = "test.ifTrue", Seconds = 1 }
         play = { unit = "Play Particles", enter.from = "wait.exit", Object = "Jet" })");

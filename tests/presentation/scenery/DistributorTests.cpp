@@ -76,6 +76,20 @@ TEST_F(DistributorTest, ReversesPositionsButNotBlendShapes) {
     EXPECT_EQ(Column(block, "_Verticies", 2), (std::vector<float>{-1, -2, -3, 7, 8, 9, 0, 0, 0}));
 }
 
+TEST_F(DistributorTest, HandsAnEffectThePositionsAndTheNumberOfPlacements) {
+    struct Sparks : VisualEffect {
+        Sparks() {
+            DeclareGraphicsBuffer("_GraphicsBuffer");
+            DeclareInt("ParticleCount");
+        }
+    };
+    distributor.Effect = world.Permanent().Add<Sparks>();
+    distributor.Positions.assign(3, Vector4(1));
+    EXPECT_TRUE(Collect(Mode::EFFECT_GRAPH).empty());
+    EXPECT_EQ(distributor.Effect->GetGraphicsBuffer("_GraphicsBuffer")->Size().Width, 3);
+    EXPECT_EQ(distributor.Effect->GetInt("ParticleCount"), 10);
+}
+
 TEST(InstancedMaterialProperties, ReplacesARenderersValuesAndFallsBackForTextures) {
     using Missing = InstancedMaterialProperty::TextureOverride;
     World world;

@@ -54,7 +54,11 @@ struct WeatherSwitcherTest : testing::Test {
 };
 
 TEST_F(WeatherSwitcherTest, AppliesTheWeathersEntriesAndBringsTheSkyBack) {
+    auto& snow = world.Permanent().CreateChild("Snow").Add<ParticleSystem>(ParticleSettings{.Rate = 100});
+    switcher.SnowParticles = {nullptr, snow};
     switcher.SwitchWeather(Weather::SNOW, false);
+    world.AdvanceBy(0.1);
+    EXPECT_FALSE(snow.Particles().empty());
     EXPECT_EQ(track.GetMaterial(), switcher.TrackMaterial[1]);
     EXPECT_EQ(switcher.SlopeMaterial[1]->GetFloat("_LightmapFactor"), 0.25f);
     EXPECT_EQ(world.Shared<Renderer>().AmbientLight, (Color{0, 0, 1}));
@@ -64,6 +68,8 @@ TEST_F(WeatherSwitcherTest, AppliesTheWeathersEntriesAndBringsTheSkyBack) {
     switcher.SwitchWeather(Weather::SUN, true);
     EXPECT_EQ(track.GetMaterial(), switcher.TrackMaterial[1]);
     EXPECT_TRUE(sky.IsEnabled());
+    world.AdvanceBy(0.1);
+    EXPECT_TRUE(snow.Particles().empty());
     EXPECT_EQ(camera.Clear, ClearMode::DepthOnly);
 }
 

@@ -25,10 +25,11 @@ struct WaitUnit final : Unit {
     ControlOutput Exit{*this, "exit"};
 };
 
-struct AtLeastUnit final : Unit {
-    ValueInput<float> A{*this, "A"};
-    ValueInput<float> B{*this, "B"};
-    ValueOutput<bool> Result{*this, "Result", [this] { return A.Read() >= B.Read(); }};
+template <typename T, typename Operation>
+struct LogicUnit final : Unit {
+    ValueInput<T> A{*this, "A"};
+    ValueInput<T> B{*this, "B"};
+    ValueOutput<bool> Result{*this, "Result", [this] { return Operation()(A.Read(), B.Read()); }};
 };
 
 struct PlayParticlesUnit final : Unit {
@@ -54,7 +55,9 @@ struct PlayParticlesUnit final : Unit {
 UnitLibrary::UnitLibrary() {
     Add<IfUnit>("If", "Control");
     Add<WaitUnit>("Wait", "Control");
-    Add<AtLeastUnit>("At Least", "Logic");
+    Add<LogicUnit<float, std::less<>>>("Less", "Logic");
+    Add<LogicUnit<float, std::equal_to<>>>("Equal", "Logic");
+    Add<LogicUnit<bool, std::logical_or<>>>("Or", "Logic");
     Add<PlayParticlesUnit>("Play Particles", "Effects");
 }
 

@@ -107,17 +107,17 @@ void BuildConfetti(SceneObject& group) {
 }
 
 void BuildFountains(SceneObject& group) {
-    for (const float x : {-5.0f, -1.8f, 1.8f, 5.0f}) {
-        AddIdleEmitter(group, {x, 0.0f, -6.0f}, ParticleShape::Star,
+    for (const float x : {-2.0f, 0.6f, 3.2f}) {
+        AddIdleEmitter(group, {x, 0.0f, -3.0f}, ParticleShape::Star,
                        {.MaxParticles = 130,
                         .Rate = 110.0f,
                         .Duration = 5.0f,
-                        .StartVelocity = Axis::Up * 9.0f,
-                        .Scatter = 1.3f,
+                        .StartVelocity = Axis::Up * 7.5f,
+                        .Scatter = 0.9f,
                         .Gravity = 7.0f,
                         .Drag = 0.5f,
                         .Lifetime = {0.7f, 1.3f},
-                        .Size = {0.1f, 0.24f},
+                        .Size = {0.16f, 0.34f},
                         .Spin = 6.0f,
                         .Palette = {Color::Hex(0xFFCF1A), Color::Hex(0xFFA51F), Color::Hex(0xFFF1B0)},
                         .SizeOverLife = Curve::Linear({{0.0f, 0.5f}, {0.6f, 1.0f}, {1.0f, 0.0f}})});

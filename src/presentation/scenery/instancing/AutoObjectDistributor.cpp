@@ -42,14 +42,15 @@ float ShareBegin(std::size_t index, std::size_t meshCount, int count) {
 } // namespace
 
 void AutoObjectDistributor::Collect(const View& view, DrawList& draws) {
-    if (!Material || Meshes.empty()) {
+    if (!Material) {
         return;
     }
     switch (ObjectType) {
         case ObjectDistributerType::INSTANCED: CollectInstanced(draws); break;
         case ObjectDistributerType::INSTANCED_PROCEDURAL: CollectInstancedProcedural(draws); break;
         case ObjectDistributerType::PROCEDURAL: CollectProcedural(view, draws); break;
-        default: break;
+        case ObjectDistributerType::EFFECT_GRAPH: FeedEffect(); break;
+        case ObjectDistributerType::TEMPLATE: break;
     }
 }
 
@@ -70,6 +71,7 @@ void AutoObjectDistributor::UpdateMeshBuffers() {
         batchBlocks.emplace_back().SetTexture("_Matrices", Texture::FromData(columns));
     }
     meshBlocks.clear();
+    positionBuffer = nullptr;
     if (ProceduralDataList.empty()) {
         return;
     }
@@ -80,6 +82,9 @@ void AutoObjectDistributor::UpdateMeshBuffers() {
     const auto data = Texture::FromData(entries);
     for (const auto& mesh : Meshes) {
         meshBlocks.emplace_back(mesh ? MeshBuffers(mesh->Data()) : PropertyBlock()).SetTexture("_Data", data);
+    }
+    if (ObjectType == ObjectDistributerType::EFFECT_GRAPH) {
+        FeedEffect();
     }
 }
 
@@ -101,8 +106,20 @@ PropertyBlock AutoObjectDistributor::MeshBuffers(const MeshData& mesh) const {
     return block;
 }
 
+void AutoObjectDistributor::FeedEffect() {
+    if (!Effect || ProceduralDataList.empty() || !Effect->HasGraphicsBuffer("_GraphicsBuffer")) {
+        return;
+    }
+    if (!positionBuffer || positionCount != Positions.size()) {
+        positionBuffer = Texture::FromData(Positions);
+        positionCount = Positions.size();
+    }
+    Effect->SetGraphicsBuffer("_GraphicsBuffer", positionBuffer);
+    Effect->SetInt("ParticleCount", static_cast<int>(ProceduralDataList.size()));
+}
+
 void AutoObjectDistributor::CollectInstanced(DrawList& draws) {
-    for (std::size_t batch = 0; Meshes.front() && batch < batchBlocks.size(); ++batch) {
+    for (std::size_t batch = 0; !Meshes.empty() && Meshes.front() && batch < batchBlocks.size(); ++batch) {
         const IndexRange range = Meshes.front()->Submesh(0);
         AddDraw(Meshes.front()->Buffer(), {range.First, range.Count, static_cast<int>(Matrices.at(batch).size())},
                 batchBlocks[batch], draws);

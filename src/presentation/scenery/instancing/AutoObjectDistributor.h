@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/effects/VisualEffect.h"
 #include "engine/render/meshes/Mesh.h"
 #include "presentation/scenery/instancing/InstancedMaterialProperties.h"
 
@@ -45,6 +46,8 @@ public:
     /// In batches of one draw each.
     std::vector<std::vector<engine::Matrix4>> Matrices;
     std::vector<engine::Vector4> Positions;
+    /// Is given the positions as "_GraphicsBuffer", and the number of placements as "ParticleCount".
+    engine::Ref<engine::VisualEffect> Effect;
     std::vector<ProceduralData> ProceduralDataList;
     /// Around everything that is drawn, in world space.
     engine::Bounds PointsShapeBounds;
@@ -58,6 +61,7 @@ private:
 
     void UpdateMeshBuffers();
     engine::PropertyBlock MeshBuffers(const engine::MeshData& mesh) const;
+    void FeedEffect();
     void CollectInstanced(engine::DrawList& draws);
     void CollectInstancedProcedural(engine::DrawList& draws);
     void CollectProcedural(const engine::View& view, engine::DrawList& draws);
@@ -68,6 +72,8 @@ private:
     std::vector<engine::PropertyBlock> meshBlocks;
     /// One for each batch of matrices.
     std::vector<engine::PropertyBlock> batchBlocks;
+    std::shared_ptr<const engine::Texture> positionBuffer;
+    std::size_t positionCount = 0;
     engine::VertexBuffer noVertices;
 };
 

@@ -1,5 +1,8 @@
 #include "presentation/scenery/look/Daylight.h"
 
+#include "engine/render/Renderer.h"
+#include "engine/render/cameras/Camera.h"
+#include "presentation/effects/looks/EffectKit.h"
 #include "presentation/scenery/look/GlobalShaderDefaults.h"
 #include "presentation/scenery/paint/Field.h"
 
@@ -68,6 +71,30 @@ std::shared_ptr<ShaderDefaultsProfile> BrightDay() {
                                                                          .SecondaryMatcapColor = {0.4f, 0.4f, 0.4f}});
 }
 
+/// Keeps its object some way ahead of the main camera.
+class AheadOfCamera : public Component {
+    void OnFrame() override {
+        if (const Camera* camera = Renderer::Of(*this).MainCamera()) {
+            GetTransform().SetPosition(camera->GetTransform().TransformPoint({0, 2, 17}));
+        }
+    }
+};
+
+/// The crystals that drift through very cold air.
+ParticleSystem& BuildIceDust(SceneObject& parent) {
+    SceneObject& object = parent.CreateChild("IceDust");
+    object.Add<AheadOfCamera>();
+    return AddParticles(object, ParticleShape::Grain,
+                        {.MaxParticles = 160,
+                         .Rate = 100,
+                         .Shape = {11, 4, 13},
+                         .StartVelocity = {0.8f, -0.6f, 0},
+                         .Scatter = 0.4f,
+                         .Lifetime = {1.2f, 1.8f},
+                         .Size = {0.04f, 0.08f},
+                         .ColorOverLife = {.AlphaKeys = {{0, 0}, {0.15f, 1}, {0.7f, 1}, {1, 0}}}});
+}
+
 void AddLook(WeatherSwitcher& switcher, const Look& look) {
     const auto piste = std::make_shared<Material>("Scenery/Piste");
     piste->SetFloat("_LightmapFactor", 1);
@@ -88,6 +115,7 @@ void AddLook(WeatherSwitcher& switcher, const Look& look) {
     switcher.TrackMaterial.push_back(piste);
     switcher.SlopeMaterial.push_back(valley);
     switcher.Skybox.push_back(sky);
+    switcher.SnowParticles.emplace_back(look.Kind == Weather::ICE ? &BuildIceDust(switcher.Object()) : nullptr);
     switcher.SceneAmbient.push_back(look.Ambient);
     switcher.FogColor.push_back(look.Fog);
     switcher.FogStart.push_back(100);
@@ -99,11 +127,12 @@ void AddLook(WeatherSwitcher& switcher, const Look& look) {
 
 WeatherSwitcher& BuildDaylight(SceneObject& parent, Vector3 sun) {
     SceneObject& object = parent.CreateChild("Daylight");
-    object.GetTransform().SetRotation(LookRotation(-sun));
+    SceneObject& light = object.CreateChild("Sun");
+    light.GetTransform().SetRotation(LookRotation(-sun));
     object.Add<GlobalShaderDefaults>(BrightDay());
     auto& switcher = object.Add<WeatherSwitcher>();
     switcher.UseHardcodedColors = false;
-    switcher.ShadowLights = {object.Add<Light>()};
+    switcher.ShadowLights = {light.Add<Light>()};
     switcher.TrackGeo = parent.Find("Piste");
     switcher.TrackSlope = parent.Find("Valley");
     if (const SceneObject* sky = parent.Find("Sky")) {

@@ -32,6 +32,7 @@ void WeatherSwitcher::SwitchWeather(vellora::Weather weather, bool useLowMateria
     }
     ShadeMaterials(index);
     SetAir(index);
+    LetSnowFall(index);
     SetBackground(index);
     AssignMaterials(index, useLowMaterials);
     for (const Ref<Light>& light : ShadowLights) {
@@ -88,6 +89,20 @@ void WeatherSwitcher::SetAir(std::size_t index) const {
     }
     if (const std::size_t entry = SceneAmbient.size() == 1 ? 0 : index; entry < SceneAmbient.size()) {
         renderer.AmbientLight = SceneAmbient[entry];
+    }
+}
+
+void WeatherSwitcher::LetSnowFall(std::size_t index) const {
+    for (std::size_t entry = 0; entry < SnowParticles.size(); ++entry) {
+        if (ParticleSystem* snow = SnowParticles[entry].Get()) {
+            snow->PlayOnEnable = entry == index;
+            if (entry == index) {
+                snow->Play();
+            } else {
+                snow->Stop();
+                snow->Clear();
+            }
+        }
     }
 }
 

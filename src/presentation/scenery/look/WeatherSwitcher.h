@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/effects/ParticleSystem.h"
 #include "engine/render/Light.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -39,6 +40,8 @@ public:
     /// A single entry serves every weather.
     std::vector<engine::Color> SceneAmbient;
 
+    /// Falling snow; null for a weather without.
+    std::vector<engine::Ref<engine::ParticleSystem>> SnowParticles;
     engine::Ref<engine::MeshRenderer> TargetSkybox;
     engine::Ref<engine::SceneObject> TrackCamera, TrackGeo, TrackSlope;
     std::vector<engine::Ref<engine::Light>> ShadowLights;
@@ -48,6 +51,7 @@ private:
     void FillInDefaults();
     void ShadeMaterials(std::size_t index) const;
     void SetAir(std::size_t index) const;
+    void LetSnowFall(std::size_t index) const;
     void SetBackground(std::size_t index) const;
     void AssignMaterials(std::size_t index, bool useLowMaterials) const;
 };
