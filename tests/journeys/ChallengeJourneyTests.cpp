@@ -74,6 +74,8 @@ TEST_F(ChallengeJourney, ADailyChallengePaysOnceOnEachUtcDay) {
         ChallengeGame game(home, server, Monday + 10h, 2h);
         game.FinishRaces(2);
         EXPECT_THAT(game.Payers, IsEmpty());
+        // The first race has completed the licence for the duel.
+        game.Reports.clear();
         game.FinishRaces(2);
         EXPECT_THAT(game.Payers, ElementsAre(daily));
         EXPECT_THAT(game.Reports, Contains("challengeCompleted").Times(1));

@@ -1,9 +1,13 @@
+#include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
 #include "engine/platform/VirtualPlatform.h"
 #include "journeys/Journey.h"
+#include "progression/challenges/Manager.h"
 #include "progression/profile/PlayerProfileManager.h"
 #include "race/RaceHandler.h"
 #include "race/flow/SceneLoader.h"
 #include "support/ErrorCapture.h"
+#include "ui/menus/opponents/ChallengerChoice.h"
 #include "ui/menus/opponents/GhostSelectionMenu.h"
 #include "ui/menus/tracks/TrackSelectionScrollView.h"
 
@@ -14,6 +18,16 @@ namespace {
 
 using namespace Phases;
 using engine::Key;
+
+GhostSelectionMenu& PickerOf(Journey& game) {
+    return *game.Host().Object().Root().GetInChildren<GhostSelectionMenu>();
+}
+
+/// The name of the clip that the picker's preview plays after its intro.
+std::string PreviewLoop(Journey& game) {
+    const auto* animator = game.Host().Object().Root().Find("OpponentPreview")->GetInChildren<engine::Animator>();
+    return animator->OverrideController()->Resolve(animator->Controller()->Clips().back())->Name;
+}
 
 class MenuJourney : public testing::Test {
 protected:
@@ -27,7 +41,7 @@ TEST_F(MenuJourney, TheKeysLeadFromTheLaunchToARaceAndBack) {
     Journey game(home.Path());
     game.Capture("startup", 0.35);
     game.ReachMainMenu();
-    game.Capture("main-menu");
+    game.Capture("main-menu", 1.2);
 
     game.PressKey(Key::Enter);
     game.WaitForPhase(MainMenu::TrackSelection);
@@ -49,6 +63,19 @@ TEST_F(MenuJourney, TheKeysLeadFromTheLaunchToARaceAndBack) {
         game.WaitForPhase(back);
     }
     EXPECT_FALSE(SimulationManager::Instance());
+}
+
+TEST_F(MenuJourney, TheRoadHoldsOnNarrowAndWideScreens) {
+    for (const auto& [shape, size] : {std::pair{"narrow", engine::PixelSize{1024, 768}}, {"wide", {1680, 720}}}) {
+        Journey game(home.Path(), {.Screen = size});
+        game.ReachMainMenu();
+        game.Capture(std::string("main-menu-") + shape, 1.2);
+        game.SelectTrack("Sovereign");
+        game.Capture(std::string("track-selection-") + shape, 1.2);
+        game.EnterTrack("Sovereign", Opponent::Offered);
+        game.Capture(std::string("pre-race-") + shape, 1.5);
+        game.Tap("Opponent/Next");
+    }
 }
 
 TEST_F(MenuJourney, TheCarouselWrapsAndTurnsOnALongDragOnly) {
@@ -108,6 +135,7 @@ TEST_F(MenuJourney, ThePickerOffersAChallengerTheOwnGhostAndRacingAlone) {
     game.Capture("pre-race-challenger", 1.5);
     EXPECT_EQ(game.TextOf("Opponent/Name"), "Benno Rauch");
     EXPECT_EQ(game.Host().GhostNick(), "Benno Rauch");
+    EXPECT_THAT(PreviewLoop(game), testing::Not(testing::StartsWith("idle")));
     game.Tap("Opponent/Next");
     game.Capture("pre-race-solo");
     EXPECT_EQ(game.Host().GhostData, nullptr);
@@ -119,7 +147,7 @@ TEST_F(MenuJourney, ThePickerOffersAChallengerTheOwnGhostAndRacingAlone) {
     game.WaitFor("Opponent/Next");
     game.Wait(0.5);
     using enum GhostType;
-    const auto& entries = game.Host().Object().Root().GetInChildren<GhostSelectionMenu>()->Entries();
+    const auto& entries = PickerOf(game).Entries();
     const auto is = [](GhostType type) { return testing::Field(&GhostSelectionEntry::GhostType, type); };
     ASSERT_THAT(entries, testing::ElementsAre(is(SoloRacePlaceholder), is(PremadeChallenger), is(PlayerGhost),
                                               is(PremadeChallenger)));
@@ -130,9 +158,76 @@ TEST_F(MenuJourney, ThePickerOffersAChallengerTheOwnGhostAndRacingAlone) {
     EXPECT_EQ(game.Host().RacingGhost()->Result(), best);
 }
 
-TEST_F(MenuJourney, ADuelCanBeCancelledOrLeadsToThePresentedRival) {
+TEST_F(MenuJourney, ThePickerComesBackWithTheFirstGhostAndIgnoresStepsWhileItFills) {
+    Journey game(home.Path());
+    game.Root().GhostChallengerContainers.clear();
+    game.EnterTrack("Larchmeadow");
+    EXPECT_FALSE(game.IsShown("Opponent"));
+    game.RaceToFinish();
+    game.Host().GetRaceHandler().RestartRace(HostGameManager::RestartMode::ShowIntro);
+    game.WaitFor("Opponent/Name");
+
+    GhostSelectionMenu& picker = PickerOf(game);
+    const auto offered = game.Host().GhostData;
+    picker.Object().SetActive(false);
+    picker.Object().SetActive(true);
+    picker.SelectPreviousGhost();
+    game.Step(3);
+    EXPECT_EQ(game.Host().GhostData, offered);
+}
+
+TEST_F(MenuJourney, AChallengerThatCannotBeReadLeavesNoTraceOfTheOneBefore) {
     Journey game(home.Path());
     game.ReachMainMenu();
+    const auto& challengers = game.GetWorld().Use<TrackList>().FindIdentifierForTrackName("Firwood")->Challengers;
+    game.GetWorld().Use<engine::Assets>().RegisterText(challengers.front(), home.Path() / "missing.ghost");
+    // Faster than the slowest only, who is then the weaker opponent.
+    const auto slowest = FindChallengers(game.Root().GhostChallengerContainers, "Firwood", Weather::SUN).front();
+    game.Root().PlayerProfileManager->Profile().GetProfileDataForTrack("Firwood").PersonalBest = slowest->Info.Result;
+
+    game.EnterTrack("Firwood", Opponent::Offered);
+    EXPECT_NE(game.TextOf("Opponent/Name"), "");
+    game.Tap("Opponent/Next");
+    EXPECT_EQ(game.Host().GhostData, nullptr);
+    EXPECT_EQ(game.TextOf("Opponent/Name") + game.TextOf("Opponent/Result"), "");
+    EXPECT_THAT(errors.Lines(), testing::Contains(testing::HasSubstr("missing.ghost")));
+    errors.Clear();
+}
+
+TEST_F(MenuJourney, ATrackUnderConstructionIsNeitherStartedNorDrawn) {
+    Journey game(home.Path());
+    game.ReachMainMenu();
+    const auto closeAllBut = [&game](std::string_view open) {
+        for (const TrackIdentifier& track : game.GetWorld().Use<TrackList>().TrackIdentifiers()) {
+            const_cast<TrackIdentifier&>(track).IsUnderConstruction = track.TrackName != open;
+        }
+    };
+    closeAllBut("");
+    game.SelectTrack("Larchmeadow");
+    EXPECT_FALSE(game.Find("Go").IsInteractable());
+    game.Tap("TrackSelection/Previous");
+    game.Tap("Go");
+    game.Wait(1);
+    EXPECT_TRUE(game.Root().IsCurrentPhase(MainMenu::TrackSelection));
+
+    closeAllBut("Ravenleap");
+    game.Tap("Go");
+    game.WaitForPhase(MainMenu::Ingame);
+    EXPECT_EQ(game.Host().GetTrack().TrackName, "Ravenleap");
+}
+
+TEST_F(MenuJourney, TheDuelOpensAfterARaceAndCanBeCancelledOrLeadsToThePresentedRival) {
+    Journey game(home.Path());
+    game.ReachMainMenu();
+    game.Tap("MainMenu/Lock");
+    game.Capture("main-menu-locked", 1);
+    EXPECT_TRUE(game.IsShown("Lock/Conditions"));
+    EXPECT_FALSE(game.Find("MainMenu/Duel").IsInteractable());
+    game.EnterTrack("Larchmeadow");
+    game.RaceToFinish();
+    game.Host().GetRaceHandler().RestartRace(HostGameManager::RestartMode::ShowIntro);
+    game.ReachMainMenu();
+
     game.Tap("MainMenu/Duel");
     game.Capture("duel-search", 1);
     game.PressKey(Key::Escape);
@@ -163,6 +258,7 @@ TEST_F(MenuJourney, ALoadThatFailsAtOnceStillReturnsToTheMainMenu) {
         errors.Clear();
     };
     game.SelectTrack("Firwood");
+    game.Root().Challenges->Find("duel-licence")->QA_CompleteChallenge();
     game.Tap("Go");
     expectReturn();
     game.Tap("MainMenu/Duel");

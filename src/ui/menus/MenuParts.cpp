@@ -34,8 +34,8 @@ engine::Widget& Logo(Parent parent, float size) {
     return logo;
 }
 
-void ShowThumbnail(engine::Box& picture, const TrackIdentifier& track) {
-    picture.SetPicture(LoadIfListed<engine::Texture>(picture.Use<engine::Assets>(), track.Thumbnail));
+void ShowThumbnail(engine::Box& picture, const std::string& address) {
+    picture.SetPicture(LoadIfListed<engine::Texture>(picture.Use<engine::Assets>(), address));
 }
 
 std::shared_ptr<const engine::Texture> LoadFlag(engine::Assets& assets, const TrackIdentifier& track) {

@@ -18,8 +18,8 @@ engine::Widget& Logo(Parent parent, float size);
 
 /// Null where the track has none.
 std::shared_ptr<const engine::Texture> LoadFlag(engine::Assets& assets, const TrackIdentifier& track);
-/// These two leave the box blank where the track has no such picture.
-void ShowThumbnail(engine::Box& picture, const TrackIdentifier& track);
+/// These two leave the box blank where there is no such picture.
+void ShowThumbnail(engine::Box& picture, const std::string& address);
 void ShowFlag(engine::Box& picture, const TrackIdentifier& track);
 
 /// A small picture in the shape of a country's flag.

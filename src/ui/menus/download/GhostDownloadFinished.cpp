@@ -38,7 +38,7 @@ void GhostDownloadFinished::ShowTrack(const std::string& name) {
                                     [&name](const TrackIdentifier* track) { return track->TrackName == name; });
     trackToLoad = found == trackIdentifiers.end() ? nullptr : *found;
     trackName->SetText(trackToLoad ? trackToLoad->LocalizedTrackName : LocalizedString());
-    ShowThumbnail(*trackImage, trackToLoad ? *trackToLoad : TrackIdentifier());
+    ShowThumbnail(*trackImage, trackToLoad ? trackToLoad->Thumbnail : "");
 }
 
 void GhostDownloadFinished::ShowRun(const GhostDataInfo& ghostInfo) const {

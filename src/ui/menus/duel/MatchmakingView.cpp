@@ -37,7 +37,7 @@ Duellist BuildDuellist(Parent row, std::string name, LocalizedString role, std::
     plate.Style.BorderWidth = 4.0f;
     plate.Style.Border = color;
     plate.SetLayout({engine::Flow::Column, Theme::Tight, {64.0f, Theme::Loose}, Align::Center, Align::Center});
-    SlideIn(plate.SetWidth(660.0f), {arrivesFrom, 0.0f}, 0.1f);
+    SlideIn(plate.SetWidth(620.0f), {arrivesFrom, 0.0f}, 0.1f);
     Icon(plate, std::move(icon), 144.0f, color);
     Caption(plate, std::move(role));
     return {Named("Name", Label(plate, {}, Theme::StrongText.Sized(56))), Figure(plate, "Best")};
@@ -47,10 +47,11 @@ void BuildPresentation(Parent parent, const TrackIdentifier& track, MatchmakingS
     auto& screen = Screen(parent, "Versus", {Phases::MainMenu::PresentOpponent}, ScreenLayer::Loading);
     auto& picture = Picture(screen);
     picture.Style.Radius = 0.0f;
-    Dimmer(screen).Style.Fill.A = 0.5f;
+    Dimmer(screen).Style = {.Fill = Theme::ScrimBox.Fill.WithAlpha(0.35f),
+                            .FadeTo = Theme::ScrimBox.Fill.WithAlpha(0.9f)};
     auto& column = Column(screen, 64.0f).SetAlignment(Align::Center, Align::Center);
     Display(column, track.LocalizedTrackName);
-    auto& row = Row(column, Theme::Loose);
+    auto& row = Row(column, 72.0f);
     const Duellist player = BuildDuellist(row, "Player", Text("Duel: You"), "account", Theme::Accent, -600.0f);
     PopIn(Display(row, Text("Duel: Versus")), 2.5f, 0.35f);
     const Duellist rival = BuildDuellist(row, "Rival", Text("Opponent: Challenger"), "ghost", Theme::Glacier, 600.0f);
@@ -63,7 +64,7 @@ void BuildPresentation(Parent parent, const TrackIdentifier& track, MatchmakingS
     const auto fill = [&picture, &track, player, rival] {
         const Systems& systems = Systems::Get();
         const RaceResult best = PersonalBestOn(track.TrackName);
-        ShowThumbnail(picture, track);
+        ShowThumbnail(picture, track.Thumbnail);
         player.Show(systems.PlayerProfileManager->Profile().DisplayName(), best);
         // The one whom the picker will offer first.
         const auto candidates =

@@ -28,7 +28,7 @@ void LoadingInfoSetter::UpdateUI() {
 
     if (const auto& track = loader.CurrentlyLoadingtrackIndentifier(); track && track->TrackName != shownTrack) {
         shownTrack = track->TrackName;
-        ShowThumbnail(*trackVisual, *track);
+        ShowThumbnail(*trackVisual, track->Thumbnail);
         trackNameText->SetText(track->LocalizedTrackName);
     }
 }

@@ -2,7 +2,9 @@
 #include "ui/common/Kit.h"
 #include "ui/menus/MenuParts.h"
 #include "ui/menus/MenuScreens.h"
+#include "ui/menus/loading/AdImage.h"
 #include "ui/menus/loading/LoadingInfo.h"
+#include "ui/menus/tracks/TrackSelectionScreen.h"
 
 namespace vellora {
 namespace {
@@ -28,7 +30,8 @@ void BuildOfflinePopUp(Parent root) {
 
 void BuildStartupView(engine::SceneObject& root) {
     auto& screen = Screen(root, "Startup", {Phases::MainMenu::Startup}, ScreenLayer::Loading);
-    Dimmer(screen).Style = Theme::BackdropBox;
+    Dimmer(screen).Style = {.Fill = Theme::ScrimBox.Fill.WithAlpha(0.3f),
+                            .FadeTo = Theme::ScrimBox.Fill.WithAlpha(0.85f)};
     auto& middle = Column(screen, Theme::Tight).SetAnchor(Anchor::Center, {0.0f, 60.0f});
     middle.SetAlignment(Align::Center, Align::Center);
     Logo(middle, 200.0f);
@@ -46,12 +49,18 @@ void BuildLoadingView(engine::SceneObject& root) {
     Dimmer(screen).Style = {.Fill = Theme::Navy};
     info.trackVisual = Picture(screen, "TrackPicture");
     info.trackVisual->Style.Radius = 0.0f;
-    Panel(screen, {.Fill = Theme::Night.WithAlpha(0.0f), .FadeTo = Theme::Night.WithAlpha(0.96f)}, "Shade")
-        .SetAnchors(Anchor::BottomLeft, {1.0f, 0.62f});
+    const engine::Color shade = Theme::ScrimBox.Fill;
+    Panel(screen, {.Fill = shade.WithAlpha(0.0f), .FadeTo = shade}).SetAnchors({0.0f, 0.3f}, {1.0f, 0.68f});
+    Panel(screen, {.Fill = shade, .FadeTo = Theme::Night}).SetAnchors(Anchor::BottomLeft, {1.0f, 0.3f});
+    auto& advert = Picture(screen, "Advert");
+    advert.SetSize(360.0f, 100.0f).SetAnchor(Anchor::TopRight, {-112.0f, -72.0f});
+    advert.Object().Add<AdImage>("Adverts/Ruunlift");
 
     auto& column = Column(screen, Theme::Gap).SetPadding({112.0f, 88.0f}).SetAlignment(Align::End, Align::Stretch);
     Label(column, Text("Loading: Title"), Theme::CaptionText.Sized(28).Tinted(Theme::Ice));
-    info.trackNameText = Named("TrackName", Display(column));
+    auto& name = Row(column, 32.0f);
+    FlagPicture(name, 88.0f).Object().Add<CurrentTrackFlag>();
+    info.trackNameText = Named("TrackName", Display(name));
     auto& tip = Row(column).SetMinSize(0.0f, Theme::Touch).SetPadding({0.0f, Theme::Tight});
     Icon(tip, "lightbulb-outline", Theme::IconSize, Theme::Glacier);
     info.infoTextLocalized = Named("Tip", Body(tip));

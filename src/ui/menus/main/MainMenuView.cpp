@@ -3,6 +3,7 @@
 #include "ui/common/components/ShardsHolder.h"
 #include "ui/menus/MenuParts.h"
 #include "ui/menus/MenuScreens.h"
+#include "ui/menus/main/FeatureGate.h"
 #include "ui/menus/main/PlayerProfileInfoSetter.h"
 #include "ui/menus/main/SuspendAppHandler.h"
 #include "ui/menus/news/NewsView.h"
@@ -23,7 +24,7 @@ engine::Button& WayButton(Parent parent, std::string name, const std::string& ke
                           const engine::BoxStyle& look, float titleSize) {
     auto& button = parent.Make<engine::Button>(std::move(name), look, Theme::ButtonFeedback);
     button.SetLayout({Flow::Row, 28.0f, {48.0f, 0.0f}, Align::Start, Align::Center});
-    Icon(button, std::move(icon), std::round(titleSize * 1.25f));
+    Icon(Stack(button).SetWidth(Theme::Touch), std::move(icon), std::round(titleSize * 1.25f));
     auto& texts = Column(button, 0.0f).SetGrow();
     Label(texts, Text(key), Theme::TitleText.Sized(titleSize));
     Label(texts, Text(key + " Hint"), Theme::BodyText.Sized(25).Tinted(Theme::Ice.WithAlpha(0.85f)));
@@ -38,6 +39,27 @@ engine::Button& MenuTile(Parent parent, std::string name, LocalizedString text, 
     Icon(tile, std::move(icon), 64.0f, Theme::Glacier);
     Label(tile, std::move(text), Theme::ButtonText.Sized(26));
     return tile;
+}
+
+/// Lies over a way that is still closed, and says on a tap what opens it.
+void BuildLock(Parent parent, engine::Button& way, std::string challengeId) {
+    auto& lock =
+        parent.Make<engine::Button>("Lock", engine::BoxStyle{.Radius = 14, .Slant = Theme::Slant}, Theme::FlatFeedback);
+    auto& disc = Panel(lock, {.Fill = Theme::Navy, .Radius = engine::BoxStyle::Round});
+    Icon(disc.SetSize(Theme::Touch, Theme::Touch).SetAnchor(Anchor::Right, {-32.0f, 0.0f}), "lock");
+    auto& card = Named("Conditions", Card(lock));
+    card.SetWidth(640.0f).SetAnchor(Anchor::Right, {Theme::Loose, 0.0f}).SetPivot(Anchor::Left);
+    card.Style.Fill.A = card.Style.FadeTo->A = 1.0f;
+    SlideIn(card, {-Theme::Wide, 0.0f});
+    Caption(card, Text("Menu: To Unlock"));
+
+    auto& gate = lock.Object().Add<FeatureGate>(way);
+    gate.Conditions = {std::move(challengeId)};
+    gate.ConditionsVisualization = card.Object();
+    gate.ConditionsHolder = Column(card).Object();
+    gate.ConditionsHolderMaxVisibilityDurationSeconds = 4;
+    gate.TapPattern.UseTapPatternToUnlock = !VELLORA_RETAIL;
+    lock.OnClick(gate, &FeatureGate::OnTap);
 }
 
 void BuildTiles(engine::Widget& tiles) {
@@ -68,8 +90,12 @@ void BuildWays(Parent parent) {
     race.AddHotkey(engine::Key::Enter).OnClick(GoTo(Phases::MainMenu::TrackSelection));
     SlideIn(race.SetHeight(176.0f), {-80.0f, 0.0f});
 
-    auto& duel = WayButton(ways, "Duel", "Menu: Duel", "sword", Theme::SecondaryBox, 48.0f);
-    SlideIn(duel.OnClick(GoTo(Phases::MainMenu::Matchmaking)).SetHeight(128.0f), {-80.0f, 0.0f}, 0.05f);
+    auto& gated = Stack(ways).SetHeight(128.0f);
+    SlideIn(gated, {-80.0f, 0.0f}, 0.05f);
+    // A locked button is translucent, and would not be readable on the snow.
+    Panel(gated, {.Fill = Theme::Navy.WithAlpha(0.8f), .Radius = 14, .Slant = Theme::Slant});
+    auto& duel = WayButton(gated, "Duel", "Menu: Duel", "sword", Theme::SecondaryBox, 48.0f);
+    BuildLock(gated, duel.OnClick(GoTo(Phases::MainMenu::Matchmaking)), "duel-licence");
 
     auto& tiles = Grid(ways, 3);
     SlideIn(tiles, {-80.0f, 0.0f}, 0.1f);

@@ -41,9 +41,9 @@ private:
 
 void BuildPortraitCamera(SceneObject& object, const engine::Ref<engine::Box>& frame) {
     const Vector3 eye(1.1f, 1.3f, 4.9f);
-    object.GetTransform().SetLocalPose(eye, engine::LookRotation(Vector3(0.0f, 1.1f, 0.0f) - eye));
+    object.GetTransform().SetLocalPose(eye, engine::LookRotation(Vector3(0.0f, 1.02f, 0.0f) - eye));
     auto& camera = object.Add<engine::Camera>();
-    camera.FieldOfView = 28.0f;
+    camera.FieldOfView = 30.0f;
     camera.FarPlane = 20.0f;
     camera.CullingMask = engine::MaskOf(SceneLayer::Portrait);
     camera.Background = Theme::SecondaryBox.Fill.WithAlpha(0.0f);
@@ -108,7 +108,7 @@ void BuildOpponentPicker(Widget& parent) {
     menu.ghostSelectionHolder = card.SetPadding(Theme::Wide).SetSpacing(Theme::Gap).SetShown(false);
 
     // The same height for every entry keeps the arrows under the thumb.
-    auto& entry = Stack(card).SetHeight(PortraitHeight + 160.0f);
+    auto& entry = Stack(card).SetHeight(PortraitHeight + 176.0f);
     menu.infoHolder = Named("Info", Column(entry));
     BuildOpponentInfo(*menu.infoHolder, menu);
     menu.soloRaceHolder = Named("Solo", Column(entry));

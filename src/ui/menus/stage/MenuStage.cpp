@@ -2,6 +2,8 @@
 
 #include "engine/render/cameras/VirtualCamera.h"
 #include "framework/Systems.h"
+#include "framework/phases/ActiveDuring.h"
+#include "framework/phases/Phases.h"
 #include "framework/startup/Startup.h"
 #include "framework/tracks/course/Course.h"
 #include "presentation/scenery/CourseScenery.h"
@@ -44,23 +46,41 @@ private:
     engine::Ref<SceneObject> skier;
 };
 
-/// Sways a camera slowly from side to side, which gives the picture its depth.
-class CameraSway final : public engine::Component {
-public:
-    CameraSway(Vector3 eye, Vector3 target) : eye(eye), target(target) {}
+/// Looks at the skier, or rises over him to the ranges behind the screens that have no room for him. It sways slowly
+/// from side to side, which gives the picture its depth.
+class MenuCamera final : public engine::Component {
+    struct View {
+        Vector3 Eye;
+        Vector3 Target;
+    };
 
-private:
+    void OnEnable() override { rise = WantedRise(); }
+
     void OnFrame() override {
-        constexpr float PeriodSeconds = 24;
-        constexpr float Metres = 0.35f;
-        time = std::fmod(time + GetTime().RealDelta, PeriodSeconds);
-        const Vector3 position = eye + engine::Axis::Right * (Metres * std::sin(2 * engine::Pi * time / PeriodSeconds));
-        GetTransform().SetLocalPose(position, engine::LookRotation(target - position));
+        constexpr float SwaySeconds = 24;
+        constexpr float SwayMetres = 0.35f;
+        constexpr float RiseSeconds = 0.9f;
+        const View skier{{1.6f, 1.4f, 4.1f}, {0.85f, 1.02f, -0.3f}};
+        const View ranges{{1.6f, 4.2f, 3.0f}, {0.6f, 4.4f, -3.0f}};
+
+        sway = std::fmod(sway + GetTime().RealDelta / SwaySeconds, 1.0f);
+        rise = engine::MoveTowards(rise, WantedRise(), GetTime().RealDelta / RiseSeconds);
+        const float share = engine::SmoothStep(rise);
+        const Vector3 eye = engine::Lerp(skier.Eye, ranges.Eye, share) +
+                            engine::Axis::Right * (SwayMetres * std::sin(2 * engine::Pi * sway));
+        GetTransform().SetLocalPose(eye, engine::LookRotation(engine::Lerp(skier.Target, ranges.Target, share) - eye));
     }
 
-    Vector3 eye;
-    Vector3 target;
-    float time = 0;
+    static float WantedRise() {
+        using namespace Phases::MainMenu;
+        const ActiveDuring raised{Phases::MainMenu::Startup, Tutorial, TrackSelection, Matchmaking,
+                                  PresentOpponent,           Loading};
+        return raised.IsActive() ? 1.0f : 0.0f;
+    }
+
+    /// Both from 0 to 1.
+    float sway = 0;
+    float rise = 0;
 };
 
 } // namespace
@@ -75,7 +95,7 @@ MenuStage BuildMenuStage(SceneObject& parent, const Course& course) {
                                 engine::AngleAxis(176, engine::Axis::Up));
     SceneObject& camera = spot.CreateChild("MenuCamera");
     camera.Add<engine::VirtualCamera>(10, 38.0f);
-    camera.Add<CameraSway>(Vector3(1.6f, 1.4f, 4.1f), Vector3(0.85f, 1.02f, -0.3f));
+    camera.Add<MenuCamera>();
 
     SceneObject& skier = spot.CreateChild("MenuSkier");
     BuildSkierFigure(skier);

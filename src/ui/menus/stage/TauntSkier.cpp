@@ -54,6 +54,10 @@ void TauntSkier::LoadTaunt() {
 engine::Task<> TauntSkier::AwaitTaunt() {
     const engine::Future<bool> completed = tauntHandle.Completed();
     co_await completed;
+    TauntLoaded();
+}
+
+void TauntSkier::TauntLoaded() {
     tauntAnimation = std::dynamic_pointer_cast<const TauntCustomization>(tauntHandle.Result());
     if (tauntAnimation) {
         tauntLoaded.Raise();

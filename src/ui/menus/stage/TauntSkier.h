@@ -31,6 +31,7 @@ private:
     void OnDisable() override;
     std::string TauntId() const;
     engine::Task<> AwaitTaunt();
+    void TauntLoaded();
 
     engine::Ref<SkierAssembler> skierAssembler;
     engine::Ref<CustomizationSetter> customizationSetter;

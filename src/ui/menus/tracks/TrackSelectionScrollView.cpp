@@ -1,6 +1,7 @@
 #include "ui/menus/tracks/TrackSelectionScrollView.h"
 
 #include "engine/platform/Platform.h"
+#include "framework/tracks/TrackList.h"
 #include "ui/menus/MenuParts.h"
 
 #include <cmath>
@@ -8,11 +9,7 @@
 namespace vellora {
 
 void TrackSelectItem::SetTrackImage() {
-    if (TrackIdentifier) {
-        ShowThumbnail(*background, *TrackIdentifier);
-    } else {
-        background->SetPicture(randomBackground);
-    }
+    ShowThumbnail(*background, TrackIdentifier ? TrackIdentifier->Thumbnail : randomBackground);
 }
 
 void TrackSelectionScrollView::OnCreate() {

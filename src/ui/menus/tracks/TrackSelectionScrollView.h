@@ -17,7 +17,8 @@ public:
 
     /// An entry of the track list; null on the card that draws a track at random.
     const vellora::TrackIdentifier* TrackIdentifier;
-    std::shared_ptr<const engine::Texture> randomBackground;
+    /// The address of that card's picture.
+    std::string randomBackground;
 
 private:
     void OnEnable() override { SetTrackImage(); }

@@ -20,17 +20,20 @@ constexpr float DetailsWidth = 640.0f;
 
 void BuildCard(Widget& row, const TrackIdentifier* track) {
     auto& card = Stack(row, track ? track->TrackName : "Random");
-    Panel(card, {.Fill = Theme::SecondaryBox.Fill, .FadeTo = Theme::Navy, .Radius = Theme::CardRadius});
     auto& picture = Picture(card);
     picture.Style.Radius = Theme::CardRadius;
-    card.Object().Add<TrackSelectItem>(track, picture);
+    auto& item = card.Object().Add<TrackSelectItem>(track, picture);
     if (!track) {
-        Icon(card, "dice-5", 280.0f).SetAnchor(Anchor::Center, {0.0f, 56.0f});
+        item.randomBackground = row.Use<TrackList>().TrackIdentifiers().front().Thumbnail;
+        picture.SetColor(engine::Color::Hex(0x4A7FC4));
+        Icon(card, "dice-5", 280.0f).SetAnchor(Anchor::Center, {-112.0f, 72.0f}).SetRotation(14.0f);
+        Icon(card, "dice-3", 220.0f, Theme::Accent).SetAnchor(Anchor::Center, {136.0f, 16.0f}).SetRotation(-18.0f);
     }
-    Panel(card,
-          {.Fill = Theme::Night.WithAlpha(0.0f), .FadeTo = Theme::Night.WithAlpha(0.9f), .Radius = Theme::CardRadius})
+    Panel(card, {.Fill = Theme::ScrimBox.Fill.WithAlpha(0.0f),
+                 .FadeTo = Theme::ScrimBox.Fill.WithAlpha(0.95f),
+                 .Radius = Theme::CardRadius})
         .SetAnchors(Anchor::BottomLeft, {1.0f, 0.45f});
-    Panel(card, {.Radius = Theme::CardRadius, .BorderWidth = 2, .Border = Theme::Line});
+    Panel(card, {.Radius = Theme::CardRadius, .BorderWidth = 4, .Border = Theme::Ice});
 }
 
 void BuildDot(engine::SceneObject& root) {
@@ -79,10 +82,14 @@ engine::Label& MedalTile(Parent parent, std::string name, MedalKind kind,
     holder = tile.Object().Add<TrackSelectionTrophiesHolder>();
     holder->timeBeaten.Subscribe([&disc] { disc.SetOpacity(1.0f); }).Detach();
     holder->timeUnbeaten.Subscribe([&disc] { disc.SetOpacity(0.3f); }).Detach();
-    return Figure(tile, "Time", 30.0f);
+    return Figure(tile, "Time", 28.0f);
 }
 
 void BuildDetails(engine::Box& card, TrackSelectionScreen& details) {
+    auto& hint = EmptyState(card, Text("Tracks: Random Hint"), "shuffle-variant").SetGrow();
+    details.WhileAlive(
+        details.SelectedTrackChanged.Subscribe([&hint](const TrackIdentifier* track) { hint.SetShown(!track); }));
+
     auto& best = Named("PersonalBest", Column(card, Theme::Tight));
     details.personalBestHolder = best;
     Caption(best, Text("Tracks: Personal Best"));
@@ -101,11 +108,9 @@ void BuildDetails(engine::Box& card, TrackSelectionScreen& details) {
 }
 
 /// The podium stands in the scene, so the backdrop and the pictures make way for it.
-void ClearViewWhileOn(ButtonSwitch& flip, engine::Canvas& screen, Widget& carousel) {
-    auto& backdrop = *screen.Object().Find("Dimmer")->Get<Widget>();
+void ClearViewWhileOn(ButtonSwitch& flip, engine::Canvas& screen, Widget& backdrop, Widget& carousel) {
     auto& shades = Stack(screen, "Shades");
     shades.Object().SetSiblingIndex(backdrop.Object().SiblingIndex());
-    Panel(shades, Theme::ScrimBox).SetAnchors({0.0f, 0.74f}, Anchor::TopRight);
     Panel(shades, {.Fill = *Theme::ScrimBox.FadeTo, .FadeTo = Theme::Dusk.WithAlpha(0.9f)})
         .SetAnchors(Anchor::BottomLeft, {1.0f, 0.26f});
     const auto clear = [&](bool isClear) {
@@ -141,7 +146,9 @@ Widget& BuildLeaderboardSwitch(Widget& parent, Widget& detailsCard, Widget& lead
 
 void BuildTrackSelectionView(engine::SceneObject& root, const Course& course) {
     auto& screen = Screen(root, "TrackSelection", {Phases::MainMenu::TrackSelection});
-    const MenuPage page = Page(screen, Text("Tracks: Title"), Backdrop::Dimmed);
+    const engine::Color shade = Theme::ScrimBox.Fill;
+    auto& backdrop = Panel(screen, {.Fill = shade.WithAlpha(0.55f), .FadeTo = shade.WithAlpha(0.92f)});
+    const MenuPage page = Page(screen, Text("Tracks: Title"));
     auto& details = page.Body.Object().Add<TrackSelectionScreen>();
     // They read the profile and load the pictures, which is not for the first frame.
     screen.Object().Get<ActiveInPhase>()->ShowWhileActivated(page.Body.Object());
@@ -159,7 +166,7 @@ void BuildTrackSelectionView(engine::SceneObject& root, const Course& course) {
     BuildPaging(page.Footer.SetSpacing(Theme::Loose), carousel);
     auto& actions = Row(page.Footer).SetWidth(DetailsWidth);
     details.leaderboardSwitchCanvas = BuildLeaderboardSwitch(actions, detailsCard, leaderboardCard, details);
-    ClearViewWhileOn(*details.leaderboardSwitchCanvas->Object().Get<ButtonSwitch>(), screen,
+    ClearViewWhileOn(*details.leaderboardSwitchCanvas->Object().Get<ButtonSwitch>(), screen, backdrop,
                      *carousel.Object().Parent()->Get<Widget>());
     auto& go = PrimaryButton(actions, "Go", Text("Tracks: Go"), "play");
     go.OnClick(go.Object().Add<TrackSelectionGoButton>(carousel), &TrackSelectionGoButton::LoadSelectedTrack);
