@@ -4,7 +4,6 @@
 #include "framework/logging/LogWriters.h"
 
 #include <atomic>
-#include <source_location>
 
 namespace vellora::Korvel::Logging {
 
@@ -40,8 +39,8 @@ private:
 namespace Text {
 
 /// The calling function, for a log message.
-inline std::string_view ThisMember(std::source_location caller = std::source_location::current()) {
-    return caller.function_name();
+inline std::string_view ThisMember(const char* caller = __builtin_FUNCTION()) {
+    return caller;
 }
 
 } // namespace Text
