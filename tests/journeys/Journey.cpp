@@ -1,7 +1,9 @@
 #include "journeys/Journey.h"
 
 #include "base/Files.h"
+#include "engine/platform/VirtualPlatform.h"
 #include "framework/config/TomlConfig.h"
+#include "framework/settings/SettingsManager.h"
 #include "framework/startup/Startup.h"
 #include "progression/profile/PlayerProfileManager.h"
 #include "race/flow/SceneLoader.h"
@@ -20,6 +22,7 @@ constexpr int NewsFrames = 5;
 
 engine::ApplicationSetup SetUpHome(const std::filesystem::path& home, const JourneyOptions& options) {
     engine::ApplicationSetup setup = VirtualSetup(home, options.Screen, options.Drawing);
+    static_cast<engine::VirtualPlatform&>(*setup.Host).IsTouchScreen = options.TouchScreen;
     if (options.Listening) {
         setup.Speakers = engine::AudioDevice::OpenLoopback();
     }
@@ -64,6 +67,9 @@ LaunchedGame::LaunchedGame(const std::filesystem::path& home, const JourneyOptio
 
 Journey::Journey(const std::filesystem::path& home, const JourneyOptions& options)
     : LaunchedGame(home, options), Driver(Program.App()) {
+    if (options.TouchScreen) {
+        PointerId = 1;
+    }
     if (!options.NewPlayer) {
         PlayerProfileManager& profiles = *Root().PlayerProfileManager;
         Parts().Wiring +=
@@ -173,6 +179,10 @@ void Journey::StartRace() {
 }
 
 void Journey::SkiUntil(const std::function<bool()>& condition, std::string_view what) {
+    if (GetWorld().Use<engine::Platform>().HasTouchScreen()) {
+        SkiByThumbUntil(condition, what);
+        return;
+    }
     const Autopilot pilot(Host().GetParameters(), Host().PlayerRaceData().SkiSettings, Skill::Keyboard);
     WaitUntil(
         [&] {
@@ -181,6 +191,26 @@ void Journey::SkiUntil(const std::function<bool()>& condition, std::string_view 
         },
         what, LongestRaceSeconds);
     Hold({});
+}
+
+void Journey::SkiByThumbUntil(const std::function<bool()>& condition, std::string_view what) {
+    const engine::Widget& zone = Find("SteeringZone");
+    const engine::Vector2 rest = zone.ScreenRect().Center();
+    const SettingsManager& settings = *Root().SettingsManager;
+    const float reach = settings.ThumbControlsSteeringZoneWidth.Value() / 2 * zone.ScreenScale().x;
+    const float deadZone = settings.ThumbControlsSteeringDeadzone.Value();
+    Autopilot pilot(Host().GetParameters(), Host().PlayerRaceData().SkiSettings);
+    Point(engine::PointerPhase::Down, rest);
+    WaitUntil(
+        [&] {
+            const float steering = pilot.Drive(Skier()).SteeringAnalog.ToFloat();
+            const float slide = std::copysign(reach * engine::Lerp(deadZone, 1.0f, std::abs(steering)), steering);
+            GetWorld().Use<engine::Input>().Post(
+                engine::PointerEvent{PointerId, engine::PointerPhase::Move, rest + engine::Vector2(slide, 0.0f)});
+            return condition();
+        },
+        what, LongestRaceSeconds);
+    Release();
 }
 
 void Journey::SkiFor(float metres) {

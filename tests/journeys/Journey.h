@@ -24,6 +24,8 @@ struct JourneyOptions {
     std::string Link;
     /// Leaves the policy to be accepted, the tutorials to be done and the news to be read. Otherwise all that is past.
     bool NewPlayer = false;
+    /// The player taps with a finger, and skis with the thumb controls.
+    bool TouchScreen = false;
 };
 
 /// `Offered` leaves the picker on its first choice, a challenger. It returns to that before every further race.
@@ -70,7 +72,7 @@ public:
     /// From the screen before the race to the one after it.
     void RaceToFinish();
 
-    /// Steers down the course with the arrow keys, and lets go of them when the condition holds.
+    /// Steers down the course with the arrow keys or the left thumb, and lets go when the condition holds.
     void SkiUntil(const std::function<bool()>& condition, std::string_view what);
     void SkiFor(float metres);
     /// Until the race host has finished.
@@ -82,6 +84,7 @@ private:
     void AcceptPolicy();
     void DismissLaunchPopUp();
     void Hold(const ArrowKeys& keys);
+    void SkiByThumbUntil(const std::function<bool()>& condition, std::string_view what);
 
     ArrowKeys held;
 };

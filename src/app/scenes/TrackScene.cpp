@@ -22,6 +22,7 @@
 #include "race/SimulationManager.h"
 #include "race/flow/SceneLoader.h"
 #include "ui/race/RaceScreens.h"
+#include "ui/tutorial/TutorialRace.h"
 #include "ui/results/ResultScreens.h"
 
 namespace vellora {
@@ -39,7 +40,7 @@ engine::Task<> LeaveBrokenTrack() {
     });
 }
 
-void BuildRace(engine::SceneObject& object, const TrackIdentifier& track) {
+SimulationManager& BuildRace(engine::SceneObject& object, const TrackIdentifier& track) {
     if (track.IsTutorial) {
         object.Add<MandatoryTutorial>();
     }
@@ -50,6 +51,7 @@ void BuildRace(engine::SceneObject& object, const TrackIdentifier& track) {
                                          .MakeCameras = MakeRaceCameras};
     auto& host = object.Add<SimulationManager>(setup, handler);
     host.OnSetUpFailed.Subscribe([&host] { host.WhileAlive(LeaveBrokenTrack()); }).Detach();
+    return host;
 }
 
 } // namespace
@@ -69,11 +71,14 @@ void BuildTrackScene(engine::SceneObject& root, const TrackIdentifier& track) {
     arena.Add<FinishSequence>();
     BuildTrackCameras(root, *course);
     BuildTrackAudio(root, *course);
-    BuildRace(root.CreateChild("Race"), track);
+    SimulationManager& host = BuildRace(root.CreateChild("Race"), track);
     arena.Instantiate("Celebration", BuildCelebration);
     root.CreateChild("Debug Lines").Add<DebugSkierLines>(Systems::Get().SettingsManager->InputSettings);
     BuildRaceScreens(root);
     BuildResultScreens(root, *course);
+    if (track.IsTutorial) {
+        BuildTutorialRace(root, *course, host);
+    }
 }
 
 } // namespace vellora

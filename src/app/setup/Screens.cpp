@@ -7,6 +7,7 @@
 #include "ui/menus/news/NewsView.h"
 #include "ui/menus/settings/SettingsView.h"
 #include "ui/race/RaceNotices.h"
+#include "ui/tutorial/TutorialLevelSelector.h"
 
 namespace vellora {
 
@@ -19,6 +20,7 @@ void SetUpScreens(Composition& game) {
     game.AddObject("NewsScreen", BuildNewsView);
     game.AddObject("DebugScreens", BuildDebugViews);
     game.AddObject("ExclusiveUI", [](engine::SceneObject& root) { root.Add<ExclusiveUIKeeper>(); });
+    game.AddObject("TutorialLoader", BuildTutorialLoader);
 }
 
 } // namespace vellora

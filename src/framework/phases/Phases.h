@@ -30,6 +30,7 @@ inline constexpr GamePhase Idle{Meta, "Idle"};
 /// The start camera's flight and the choice of an opponent.
 inline constexpr GamePhase PreRace{Meta, "PreRace"};
 inline constexpr GamePhase SkiSettings{Meta, "SkiSettings"};
+inline constexpr GamePhase SkiSettingsTutorial{Meta, "SkiSettingsTutorial"};
 inline constexpr GamePhase RaceStarting{Meta, "RaceStarting"};
 inline constexpr GamePhase RaceCountdown{Meta, "RaceCountdown"};
 inline constexpr GamePhase CoreLoop{Meta, "CoreLoop"};

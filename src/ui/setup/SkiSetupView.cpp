@@ -7,6 +7,7 @@
 #include "ui/race/hud/RaceDisplays.h"
 #include "ui/setup/ButtonSlider.h"
 #include "ui/setup/SkiSettingsMenuHandler.h"
+#include "ui/tutorial/SkiSetupTutorial.h"
 
 namespace vellora {
 namespace {
@@ -43,12 +44,13 @@ void BuildProfileRow(engine::SceneObject& root) {
     item.IsSelected.Subscribe([&row](bool isSelected) { row.Style.BorderWidth = isSelected ? 4.0f : 0.0f; }).Detach();
 }
 
-void BuildProfileList(Widget& parent, SkiSettingsMenuHandler& menu) {
+Widget& BuildProfileList(Widget& parent, SkiSettingsMenuHandler& menu) {
     auto& card = Named("Profiles", Card(parent));
     card.SetWidth(624.0f).SetPadding({32.0f, 32.0f, Theme::Tight, 32.0f});
     Caption(card, Text("Ski Setup: Profiles"));
     menu.profileList = ScrollList(card, "List");
     menu.profileListElementTemplate = BuildProfileRow;
+    return card;
 }
 
 Widget& ModifiedMark(Widget& parent) {
@@ -96,7 +98,8 @@ ButtonSlider& BuildCounter(Widget& parent, const std::string& name, std::string 
     return counter;
 }
 
-void BuildEditor(Widget& parent, SkiSettingsMenuHandler& menu) {
+/// Gives the column of the counters.
+Widget& BuildEditor(Widget& parent, SkiSettingsMenuHandler& menu) {
     auto& card = Named("Editor", Card(parent));
     card.SetGrow().SetMaxWidth(1400.0f);
     auto& head = Row(card, Theme::Wide);
@@ -112,6 +115,7 @@ void BuildEditor(Widget& parent, SkiSettingsMenuHandler& menu) {
     menu.speedSlider = BuildCounter(counters, "Speed", "speedometer", menu.speedModfiedIndicator, left);
     menu.carveSlider = BuildCounter(counters, "Carve", "vector-curve", menu.carveModfiedIndicator, left);
     menu.gripSlider = BuildCounter(counters, "Grip", "magnet", menu.gripModfiedIndicator, left);
+    return counters;
 }
 
 SkiSettingsDialog& BuildUnsavedDialog(engine::SceneObject& root, std::string name, GamePhase phase,
@@ -132,7 +136,7 @@ SkiSettingsDialog& BuildUnsavedDialog(engine::SceneObject& root, std::string nam
 
 void BuildSkiSetupView(engine::SceneObject& root) {
     using namespace Phases::Popup;
-    auto& screen = Screen(root, "SkiSetup", {Phases::Race::SkiSettings});
+    auto& screen = Screen(root, "SkiSetup", {Phases::Race::SkiSettings, Phases::Race::SkiSettingsTutorial});
     auto& menu = screen.Object().Add<SkiSettingsMenuHandler>(
         SkiSettingsMenuHandler::MenuPhases{.previousGamePhase = Phases::Race::PreRace,
                                            .noPopupPhase = Idle,
@@ -141,13 +145,14 @@ void BuildSkiSetupView(engine::SceneObject& root) {
     const MenuPage page = Page(screen, Text("Ski Setup: Title"), Backdrop::Dimmed);
     menu.backButton = page.Back;
     Heading(page.Corner).SetColor(Theme::Muted).Object().Add<TrackNameSetter>();
-    BuildProfileList(page.Body, menu);
-    BuildEditor(page.Body, menu);
+    Widget& profiles = BuildProfileList(page.Body, menu);
+    Widget& counters = BuildEditor(page.Body, menu);
 
     Note(page.Footer, Text("Ski Setup: Rule")).SetGrow();
     menu.resetButton = Button(page.Footer, "Reset", Text("Ski Setup: Reset"), "backup-restore");
     menu.saveButton = PrimaryButton(page.Footer, "Save", Text("Ski Setup: Save"), "content-save");
     AddClickSound(*menu.saveButton, Sounds::Confirm);
+    BuildSkiSetupTutorial(root, {counters, *menu.pointsAvailableText->ParentWidget(), profiles, *menu.saveButton});
 
     menu.dialogDirtyProfileSwitch =
         BuildUnsavedDialog(root, "UnsavedSwitch", SkiSettingsDirtySwitch, Text("Ski Setup: Unsaved Switch"));

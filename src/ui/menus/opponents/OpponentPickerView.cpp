@@ -100,7 +100,7 @@ void BuildStepper(Widget& row, GhostSelectionMenu& menu) {
 void BuildOpponentPicker(Widget& parent) {
     // Apart from the screen, so that the choice outlasts a visit to the ski setup.
     SceneObject& picker = parent.Object().Root().CreateChild("OpponentPicker");
-    ShowDuring(picker, {Phases::Race::PreRace, Phases::Race::SkiSettings});
+    ShowDuring(picker, {Phases::Race::PreRace, Phases::Race::SkiSettings, Phases::Race::SkiSettingsTutorial});
     auto& menu = picker.Add<GhostSelectionMenu>();
 
     auto& card = Named("Opponent", Card(parent));

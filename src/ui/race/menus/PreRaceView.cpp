@@ -7,6 +7,7 @@
 #include "ui/race/hud/RaceDisplays.h"
 #include "ui/race/menus/GameStateUi.h"
 #include "ui/race/menus/IngameMenuHandler.h"
+#include "ui/race/menus/PreRaceMenuHandler.h"
 
 namespace vellora {
 
@@ -23,7 +24,10 @@ void BuildPreRaceView(engine::SceneObject& root) {
     BuildKeyLegend(page.Footer);
     Spacer(page.Footer);
     auto& setup = Button(page.Footer, "SkiSetup", Text("Ski Setup: Title"), "tune");
-    setup.OnClick(GoTo(Phases::Race::SkiSettings));
+    auto& toSetup = screen.Object().Add<PreRaceMenuHandler>();
+    toSetup.skiSettingsGamePhase = Phases::Race::SkiSettings;
+    toSetup.skiSettingsTutorialGamePhase = Phases::Race::SkiSettingsTutorial;
+    setup.OnClick(toSetup, &PreRaceMenuHandler::TransitionToSkiSettingsMenu);
     menu.HiddenInTutorial = {page.Back.Object(), setup.Object()};
     auto& start = PrimaryButton(page.Footer, "Start", Text("Race: Start"), "play");
     AddClickSound(start.OnClick(menu, &IngameMenuHandler::BeginRace), Sounds::Swoosh);
