@@ -213,6 +213,21 @@ TEST_F(TutorialJourney, ThePagesFollowTheControls) {
     }
 }
 
+TEST_F(TutorialJourney, TheSettingsReplayItAfterAsking) {
+    Launch();
+    game->ReachMainMenu();
+    game->Tap("MainMenu/Settings");
+    game->Tap("SettingsMenu/Tutorial");
+    game->Capture("replay-tutorial");
+    game->PressKey(Key::Escape);
+    game->Capture("settings-with-tutorial");
+    game->Tap("SettingsMenu/Tutorial");
+    game->Tap("ReplayTutorial/Confirm");
+    game->WaitForPhase(Race::PreRace);
+    game->StartRace();
+    game->WaitFor("SteerLesson/Words", 30);
+}
+
 TEST_F(TutorialJourney, TheSkiSetupExplainsItselfOnce) {
     Launch();
     game->EnterTrack("Larchmeadow", Opponent::Offered);

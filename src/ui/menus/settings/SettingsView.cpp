@@ -4,6 +4,7 @@
 #include "ui/common/Kit.h"
 #include "ui/debug/DebugDisplays.h"
 #include "ui/menus/settings/SettingsMenuHandler.h"
+#include "ui/tutorial/ReplayTutorialConfirmationPopup.h"
 
 namespace vellora {
 
@@ -58,6 +59,10 @@ void BuildGeneralTab(Parent page, SettingsMenuHandler& settings) {
     Icon(account, "chevron-right", 56.0f, Theme::Muted);
     // Changing or wiping the account would pull the profile from under a race.
     ShowDuring(account.Object(), {Phases::MainMenu::Main});
+    auto& replay = BuildReplayTutorialPopUp(settings);
+    auto& tutorial = OptionButton(help, "Tutorial").OnClick(replay, &ReplayTutorialConfirmationPopup::Show);
+    Icon(tutorial, "school", 56.0f, Theme::Muted);
+    ShowDuring(tutorial.Object(), {Phases::MainMenu::Main});
 }
 
 void BuildVisualsTab(Parent page, SettingsMenuHandler& settings) {
