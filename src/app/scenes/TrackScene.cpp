@@ -22,8 +22,8 @@
 #include "race/SimulationManager.h"
 #include "race/flow/SceneLoader.h"
 #include "ui/race/RaceScreens.h"
-#include "ui/tutorial/TutorialRace.h"
 #include "ui/results/ResultScreens.h"
+#include "ui/tutorial/TutorialRace.h"
 
 namespace vellora {
 namespace {

@@ -44,9 +44,10 @@ Spotlight& BuildSpotlight(Widget& screen) {
                                     .BorderWidth = Reach,
                                     .Border = Theme::Night.WithAlpha(0.72f)};
     Panel(light, darkness, "Darkness").Stretch(-Reach);
-    Panel(light,
-          {.Fill = Theme::Accent.WithAlpha(0.0f), .Radius = Theme::CardRadius, .BorderWidth = 4, .Border = Theme::Accent},
-          "Frame");
+    Panel(
+        light,
+        {.Fill = Theme::Accent.WithAlpha(0.0f), .Radius = Theme::CardRadius, .BorderWidth = 4, .Border = Theme::Accent},
+        "Frame");
     return light.Object().Add<Spotlight>();
 }
 

@@ -30,12 +30,10 @@ void TutorialInputScreenSwitcher::OnDisable() {
 
 const TutorialInputScreenSwitcher::InputPage& TutorialInputScreenSwitcher::CurrentPage() const {
     switch (MobileInput::Of(GetWorld()).CurrentControlType()) {
-    case ControlType::Buttons:
-        return Keys;
-    case ControlType::ThumbControls:
-        return Systems::Get().SettingsManager->ThumbControlsSteerWithLeftThumb.Value() ? ThumbLeft : ThumbRight;
-    default:
-        return Tilt;
+        case ControlType::Buttons: return Keys;
+        case ControlType::ThumbControls:
+            return Systems::Get().SettingsManager->ThumbControlsSteerWithLeftThumb.Value() ? ThumbLeft : ThumbRight;
+        default: return Tilt;
     }
 }
 

@@ -76,12 +76,10 @@ bool TutorialTriggerEventsController::IsInputGiven() const {
     // A tap of a key can begin and end between two frames.
     const auto isDown = [&input](Key key) { return input.IsHeld(key) || input.WasPressed(key); };
     switch (inputCheckType) {
-    case InputCheckType::Steering:
-        return std::abs(touch.InputSteer.ToFloat()) >= m_minInputValue || isDown(Key::Left) || isDown(Key::Right);
-    case InputCheckType::Brake:
-        return touch.InputThrottle.ToFloat() < -m_minInputValue || isDown(Key::Down);
-    case InputCheckType::Any:
-        break;
+        case InputCheckType::Steering:
+            return std::abs(touch.InputSteer.ToFloat()) >= m_minInputValue || isDown(Key::Left) || isDown(Key::Right);
+        case InputCheckType::Brake: return touch.InputThrottle.ToFloat() < -m_minInputValue || isDown(Key::Down);
+        case InputCheckType::Any: break;
     }
     return input.WasAnythingPressed();
 }
