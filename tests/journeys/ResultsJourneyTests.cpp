@@ -106,6 +106,7 @@ TEST_F(ResultsJourney, ADefeatListsTheCheckpointsThatBothPassedAndTheNextMedal) 
 
 TEST_F(ResultsJourney, TheTutorialEndsInTheMainMenuWithNothingToShare) {
     game.EnterTrack("Nursery");
+    game.GetWorld().Find("Lessons", engine::Search::IncludeInactive)->DestroyChildrenNow();
     game.StartRace();
     game.Host().WarpToFinishLine();
     game.WaitForPhase(Race::TutorialFinished, 30);

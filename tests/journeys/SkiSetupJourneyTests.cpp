@@ -85,8 +85,8 @@ TEST_F(SkiSetupJourney, UnsavedChangesAreAskedAbout) {
     game.Tap("Profile3");
     game.WaitForPhase(Popup::SkiSettingsDirtySwitch);
     game.Capture("ski-setup-switch");
-    game.Point(engine::PointerPhase::Down, {20, 20});
-    game.Point(engine::PointerPhase::Up, {20, 20});
+    game.Point(engine::PointerPhase::Down, {20, 360});
+    game.Point(engine::PointerPhase::Up, {20, 360});
     game.WaitForPhase(Popup::Idle);
     EXPECT_EQ(Shown(game), "33 33 33 1");
 

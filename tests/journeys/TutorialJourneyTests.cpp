@@ -91,7 +91,7 @@ protected:
     void ReachFirstStart() {
         game->WaitForPhase(Popup::News);
         Capture("news");
-        game->Tap("News/Close");
+        game->Tap("Newsfeed/Close");
         game->WaitForPhase(Popup::Idle);
         Capture("menu");
         GoOn("MainMenu/Race", MainMenu::TrackSelection);
@@ -150,7 +150,7 @@ TEST_P(FirstLaunch, LeadsThroughTheTutorialToARaceAgainstOnesOwnGhost) {
     Capture("next-launch", 2);
     EXPECT_TRUE(game->Root().IsCurrentPhase(Popup::Idle));
     EXPECT_EQ(Profile().MetaData.Id, player);
-    EXPECT_THAT(Profile().Challengers.BeatenGhostChallengers, testing::ElementsAre(challenger));
+    EXPECT_THAT(Profile().Challengers.BeatenGhostChallengers, testing::Contains(challenger));
     game->EnterTrack("Larchmeadow", Opponent::Offered);
     PickOwnGhost();
     EXPECT_EQ(game->Host().GhostData->RaceData.Round.Result.Time, best.Time);

@@ -140,6 +140,8 @@ LocalizedString Instruction(Lesson lesson, Scheme scheme) {
 
 void BuildExplanation(Widget& place, Lesson lesson, Scheme scheme, TutorialTriggerEventsController& stop) {
     auto& card = StepCard(place, static_cast<int>(lesson), LessonCount, Text("Tutorial: " + NameOf(lesson) + " Title"));
+    // A thumb may land anywhere, also on the words.
+    card.SetIgnoresPointers(true);
     Named("Instruction", Body(card, Instruction(lesson, scheme)));
     Note(card, Text("Tutorial: " + NameOf(lesson) + " Why"));
     const LocalizedString request = lesson == Lesson::Tuck ? GoOnText(card) : Text("Tutorial: Try It");
