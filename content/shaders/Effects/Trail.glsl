@@ -26,7 +26,8 @@ void main() {
     // The snow that is drawn is coarser than the snow that rays hit, the more so from afar. Sliding the band along the
     // line of sight keeps it on top without moving it in the picture.
     vec3 toEye = _CameraPosition - position;
-    gl_Position = _WorldToClip * vec4(position + toEye * min(0.004 * length(toEye), 0.1), 1.0);
+    // Close by it is drawn forward less than a ski is thick, or it would cover the tails.
+    gl_Position = _WorldToClip * vec4(position + toEye * clamp(0.005 * (length(toEye) - 5.0), 0.003, 0.1), 1.0);
 }
 #else
 uniform sampler2D _Noise;
