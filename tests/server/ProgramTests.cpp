@@ -54,7 +54,10 @@ TEST(ServerProgram, ServesAGameOnLoopbackAndRemembersItAfterARestart) {
         EXPECT_FALSE(device.Await(device.Api().GetCatalog())->Catalog.empty());
         return device.PlayerId();
     };
+    std::filesystem::create_directory(home.Path() / "server");
     EXPECT_EQ(logIn(), logIn());
+    EXPECT_EQ(std::filesystem::status(home.Path() / "server" / "server.db").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 } // namespace

@@ -48,7 +48,8 @@ protected:
 
     IContentClient& Content() { return receiver.Backend().ContentClient(); }
 
-    Verdict Upload(const std::string& id, const GhostDataPair& ghost) {
+    Verdict Upload(const std::string& id, GhostDataPair ghost) {
+        ghost.GhostId = id;
         sender.Backend().UploadGhost(id, ghost);
         sender.Settle();
         return server.Store().Ghosts.Find(id).value().Status;
@@ -109,6 +110,7 @@ TEST_F(GhostTransfer, AGhostThatDoesNotReplayIsRefused) {
          Verdict::Inconclusive},
         {"no-track", [](GhostDataPair& g) { g.Track = "../Larchmeadow"; }, Verdict::Inconclusive},
         {"stolen", [](GhostDataPair& g) { g.RaceData.PlayerInfo.Nick = "Thief"; }, Verdict::Duplicate},
+        {"retouched", [](GhostDataPair& g) { ++g.RaceData.Round.TopSpeed; }, Verdict::Duplicate},
     };
     Upload("ghost-1", Honest());
     for (const auto& test : cases) {
@@ -134,6 +136,10 @@ TEST_F(GhostTransfer, AnIdBelongsToItsFirstUpload) {
     receiver.Settle();
     EXPECT_THAT(errors.Lines(), ElementsAre(HasSubstr("Failed to upload ghost ghost-1")));
     EXPECT_EQ(server.Store().Ghosts.Find("ghost-1")->Account, sender.PlayerId());
+
+    receiver.Backend().UploadGhost("impostor", Honest());
+    receiver.Settle();
+    EXPECT_FALSE(server.Store().Ghosts.Find("impostor")) << "its file claims to be ghost-1";
 }
 
 TEST_F(GhostTransfer, APendingVerdictStopsTheDownloadButAMissingOneDoesNot) {

@@ -16,11 +16,13 @@ std::optional<GhostDataPair> TryReadGhost(std::string_view file) {
     }
 }
 
-/// Covers what makes the run, so that another id, name or outfit does not make it a new one.
+/// Covers what makes the run, so that another id, name, outfit or statistic does not make it a new one.
 std::string FingerprintOf(const GhostDataPair& ghost) {
     GhostDataPair run = ghost;
     run.GhostId.clear();
     run.RaceData.PlayerInfo = {};
+    run.RaceData.SkiSettings.Name.clear();
+    run.RaceData.Round = {.KeyEvents = ghost.RaceData.Round.KeyEvents, .Result = ghost.Result()};
     Bytes file;
     GhostStorage::WriteToStream(file, run);
     return Sha256(std::string(file.begin(), file.end()));
@@ -52,6 +54,8 @@ Response UploadGhost(Call& call) {
     Require(IsIdentifier(call.Tail), Status::BadRequest, "This cannot be a ghost's id");
     const std::optional<GhostDataPair> ghost = TryReadGhost(call.Http.Body);
     Require(ghost.has_value(), Status::BadRequest, "This is not a ghost file");
+    // The game remembers whom it has beaten by the id in the file.
+    Require(ghost->GhostId == call.Tail, Status::BadRequest, "The file holds another ghost");
     Archive(call, {call.Tail, call.Account, FingerprintOf(*ghost), call.Verifier.Verify(*ghost), call.Http.Body});
     return JsonResponse(BackendResponse{.Success = true});
 }

@@ -1,5 +1,7 @@
 #include "server/store/Store.h"
 
+#include "base/Files.h"
+
 namespace vellora::server {
 namespace {
 
@@ -68,7 +70,14 @@ std::filesystem::path PrepareDatabaseFile(const std::filesystem::path& folder) {
     if (std::filesystem::create_directories(folder)) {
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     }
-    return folder / "server.db";
+    // A folder that was there already may be open to others. The database's journals take over the file's rights.
+    const std::filesystem::path file = folder / "server.db";
+    if (!std::filesystem::exists(file)) {
+        if (const std::error_code error = WriteFileAtomically(file, std::string_view(), FileAccess::OwnerOnly)) {
+            throw std::filesystem::filesystem_error("The database cannot be created", file, error);
+        }
+    }
+    return file;
 }
 
 } // namespace
