@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioDevice.h"
 
+#include <algorithm>
 #include <future>
 
 namespace vellora::engine {
@@ -72,6 +73,12 @@ void AudioSystem::SetBusMuted(std::string_view bus, bool muted) {
     } else {
         mutedBuses.erase(std::string(bus));
     }
+}
+
+std::size_t AudioSystem::CountPlaying(std::string_view event) const {
+    return static_cast<std::size_t>(std::count_if(instances.begin(), instances.end(), [event](const auto& instance) {
+        return instance->event.Name == event && instance->GetState() != AudioInstance::State::Stopped;
+    }));
 }
 
 void AudioSystem::Update(float seconds) {

@@ -37,6 +37,9 @@ public:
     bool IsBusMuted(std::string_view bus) const { return mutedBuses.contains(bus); }
     void SetBusMuted(std::string_view bus, bool muted);
 
+    /// The plays of the event that have started and not yet ended, fading ones among them.
+    std::size_t CountPlaying(std::string_view event) const;
+
     /// Once a frame, with its real duration.
     void Update(float seconds);
 
