@@ -1,6 +1,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "framework/settings/SettingsManager.h"
 #include "journeys/Journey.h"
+#include "presentation/audio/AudioManager.h"
+#include "presentation/audio/Sounds.h"
+#include "race/RaceHandler.h"
 #include "support/ErrorCapture.h"
 
 #include <gmock/gmock.h>
@@ -37,6 +40,7 @@ protected:
     }
 
     SettingsManager& Settings() { return *game.Root().SettingsManager; }
+    engine::AudioSystem& Audio() { return game.GetWorld().Use<engine::AudioSystem>(); }
 
     TemporaryFolder home;
     ErrorCapture errors;
@@ -80,18 +84,66 @@ TEST_F(SoundTest, EachMuteSwitchSilencesItsOwnBus) {
     }
 }
 
-/// A click is a jump: from or to silence at the ends of a clip, or across the seam of a loop.
+TEST_F(SoundTest, ARaceLeftByTheTrackSelectionOrRestartedAtTheFinishStillSoundsItsGatesAndItsEnd) {
+    game.EnterTrack("Larchmeadow");
+    game.Tap("PreRace/Back");
+    game.WaitForPhase(Phases::MainMenu::TrackSelection);
+    game.Tap("TrackSelection/Go");
+    game.WaitForPhase(Phases::Race::PreRace);
+    game.StartRace();
+    for (const char* run : {"after the track selection", "after a restart at the finish"}) {
+        std::optional<std::size_t> missedSounds;
+        const Connection missing = game.Host().GetEventDelegates(false).OnFlagMissed.Subscribe(
+            [&](const auto&) { missedSounds = Audio().CountPlaying(Sounds::GateMissed); });
+        // Straight down, past the gates.
+        game.WaitUntil([&] { return missedSounds.has_value(); }, "a missed gate", 60);
+        EXPECT_GT(*missedSounds, 0u) << run;
+        game.SkiToFinish();
+        game.Step();
+        EXPECT_EQ(Audio().GlobalParameter(AudioManager::paramGameState),
+                  static_cast<float>(AudioManager::GameState::ENDOFRACE))
+            << run;
+        game.Host().GetRaceHandler().RestartRace(HostGameManager::RestartMode::SkipIntro);
+        game.WaitForPhase(Phases::Race::CoreLoop);
+    }
+    EXPECT_THAT(errors.Lines(), testing::IsEmpty());
+}
+
+TEST_F(SoundTest, ABigLandingIsHeardOnceThoughTimeStandsStillOnIt) {
+    game.LoadTrack("Ravenleap");
+    game.WaitForPhase(Phases::Race::PreRace);
+    game.StartRace();
+    game.SkiUntil([&] { return game.Skier().LandedAfterBigJump; }, "a big landing");
+    const std::size_t smallLandings = Audio().CountPlaying(Sounds::LandSmall);
+    game.GetWorld().SetTimeScale(0);
+    game.Step(30);
+    EXPECT_EQ(Audio().CountPlaying(Sounds::LandBig), 1u);
+    EXPECT_LE(Audio().CountPlaying(Sounds::LandSmall), smallLandings);
+}
+
+/// A click is a jump: from or to silence at the ends of a one-shot, or across the seam of a loop, which is as steep as
+/// the loop's own steepest step near the seam.
 TEST(Sounds, BeginEndAndLoopWithoutAClick) {
+    constexpr int Quiet = 64;
     for (const engine::AudioEvent& event : engine::ReadAudioEvents(InstalledDataFolder() / "content/audio")) {
         for (const engine::AudioLayer& layer : event.Layers) {
             const auto [channels, samples] = engine::Synthesize(layer.Recipe);
-            const std::size_t last = samples.size() - channels;
-            int steepestNearby = 64;
-            for (std::size_t index = channels; layer.Recipe.Loop && index < 400; index += channels) {
-                steepestNearby = std::max({steepestNearby, std::abs(samples[index] - samples[index - channels]),
-                                           std::abs(samples[last - index] - samples[last - index + channels])});
+            const auto step = static_cast<std::size_t>(channels);
+            for (std::size_t channel = 0; channel < step; ++channel) {
+                const std::size_t last = samples.size() - step + channel;
+                int steepestNearby = Quiet;
+                for (std::size_t index = step; layer.Recipe.Loop && index < 400; index += step) {
+                    steepestNearby =
+                        std::max({steepestNearby, std::abs(samples[channel + index] - samples[channel + index - step]),
+                                  std::abs(samples[last - index] - samples[last - index + step])});
+                }
+                if (layer.Recipe.Loop) {
+                    EXPECT_LE(std::abs(samples[channel] - samples[last]), steepestNearby) << event.Name;
+                } else {
+                    EXPECT_LE(std::abs(samples[channel]), Quiet) << event.Name << " begins";
+                    EXPECT_LE(std::abs(samples[last]), Quiet) << event.Name << " ends";
+                }
             }
-            EXPECT_LE(std::abs(samples.front() - samples[last]), steepestNearby) << event.Name;
         }
     }
 }
