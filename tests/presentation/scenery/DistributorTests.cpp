@@ -56,6 +56,19 @@ TEST_F(DistributorTest, SharesInstancesOutAndSkipsAnEmptyEntry) {
     EXPECT_TRUE(Collect(Mode::PROCEDURAL).empty());
 }
 
+TEST_F(DistributorTest, KeepsDrawingWhenAnotherSceneUnloads) {
+    distributor.Meshes = {triangle};
+    ASSERT_EQ(Collect(Mode::PROCEDURAL).size(), 1U);
+    world.Scenes().Register("Elsewhere", [](SceneObject&) {});
+    const auto elsewhere = world.Scenes().Load("Elsewhere");
+    world.Advance();
+    world.Scenes().Unload(elsewhere.Result());
+    world.Advance();
+    DrawList draws;
+    distributor.Collect(View({0, 0, 0}, Identity, Matrix4(1)), draws);
+    EXPECT_EQ(draws.size(), 1U);
+}
+
 TEST_F(DistributorTest, ThinsWithTheDistanceFromItsBounds) {
     distributor.Meshes = {triangle, triangle};
     EXPECT_EQ(Collect(Mode::PROCEDURAL, 1e6f)[0].Options.Count, 15) << "no maximum";

@@ -1,6 +1,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/render/cameras/VirtualCamera.h"
 #include "engine/render/meshes/SkinnedMeshRenderer.h"
+#include "presentation/skier/SkierAnimation.h"
 #include "presentation/skier/SkierAnimationUpdater.h"
 #include "presentation/skier/SkierFigure.h"
 #include "presentation/skier/SkierKit.h"
@@ -122,6 +123,23 @@ TEST_F(FigureTest, AHighlightExchangesTheIdleAndAimsTheCameraOnlyWhileThereIsARi
     animations.SetOverrideAnimator(CustomizationTargets::SKIS);
     animations.ResetAnimator();
     EXPECT_FALSE(camera.LookAt);
+}
+
+TEST(SkierAnimationTest, ASkierWithoutARigYetTakesEveryCallButAnUnknownStart) {
+    World world;
+    SceneObject& skier = world.Permanent().CreateChild("Skier");
+    skier.Add<SkierAssembler>(Template(), Template());
+    auto& animation = skier.Add<SkierAnimation>(nullptr);
+    world.Advance();
+    ASSERT_FALSE(skier.GetInChildren<Animator>());
+    EXPECT_NO_THROW({
+        animation.TriggerStartState(SkierAnimation::StartMode::Default);
+        animation.TriggerStartState(SkierAnimation::StartMode::Instant);
+        animation.TriggerFlagHit(true, true);
+        animation.ResetStateMachine();
+        animation.ResetAnimation();
+    });
+    EXPECT_THROW(animation.TriggerStartState(static_cast<SkierAnimation::StartMode>(2)), std::invalid_argument);
 }
 
 TEST(SkierAnimationUpdaterTest, HeightsAndEasing) {
