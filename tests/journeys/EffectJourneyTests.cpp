@@ -30,11 +30,12 @@ struct EffectJourney : testing::Test {
     EffectJourney() { game.EnterTrack(TrackName); }
     void TearDown() override { EXPECT_THAT(errors.Lines(), testing::IsEmpty()); }
 
-    /// The fastest challenger, in that trail.
-    void ChooseGhost(std::string trailId) {
+    /// The fastest challenger, or the slowest, in that trail.
+    void ChooseGhost(std::string trailId, bool fastest = true) {
         auto& assets = game.GetWorld().Use<engine::Assets>();
         const auto& track = *game.GetWorld().Use<TrackList>().FindIdentifierForTrackName(TrackName);
-        GhostDataPair ghost = *GhostChallengerContainer::ForTrack(track, assets).GhostChallengers.back().Load(assets);
+        const auto challengers = GhostChallengerContainer::ForTrack(track, assets).GhostChallengers;
+        GhostDataPair ghost = *(fastest ? challengers.back() : challengers.front()).Load(assets);
         ghost.RaceData.PlayerInfo.PlayerLoadout->TrailGUID = std::move(trailId);
         game.Host().GhostData = std::make_shared<GhostDataPair>(std::move(ghost));
     }
@@ -94,6 +95,20 @@ TEST_F(EffectJourney, ARaceWithAllItsPresentationHasTheStatesOfABareSimulation) 
     game.Wait(2.0);
     EXPECT_EQ(ParticlesIn(game.GetWorld().Find("Confetti")), 0u) << "the ghost won";
     EXPECT_FALSE(Ghost().IsActiveInHierarchy()) << "it would stand in the finish camera's way";
+}
+
+TEST_F(EffectJourney, TheConfettiGoesByTheResultNotByWhoCrossedTheLineFirst) {
+    ChooseGhost("cbca9719-c378-5209-8763-fa0a24f29e01", false);
+    game.StartRace();
+    // Straight down, past a gate.
+    game.WaitUntil([&] { return game.Skier().MissedFlagCount() > 0; }, "a missed gate");
+    game.Host().WarpToFinishLine();
+    game.WaitForPhase(Phases::Race::RaceFinished);
+    ASSERT_FALSE(game.Host().GetCurrentSkierData(true).HasFinished());
+    ASSERT_LT(game.Host().GhostData->Result().MissedFlagCount, game.Skier().MissedFlagCount());
+    game.Wait(2.0);
+    EXPECT_EQ(ParticlesIn(game.GetWorld().Find("Confetti")), 0u);
+    EXPECT_FALSE(VsGetHasPlayerWon::Read());
 }
 
 TEST_F(EffectJourney, TrailsAreCutAtARespawnARewindAndARestart) {

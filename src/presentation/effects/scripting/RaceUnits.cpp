@@ -48,6 +48,12 @@ engine::Ref<engine::VirtualCamera> VsGetPlayerCamera::Read() {
     return camera ? camera->GetInChildren<engine::VirtualCamera>() : nullptr;
 }
 
+bool VsGetHasPlayerWon::Read() {
+    const SimulationManager* host = SimulationManager::Instance();
+    const auto result = host ? host->GetRaceResult() : std::nullopt;
+    return result && *result != SimulationManager::RaceResultType::Lost;
+}
+
 float VsGetFov::Read() const {
     const auto camera = CamrigCamera.Read();
     return camera ? camera->FieldOfView : 0.0f;
@@ -72,6 +78,7 @@ engine::UnitLibrary RaceUnitLibrary() {
     library.Add<VsGetFov>("Get Camera FOV", "Game\\Camera");
     library.Add<VsSetFov>("Set Camera FOV", "Game\\Camera");
     library.Add<VsGetInput>("Skier Input", "Game");
+    library.Add<VsGetHasPlayerWon>("Race - Has Player Won", "Game");
     return library;
 }
 

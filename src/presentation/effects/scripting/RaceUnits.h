@@ -34,6 +34,14 @@ struct VsSetFov final : engine::Unit {
     engine::ValueInput<float> Fov{*this, "Fov"};
 };
 
+/// By the official result, in which fewer missed gates come first: false until the player has finished, and after a
+/// loss; true after a win, a tie and a race without an opponent.
+struct VsGetHasPlayerWon final : engine::Unit {
+    static bool Read();
+
+    engine::ValueOutput<bool> HasPlayerWon{*this, "HasPlayerWon", Read};
+};
+
 /// What the on-screen controls last wrote, from -1 to 1.
 struct VsGetInput final : engine::Unit {
     const MobileInput& Controls() const;
