@@ -87,6 +87,10 @@ TEST_F(RemoteContent, ALoaderWaitsForTheConnectionRetriesAndStopsWithItsObject) 
     const ErrorCapture errors;
     Connect();
     EXPECT_EQ(calls, "");
+    auto& midway =
+        root.CreateChild("Midway").Add<GetAddressableGO>(ItemAddress::Model("shipped", SkierBodyType::Female));
+    midway.GetAsset([&calls](const auto&) { calls += "midway "; });
+    midway.DestroyNow();
 
     device->Assets.RegisterValue<engine::Template>("Banner", [&calls](engine::SceneObject&) { calls += "placed"; });
     loader.GetAsset([&calls](const auto&) { calls += "second "; });
