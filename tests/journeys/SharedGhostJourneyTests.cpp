@@ -1,6 +1,7 @@
 #include "framework/util/Formats.h"
 #include "ghost/GhostStorage.h"
 #include "journeys/Journey.h"
+#include "progression/profile/PlayerProfileManager.h"
 #include "race/ghosts/GhostChallenger.h"
 #include "race/ghosts/GhostData.h"
 #include "race/online/GhostUploader.h"
@@ -90,6 +91,49 @@ TEST_F(SharedGhostJourney, ABadLinkAndAGhostOfOtherRulesShowTheErrorAndAWayBack)
     game.Capture("ghost-verifying");
     game.Tap("GhostDownload/Cancel");
     game.SelectTrack("Firwood");
+}
+
+TEST_F(SharedGhostJourney, AfterALogoutOrADeletionALinkLeadsNowhereAndNothingIsSavedAgain) {
+    using Flow = std::tuple<const char*, GamePhase, GamePhase>;
+    for (const auto& [device, action, outcome] :
+         {Flow{"member", Account::Logout, Account::LoggedOut}, Flow{"guest", Account::Delete, Account::Deleted}}) {
+        SCOPED_TRACE(device);
+        std::string id;
+        {
+            Journey game(home.Path() / device, {.Server = &server});
+            game.ReachMainMenu();
+            game.Tap("MainMenu/OpenAccount");
+            game.WaitForPhase(Account::Main);
+            if (action == Account::Logout) {
+                game.Tap("Register");
+                game.TypeInto("Name", "Ida");
+                game.TypeInto("Email", "ida@example.org");
+                game.TypeInto("Password", "powder day");
+                game.Tap("Confirm");
+                game.WaitForPhase(Account::Registered);
+                game.Tap("OK");
+                game.WaitForPhase(Account::Main);
+            }
+            PlayerProfileManager& profiles = *game.Root().PlayerProfileManager;
+            id = profiles.Profile().MetaData.Id;
+            profiles.Profile().SkillPointsCasual = 77;
+            profiles.TrySaveProfile();
+            game.Tap(action.Name);
+            game.WaitForPhase(action);
+            game.Tap("Confirm");
+            game.WaitForPhase(outcome);
+
+            Download(game, "a-run");
+            game.Wait(5);
+            EXPECT_TRUE(game.Root().IsCurrentPhase(Popup::Idle));
+            EXPECT_TRUE(game.Root().IsCurrentPhase(outcome));
+            profiles.TrySaveProfile();
+        }
+        Journey next(home.Path() / device, {.Server = &server});
+        next.ReachMainMenu();
+        EXPECT_NE(next.Root().PlayerProfileManager->Profile().MetaData.Id, id);
+        EXPECT_EQ(next.Root().PlayerProfileManager->Profile().SkillPointsCasual, 0u);
+    }
 }
 
 } // namespace

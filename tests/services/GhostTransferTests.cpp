@@ -69,7 +69,7 @@ protected:
     TestDevice sender{Home("sender"), server.Url()};
     TestDevice receiver{Home("receiver"), server.Url()};
     int pauseRequests = 0;
-    GhostDownloadHandler handler{receiver.Systems, [this] { return ++pauseRequests == 1; }};
+    GhostDownloadHandler handler{receiver.Systems, [this] { return ++pauseRequests == 1; }, [] { return true; }};
 };
 
 TEST_F(GhostTransfer, ALinkGivesASecondDeviceTheSameBytesAndPausesItsRace) {

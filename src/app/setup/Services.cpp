@@ -5,6 +5,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/SingleInstance.h"
 #include "framework/util/StringExtensions.h"
+#include "progression/profile/PlayerProfileManager.h"
 #include "race/SimulationManager.h"
 #include "race/online/RespondToRaceEvents.h"
 #include "services/NotificationSettings.h"
@@ -55,8 +56,16 @@ void MakeChecks(Composition& game) {
     game.StartupComponents[StartupStep::Compliance] = game.Root.ComplianceCheck;
 }
 
+bool MayFollowLinks(Systems& root) {
+    using namespace Phases::Account;
+    const PlayerProfileManager* profiles = root.PlayerProfileManager;
+    return !(profiles && profiles->HasWipedDevice()) && !root.IsCurrentPhase(NewPolicy) &&
+           !root.IsCurrentPhase(LoggedOut) && !root.IsCurrentPhase(Deleted);
+}
+
 void MakeGhostDownloadHandler(Composition& game) {
-    auto& handler = game.Make<GhostDownloadHandler>(game.Root, PauseRunningRace);
+    auto& handler = game.Make<GhostDownloadHandler>(game.Root, PauseRunningRace,
+                                                    [&root = game.Root] { return MayFollowLinks(root); });
     game.Root.GhostDownloadHandler = &handler;
     game.AfterStartup[CompletionStep::GhostDownloads] = [&game, &handler] {
         handler.Initialize(game.Root.Services->Backend().ContentClient());

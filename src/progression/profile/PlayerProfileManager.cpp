@@ -140,11 +140,18 @@ void PlayerProfileManager::TrySaveProfile() {
 }
 
 void PlayerProfileManager::SaveProfileLocal() {
+    if (hasWipedDevice) {
+        Korvel::Log::Warn("The profile is not saved, because this device's data has been deleted");
+        return;
+    }
     storage.Save(Profile());
     OnMetaDataChanged.Raise();
 }
 
 void PlayerProfileManager::SaveProfileRemote() {
+    if (hasWipedDevice) {
+        return;
+    }
     uploader.Upload(FromPlayerDataToJson(Profile()));
 }
 
@@ -224,6 +231,8 @@ void PlayerProfileManager::DeleteNewsletterAccount() {
 }
 
 void PlayerProfileManager::DeletePlayerAccountLocal() {
+    hasWipedDevice = true;
+    uploader.SetBlocked(true);
     OnDeletingLocalData.Raise();
     storage.DeleteEverything();
 }

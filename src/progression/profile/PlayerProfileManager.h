@@ -71,7 +71,8 @@ public:
     SkierBodyType SkierType() const { return Profile().EquippedFemale ? SkierBodyType::Female : SkierBodyType::Male; }
     void SetSkierType(SkierBodyType type) { Profile().EquippedFemale = type == SkierBodyType::Female; }
 
-    /// Saves to the device, and then to the back end without waiting for it.
+    /// Saves to the device, and then to the back end without waiting for it. Nothing is saved once the device has been
+    /// wiped: the live profile is the old account's, and only a new launch makes another.
     void TrySaveProfile();
     void SaveProfileLocal();
     void SaveProfileRemote();
@@ -93,6 +94,8 @@ public:
     void UpdateNewsletterSubscription(bool subscribed, std::function<void(bool)> callback) override;
     void DeleteNewsletterAccount() override;
     void DeletePlayerAccountLocal() override;
+    /// From a logout or a deletion until the end of this launch.
+    bool HasWipedDevice() const { return hasWipedDevice; }
 
     std::optional<Outfit> PlayerOutfit() const override;
     const Event<>& PlayerLoaded() const override { return playerLoaded; }
@@ -142,6 +145,7 @@ private:
     ProfileUploader uploader;
     std::optional<PlayerProfile> profile;
     bool isReady = false;
+    bool hasWipedDevice = false;
     Event<> playerLoaded;
     Connection languageChanges;
     engine::TaskScope tasks;

@@ -27,6 +27,8 @@ void GhostDownloadHandler::CancelDownload() {
 void GhostDownloadHandler::OnGhostStatusChanged(GhostDownload next) {
     if (!HasBegun(next)) {
         handleDownload = true;
+    } else if (handleDownload && !mayShow()) {
+        CancelDownload();
     } else if (handleDownload) {
         if (!HasBegun(status) && pauseRace()) {
             core.SetGamePhase(Phases::Race::RacePaused);

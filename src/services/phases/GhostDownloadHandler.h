@@ -10,9 +10,12 @@ class GhostDownloadHandler {
 public:
     /// Pauses the race and gives true, unless there is none or it is paused already.
     using RacePauser = std::function<bool()>;
+    /// True while a ghost may lead anywhere. After a logout or a deletion only the exit remains, and the policy
+    /// screen is left only with the player's consent, so a download then is ignored.
+    using Permission = std::function<bool()>;
 
-    GhostDownloadHandler(CoreSystems& core, RacePauser pauseRace)
-        : core(core), pauseRace(std::move(pauseRace)), popups(core) {}
+    GhostDownloadHandler(CoreSystems& core, RacePauser pauseRace, Permission mayShow)
+        : core(core), pauseRace(std::move(pauseRace)), mayShow(std::move(mayShow)), popups(core) {}
 
     /// When start-up has completed. A download that the launch link began is picked up where it stands.
     void Initialize(const IContentClient& client);
@@ -31,6 +34,7 @@ private:
 
     CoreSystems& core;
     RacePauser pauseRace;
+    Permission mayShow;
     PhaseRequester popups;
     const IContentClient* contentClient = nullptr;
     std::string downloadedGhostPath;
