@@ -4,6 +4,7 @@
 #include "journeys/Journey.h"
 #include "race/ghosts/GhostData.h"
 #include "services/Services.h"
+#include "services/backend/rest/Endpoints.h"
 #include "support/ErrorCapture.h"
 #include "ui/results/share/TakeScreenshot.h"
 
@@ -85,7 +86,7 @@ TEST_F(ShareJourney, TheCodeOnThePictureLeadsAnotherDeviceToTheGhost) {
     EXPECT_THAT(errors.Lines(), testing::IsEmpty());
 }
 
-TEST_F(ShareJourney, NothingIsSharedOfflineOrInPlaceOfAFailedPicture) {
+TEST_F(ShareJourney, NothingIsSharedOfflineBeforeTheServerHasTheGhostOrInPlaceOfAFailedPicture) {
     Journey game(home.Path(), {.Drawing = true, .Server = &server});
     game.EnterTrack("Larchmeadow");
     game.StartRace();
@@ -100,6 +101,31 @@ TEST_F(ShareJourney, NothingIsSharedOfflineOrInPlaceOfAFailedPicture) {
     EXPECT_THAT(game.TextOf("Share/Status"), HasSubstr("could not be shared"));
     device.IsInternetReachable = [] { return true; };
     game.WaitUntil([&] { return backend.IsOnline(); }, "the connection", 30);
+
+    // The link works only once the server has the ghost, so success waits for the upload.
+    const auto isUpload = [](const server::Request& request) {
+        return request.Method == "POST" && request.Path.find(Endpoints::Ghost) != std::string::npos;
+    };
+    const auto uploads = [&] { return std::ranges::count_if(server.Requests(), isUpload); };
+    auto& clipboard = game.GetWorld().Use<engine::Platform>();
+    server.Inject(isUpload, Fault::Answer(500), 1);
+    const auto before = uploads();
+    game.Tap("Share/Send");
+    game.WaitUntil([&] { return uploads() > before; }, "the upload");
+    game.Wait(0.5);
+    EXPECT_THAT(game.TextOf("Share/Status"), HasSubstr("could not be shared"));
+    EXPECT_EQ(clipboard.Clipboard(), "");
+    server.Inject(isUpload, Fault::Hold());
+    game.Tap("Share/Send");
+    game.Tap("Share/Send");
+    game.Wait(1);
+    EXPECT_THAT(game.TextOf("Share/Status"), HasSubstr("Sending"));
+    EXPECT_EQ(clipboard.Clipboard(), "");
+    EXPECT_EQ(server.HeldCount(), 1);
+    server.Release();
+    game.WaitUntil([&] { return !clipboard.Clipboard().empty(); }, "the link");
+    EXPECT_THAT(game.TextOf("Share/Status"), HasSubstr("Vellora"));
+    clipboard.SetClipboard("");
     game.Tap("Share/Cancel");
     game.WaitForPhase(Popup::Idle);
 

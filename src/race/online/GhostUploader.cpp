@@ -6,11 +6,14 @@
 
 namespace vellora {
 
-void GhostUploader::UploadLatestGhost() {
+engine::Future<bool> GhostUploader::UploadLatestGhost() {
     const Systems& systems = Systems::Get();
     if (const GhostData::Ghost ghost = systems.GhostManager ? systems.GhostManager->GetLatestGhost() : nullptr) {
-        systems.Services->Backend().UploadGhost(ghost->GhostId, *ghost);
+        return systems.Services->Backend().UploadGhost(ghost->GhostId, *ghost);
     }
+    const engine::Promise<bool> nothing;
+    nothing.Resolve(false);
+    return nothing.GetFuture();
 }
 
 } // namespace vellora

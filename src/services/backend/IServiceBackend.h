@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "engine/tasks/Future.h"
 #include "services/accounts/IAuthentication.h"
 #include "services/backend/IContentClient.h"
 #include "services/backend/IPlayerSynchronization.h"
@@ -29,8 +30,9 @@ public:
     /// None before the login has ended.
     virtual std::optional<LoginResponse> GetLoginResponse() const = 0;
 
-    /// Starts one attempt; a failure is only logged.
-    virtual void UploadGhost(const std::string& id, const GhostDataPair& ghost) = 0;
+    /// Makes one attempt, which goes on if nobody waits for it. Gives whether the server has taken the ghost; a
+    /// failure is also logged.
+    virtual engine::Future<bool> UploadGhost(const std::string& id, const GhostDataPair& ghost) = 0;
 
     /// Discovery raises it with true before the login, and again at its end whether or not anything changed.
     Event<bool> OnlineStatusChanged;

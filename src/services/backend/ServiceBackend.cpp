@@ -121,18 +121,21 @@ void ServiceBackend::SetOnline(bool online) {
     }
 }
 
-void ServiceBackend::UploadGhost(const std::string& id, const GhostDataPair& ghost) {
+engine::Future<bool> ServiceBackend::UploadGhost(const std::string& id, const GhostDataPair& ghost) {
     Bytes file;
     GhostStorage::WriteToStream(file, ghost);
-    tasks.Start(UploadGhostAsync(id, std::move(file)));
+    const engine::Promise<bool> taken;
+    tasks.Start(UploadGhostAsync(id, std::move(file), taken));
+    return taken.GetFuture();
 }
 
-Task<> ServiceBackend::UploadGhostAsync(std::string id, Bytes bytes) {
+Task<> ServiceBackend::UploadGhostAsync(std::string id, Bytes bytes, engine::Promise<bool> taken) {
     const std::string path = Endpoints::Ghost + engine::EscapePathSegment(id);
     const RestResponse<> response = co_await registry.ServiceClient().PostAsync(path, bytes);
     if (!response.Success) {
         Korvel::Log::Error("Failed to upload ghost {}", id);
     }
+    taken.Resolve(response.Success);
 }
 
 } // namespace vellora

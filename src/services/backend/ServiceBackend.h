@@ -25,7 +25,7 @@ public:
     IContentClient& ContentClient() override;
     std::optional<LoginResponse> GetLoginResponse() const override { return loginResponse; }
 
-    void UploadGhost(const std::string& id, const GhostDataPair& ghost) override;
+    engine::Future<bool> UploadGhost(const std::string& id, const GhostDataPair& ghost) override;
 
 private:
     engine::Task<> RunDiscovery();
@@ -36,7 +36,7 @@ private:
 
     engine::Task<> RefreshOnlineStatus();
     void SetOnline(bool online);
-    engine::Task<> UploadGhostAsync(std::string id, Bytes bytes);
+    engine::Task<> UploadGhostAsync(std::string id, Bytes bytes, engine::Promise<bool> taken);
 
     ServiceRegistry& registry;
     vellora::Authentication authentication;

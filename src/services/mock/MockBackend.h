@@ -51,7 +51,11 @@ public:
     IContentClient& ContentClient() override { return contentClient; }
     std::optional<LoginResponse> GetLoginResponse() const override { return std::nullopt; }
 
-    void UploadGhost(const std::string&, const GhostDataPair&) override {}
+    engine::Future<bool> UploadGhost(const std::string&, const GhostDataPair&) override {
+        const engine::Promise<bool> taken;
+        taken.Resolve(true);
+        return taken.GetFuture();
+    }
 
 private:
     MockAuthentication authentication;

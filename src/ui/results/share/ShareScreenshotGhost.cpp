@@ -39,16 +39,38 @@ void ShareRaceScreen::OnDisable() {
 }
 
 void ShareScreenshotGhost::Share() {
+    if (!std::exchange(isSharing, true)) {
+        WhileEnabled(ShareAfterUpload());
+    }
+}
+
+engine::Task<> ShareScreenshotGhost::ShareAfterUpload() {
     const std::optional<std::string> link = LatestGhostLink();
     const bool canUpload = link && Systems::Get().Services->Backend().IsOnline();
-    const std::optional<std::filesystem::path> picture = canUpload ? KeepPicture() : std::nullopt;
+    if (!canUpload || !HasPicture()) {
+        isSharing = false;
+        ShareFail.Raise();
+        co_return;
+    }
+    SharePending.Raise();
+    const engine::Future<bool> upload = GhostUploader::UploadLatestGhost();
+    const bool isTaken = co_await upload;
+    isSharing = false;
+    const std::optional<std::filesystem::path> picture = isTaken ? KeepPicture() : std::nullopt;
     if (!picture) {
         ShareFail.Raise();
-        return;
+        co_return;
     }
-    GhostUploader::UploadLatestGhost();
     Use<engine::Platform>().SetClipboard(Use<engine::Localization>().Get(shareText) + "\n" + *link);
     ShareSuccesful.Raise(*picture);
+}
+
+bool ShareScreenshotGhost::HasPicture() const {
+    if (!std::filesystem::is_regular_file(TakeScreenshot::LastScreenshotPath(GetWorld()))) {
+        Korvel::Log::Error("There is no screenshot to share");
+        return false;
+    }
+    return true;
 }
 
 std::optional<std::filesystem::path> ShareScreenshotGhost::KeepPicture() const {

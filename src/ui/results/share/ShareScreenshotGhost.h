@@ -28,18 +28,26 @@ class ShareScreenshotGhost final : public engine::Component {
 public:
     explicit ShareScreenshotGhost(engine::LocalizedString message) : shareText(std::move(message)) {}
 
-    /// Also starts the ghost's upload, without which the link leads nowhere; so it fails while offline.
+    /// Uploads the ghost first, without which the link would lead nowhere; so it fails while offline. A press while
+    /// that is under way does nothing.
     void Share();
 
+    /// The upload has begun.
+    Event<> SharePending;
     /// Where the picture is now.
     Event<const std::filesystem::path&> ShareSuccesful;
     Event<> ShareFail;
 
 private:
+    void OnDisable() override { isSharing = false; }
+    engine::Task<> ShareAfterUpload();
+    /// False, after an error line, without a picture.
+    bool HasPicture() const;
     /// None, after an error line, when the picture is missing or cannot be copied.
     std::optional<std::filesystem::path> KeepPicture() const;
 
     engine::LocalizedString shareText;
+    bool isSharing = false;
 };
 
 } // namespace vellora

@@ -73,6 +73,7 @@ void BuildShareStatus(Widget& parent, ShareScreenshotGhost& sharing, ActiveInPha
         label.SetText(std::move(text));
     };
     shown.OnActivated.Subscribe([tell] { tell("link-variant", Theme::Glacier, Text("Share: Hint")); }).Detach();
+    sharing.SharePending.Subscribe([tell] { tell("cloud-upload", Theme::Glacier, Text("Share: Uploading")); }).Detach();
     sharing.ShareFail.Subscribe([tell] { tell("alert-circle", Theme::Bad, Text("Share: Failed")); }).Detach();
     const auto tellWhere = [tell](const std::filesystem::path& picture) {
         tell("check-circle", Theme::Good, Text("Share: Done").With("folder", picture.parent_path().string()));
