@@ -1,3 +1,4 @@
+#include "engine/platform/Platform.h"
 #include "journeys/Journey.h"
 #include "progression/customization/ItemRecord.h"
 #include "progression/customization/assembly/SkierAssembler.h"
@@ -212,6 +213,35 @@ TEST_F(OutfitJourney, AFailedPurchaseKeepsWhatWasBoughtAndCanBeRepeated) {
     EXPECT_EQ(Inventory().Shards(), 90);
     EXPECT_EQ(Worn().SuitGUID, Id("Suit Meridian Glacier"));
     EXPECT_EQ(Worn().HelmetGUID, Id("Helmet Apex Midnight"));
+}
+
+TEST_F(OutfitJourney, APurchaseThatEndsAfterItsPopUpWasCancelledKeepsNothingThatWasNotConfirmed) {
+    const PlayerLoadout before = Worn();
+    GiveShards(100);
+    Open();
+    TryOn("Suit", "Suit Meridian", "Suit Meridian Glacier");
+    server.Inject("/PurchaseItem", Fault::Hold());
+    game->Tap("Keep");
+    game->Tap("Purchase/Confirm");
+    game->WaitUntil([&] { return server.HeldCount() == 1; }, "the purchase");
+    // The game goes to the background, which cancels the pop-up, and comes back.
+    auto& platform = game->GetWorld().Use<engine::Platform>();
+    platform.PauseChanged.Raise(true);
+    platform.PauseChanged.Raise(false);
+    game->WaitUntil([&] { return !game->IsShown("Purchase"); }, "the pop-up to close");
+    game->Wait(0.5);
+    game->Tap("Items/" + Id("Suit Bolt"));
+    game->Tap("Variants/" + Id("Suit Bolt"));
+    server.Release();
+    game->WaitUntil([&] { return Inventory().Shards() == 40; }, "the purchase to end");
+    game->Wait(0.5);
+    EXPECT_TRUE(Inventory().GetInventoryItem(Id("Suit Meridian Glacier"))->Owned);
+    EXPECT_EQ(Worn().SuitGUID, before.SuitGUID);
+    EXPECT_TRUE(game->Root().IsCurrentPhase(Phases::MainMenu::CustomizationCategory));
+
+    game->Tap("Keep");
+    game->WaitForPhase(Phases::MainMenu::Customization);
+    EXPECT_EQ(Worn().SuitGUID, Id("Suit Bolt"));
 }
 
 TEST_F(OutfitJourney, ButtonsAndBillsReleaseExactlyTheUsesThatTheyTook) {

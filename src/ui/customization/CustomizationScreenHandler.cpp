@@ -199,12 +199,19 @@ void CustomizationScreenHandler::ConfirmSkier() {
         FinishConfirmSkier();
     } else {
         confirmPurchaseList->SetData(UnownedItems());
-        confirmPurchasePopUp->Show([this] { return BuyPendingPurchases(); }, nullptr);
+        ++_purchaseQuestion;
+        confirmPurchasePopUp->Show([this] { return BuyPendingPurchases(); }, [this] { return CancelPurchases(); });
     }
+}
+
+Task<ConfirmationResult> CustomizationScreenHandler::CancelPurchases() {
+    ++_purchaseQuestion;
+    co_return ConfirmationResult{.Hide = true};
 }
 
 Task<ConfirmationResult> CustomizationScreenHandler::BuyPendingPurchases() {
     const engine::Ref screen(*this);
+    const int question = _purchaseQuestion;
     const InventoryItems items = UnownedItems();
     if (Inventory().Shards() < TotalPrice(items)) {
         co_return ConfirmationResult{.ErrorCode = ServiceError::InventoryInsufficientShards};
@@ -220,17 +227,18 @@ Task<ConfirmationResult> CustomizationScreenHandler::BuyPendingPurchases() {
             result = {.ErrorCode = response.ErrorCode};
         }
     }
-    ConcludePurchases();
+    ConcludePurchases(question == _purchaseQuestion);
     co_return result;
 }
 
-/// The pop-up may have been cancelled during the wait, and the outfit changed or discarded since.
-void CustomizationScreenHandler::ConcludePurchases() {
+/// The pop-up may have been cancelled during the wait, and the outfit changed or discarded since: then the player
+/// has not confirmed what is now chosen, and it is not kept.
+void CustomizationScreenHandler::ConcludePurchases(bool isStillConfirmed) {
     itemVariantHolder->Hide();
     CalculateCost();
     if (_pendingPurchases) {
         confirmPurchaseList->SetData(UnownedItems());
-    } else if (_pendingChanges) {
+    } else if (_pendingChanges && isStillConfirmed) {
         FinishConfirmSkier();
     }
 }

@@ -90,7 +90,8 @@ private:
     void ShowCosts(int costs) const;
     void HideCosts() const { costsHolder->SetActive(false); }
     engine::Task<ConfirmationResult> BuyPendingPurchases();
-    void ConcludePurchases();
+    engine::Task<ConfirmationResult> CancelPurchases();
+    void ConcludePurchases(bool isStillConfirmed);
     void FinishConfirmSkier();
     void AfterConfirm();
 
@@ -103,6 +104,9 @@ private:
     std::map<InventoryItemType, Choice> _temporaryLoadout;
     bool _pendingChanges = false;
     bool _pendingPurchases = false;
+    /// Counts the purchase pop-up's questions and their cancellations, so that a purchase that ends knows whether the
+    /// answer still stands.
+    int _purchaseQuestion = 0;
     /// The profile's, from the first toggle until the change is kept or discarded.
     std::optional<SkierBodyType> _originalBodyType;
     /// The setter never dresses this slot, so a discard has to put it back itself.
