@@ -1,6 +1,8 @@
 #include "base/Files.h"
+#include "engine/assets/Assets.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/VirtualPlatform.h"
+#include "engine/render/gpu/Texture.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/TextField.h"
 #include "engine/widgets/controls/Toggle.h"
@@ -339,10 +341,26 @@ TEST_F(AccountJourney, UnreadNewsOpenOnce) {
     game->Wait(2);
     EXPECT_TRUE(game->Root().IsCurrentPhase(Popup::Idle));
 
-    // A reload while the pictures of the first load are still under way.
+    // A reload while the pictures of the first load are still under way, whose own pictures come a frame later:
+    // the list waits for those, and the first list's pictures do not count for it.
+    Newsfeed& newsfeed = *game->Root().Newsfeed;
     game->Root().SetGamePhase(Popup::News);
     game->Root().UpdatePhases();
-    game->Root().Newsfeed->NewsLoaded.Raise();
+    const engine::SceneObject* screen = game->GetWorld().Permanent().Find("Newsfeed");
+    ASSERT_TRUE(screen && screen->Find("Content"));
+    ASSERT_EQ(screen->Find("Content")->Children().size(), 3u);
+    Connection reload = game->GetWorld().FrameStarting.Subscribe([&] {
+        reload.Disconnect();
+        for (const NewsfeedItem& item : newsfeed.NewsfeedItems()) {
+            const auto picture = engine::Texture::Solid(engine::Color(0.2f, 0.4f, 0.8f, 1.0f));
+            game->GetWorld().Use<engine::Assets>().Register<engine::Texture>(item.Body.ImageGuid,
+                                                                             [picture] { return picture; });
+        }
+        newsfeed.NewsLoaded.Raise();
+    });
+    game->Step();
+    EXPECT_FALSE(game->IsShown("Newsfeed/List/Content"));
+    EXPECT_TRUE(game->IsShown("Newsfeed/Loading"));
     game->WaitFor("Newsfeed/List/Content");
     EXPECT_EQ(game->Find("Newsfeed/List/Content").Object().Children().size(), 3u);
 }
