@@ -1,6 +1,7 @@
 #include "framework/util/Formats.h"
 #include "ghost/GhostStorage.h"
 #include "journeys/Journey.h"
+#include "progression/inventory/IInventoryManager.h"
 #include "progression/profile/PlayerProfileManager.h"
 #include "race/ghosts/GhostChallenger.h"
 #include "race/ghosts/GhostData.h"
@@ -128,11 +129,15 @@ TEST_F(SharedGhostJourney, AfterALogoutOrADeletionALinkLeadsNowhereAndNothingIsS
             EXPECT_TRUE(game.Root().IsCurrentPhase(Popup::Idle));
             EXPECT_TRUE(game.Root().IsCurrentPhase(outcome));
             profiles.TrySaveProfile();
+            game.Root().InventoryManager->ClaimReward(RewardShard{.Shards = 50});
+            game.Wait(1);
+            EXPECT_FALSE(std::filesystem::exists(game.GetWorld().Use<engine::Folders>().AppData / "inventory"));
         }
         Journey next(home.Path() / device, {.Server = &server});
         next.ReachMainMenu();
         EXPECT_NE(next.Root().PlayerProfileManager->Profile().MetaData.Id, id);
         EXPECT_EQ(next.Root().PlayerProfileManager->Profile().SkillPointsCasual, 0u);
+        EXPECT_EQ(next.Root().InventoryManager->Shards(), 0);
     }
 }
 

@@ -39,6 +39,9 @@ public:
     virtual engine::Future<ShopResponse> PurchaseSkiPass(std::string seasonId, bool realMoney) = 0;
     /// Reads the catalogue, the items and the balance again. A failed read changes nothing.
     virtual engine::Future<> UpdateInventoryFromPlayFab() = 0;
+    /// The device is being wiped: the cache file is not written again in this launch, or the next player would find
+    /// this one's items and queued claims in it.
+    virtual void StopWritingToDevice() = 0;
 
     Event<> OnShardsChanged;
     /// Raised when the items have been loaded, or queued claims have been booked.

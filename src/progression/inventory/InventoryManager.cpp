@@ -140,6 +140,9 @@ void InventoryManager::AnnounceInventory() {
 }
 
 void InventoryManager::SaveInventoryToLocal() const {
+    if (!mayWriteToDevice) {
+        return;
+    }
     InventoryState state{syncedShards, collection.GetAll(), skiPasses, pendingClaims};
     state.PendingClaims.insert(state.PendingClaims.end(), claimsUnderWay.begin(), claimsUnderWay.end());
     inventoryStorage.SaveToLocalStorage(state);

@@ -32,6 +32,7 @@ public:
     engine::Future<ShopResponse> PurchaseItemWithShards(const InventoryItem& item) override;
     engine::Future<ShopResponse> PurchaseSkiPass(std::string seasonId, bool realMoney) override;
     engine::Future<> UpdateInventoryFromPlayFab() override;
+    void StopWritingToDevice() override { mayWriteToDevice = false; }
 
     /// Checks again which items the game can show, after content has been downloaded.
     void RefreshAvailability();
@@ -88,6 +89,7 @@ private:
     Claims claimsUnderWay;
     bool isSyncDue = false;
     bool isReady = false;
+    bool mayWriteToDevice = true;
     Connection onlineReports;
     engine::TaskHandle sync;
     engine::TaskScope tasks;

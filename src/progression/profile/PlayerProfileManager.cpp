@@ -233,6 +233,7 @@ void PlayerProfileManager::DeleteNewsletterAccount() {
 void PlayerProfileManager::DeletePlayerAccountLocal() {
     hasWipedDevice = true;
     uploader.SetBlocked(true);
+    game.Inventory.StopWritingToDevice();
     OnDeletingLocalData.Raise();
     storage.DeleteEverything();
 }
