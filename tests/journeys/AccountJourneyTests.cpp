@@ -331,6 +331,13 @@ TEST_F(AccountJourney, UnreadNewsOpenOnce) {
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_TRUE(entries[0]->Find("Picture")->IsActive());
     EXPECT_FALSE(entries[2]->Find("Picture")->IsActive());
+    // The texts change with the next load, in the account's language; the date at once.
+    const auto date = [&entries] { return entries[0]->Find("Date")->Get<engine::Label>()->Text(); };
+    auto& languages = game->GetWorld().Use<engine::Localization>();
+    EXPECT_EQ(date().find('.'), std::string::npos);
+    languages.SelectLocale("de");
+    EXPECT_NE(date().find('.'), std::string::npos);
+    languages.SelectLocale("en-GB");
     Go("Close", Popup::Idle);
     EXPECT_TRUE(game->IsShown("News/Unread"));
     server.Release();

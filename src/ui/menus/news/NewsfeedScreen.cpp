@@ -10,12 +10,23 @@
 namespace vellora {
 
 void NewsfeedItemUI::Set(const NewsfeedItem& item, std::function<void()> loadedCallback) {
-    const engine::CivilTime date = engine::ToCivil(item.Timestamp);
+    published = engine::ToCivil(item.Timestamp);
     title->SetText(item.Title);
     description->SetText(item.Body.Description);
-    timestamp->SetText(Use<engine::Localization>().CurrentCulture().FormatShortDate(date.Year, date.Month, date.Day));
+    ShowDate();
     _loadedCallback = std::move(loadedCallback);
     WhileAlive(LoadPicture(item.Body.ImageGuid));
+}
+
+void NewsfeedItemUI::OnEnable() {
+    WhileEnabled(Use<engine::Localization>().SelectedLocaleChanged().Subscribe([this](const auto&) { ShowDate(); }));
+}
+
+void NewsfeedItemUI::ShowDate() const {
+    if (published) {
+        const engine::Culture& culture = Use<engine::Localization>().CurrentCulture();
+        timestamp->SetText(culture.FormatShortDate(published->Year, published->Month, published->Day));
+    }
 }
 
 engine::Task<> NewsfeedItemUI::LoadPicture(std::string address) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/AssetHandle.h"
+#include "engine/platform/DateTime.h"
 #include "engine/widgets/Box.h"
 #include "engine/widgets/Label.h"
 
@@ -20,10 +21,14 @@ public:
     engine::Ref<engine::Box> image;
 
 private:
+    void OnEnable() override;
+    /// In the culture of the language that is chosen now: the texts come in the account's, with the next load.
+    void ShowDate() const;
     engine::Task<> LoadPicture(std::string address);
     void OnLoadableLoaded(const engine::AssetHandle<engine::Texture>& picture);
 
     std::function<void()> _loadedCallback;
+    std::optional<engine::CivilTime> published;
 };
 
 /// Lists the news, once all their pictures are there.
