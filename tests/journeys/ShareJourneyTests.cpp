@@ -117,8 +117,8 @@ TEST_F(ShareJourney, NothingIsSharedOfflineBeforeTheServerHasTheGhostOrInPlaceOf
     EXPECT_EQ(clipboard.Clipboard(), "");
     server.Inject(isUpload, Fault::Hold());
     game.Tap("Share/Send");
-    game.Tap("Share/Send");
     game.Wait(1);
+    EXPECT_FALSE(game.Find("Share/Send").IsInteractable());
     EXPECT_THAT(game.TextOf("Share/Status"), HasSubstr("Sending"));
     EXPECT_EQ(clipboard.Clipboard(), "");
     EXPECT_EQ(server.HeldCount(), 1);

@@ -96,8 +96,16 @@ void BuildSharePopUp(engine::SceneObject& root) {
 
     OfflineIndicator(popUp.Buttons);
     CancelButton(popUp.Buttons, Text("Common: Close")).OnClick(GoTo(Phases::Popup::Idle));
-    PrimaryButton(popUp.Buttons, "Send", Text("Share: Action"), "share-variant")
-        .OnClick(sharing, &ShareScreenshotGhost::Share);
+    auto& send = PrimaryButton(popUp.Buttons, "Send", Text("Share: Action"), "share-variant");
+    send.OnClick(sharing, &ShareScreenshotGhost::Share);
+    // Disabled while the upload is under way.
+    const auto allow = [&send](bool isAllowed) {
+        return [&send, isAllowed](auto&&...) { send.SetInteractable(isAllowed); };
+    };
+    shown.OnActivated.Subscribe(allow(true)).Detach();
+    sharing.SharePending.Subscribe(allow(false)).Detach();
+    sharing.ShareFail.Subscribe(allow(true)).Detach();
+    sharing.ShareSuccesful.Subscribe(allow(true)).Detach();
 }
 
 } // namespace
