@@ -1,6 +1,8 @@
 #include "ui/common/kit/Screens.h"
 
 #include "framework/Systems.h"
+#include "services/analytics/AllEvents.h"
+#include "services/analytics/Trigger.h"
 #include "ui/common/kit/Buttons.h"
 #include "ui/common/kit/Containers.h"
 #include "ui/common/kit/Texts.h"
@@ -13,6 +15,21 @@ using engine::Widget;
 namespace {
 
 constexpr float ScrimHeight = 280.0f;
+
+/// Fires its trigger whenever its screen comes into view, but not at the enable that every object gets at load.
+class FireWhenShown final : public engine::Component {
+public:
+    explicit FireWhenShown(const Analytics::Trigger& trigger) : trigger(trigger) {}
+
+private:
+    void OnEnable() override {
+        if (trigger && ActiveInPhase::IsActiveInCurrentPhase(Object())) {
+            trigger->Fire();
+        }
+    }
+
+    engine::Ref<const Analytics::Trigger> trigger;
+};
 
 Transition& Animate(Widget& widget, const engine::Motion& hidden, float delaySeconds) {
     return widget.Object().Add<Transition>(
@@ -44,6 +61,9 @@ engine::Canvas& Screen(Parent parent, std::string name, ActiveDuring phases, Scr
     auto& shown = ShowDuring(canvas.Object(), std::move(phases));
     shown.OutroAnimationDurationSeconds = Theme::OutroSeconds;
     shown.OnPlayOutroAnimation.Subscribe([&canvas] { PlayOutros(canvas.Object()); }).Detach();
+    const auto& report = canvas.Object().Add<Analytics::Trigger>(
+        Analytics::Trigger::EventLink{.EventId = AllEvents::ScreenView.Id, .StringValue = canvas.Object().Name()});
+    canvas.Object().Add<FireWhenShown>(report);
     return canvas;
 }
 

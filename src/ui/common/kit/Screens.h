@@ -16,7 +16,8 @@ enum class ScreenLayer { Controls, Hud, Menu, Tutorial, Loading, Dialog, Busy, D
 /// An empty canvas that fades in whenever its object is activated.
 engine::Canvas& Overlay(Parent parent, std::string name, ScreenLayer layer);
 
-/// An overlay that is shown during those phases. The phase machine waits for the outros of everything in it.
+/// An overlay that is shown during those phases. The phase machine waits for the outros of everything in it. Each
+/// time it comes into view it reports a screen view under its name.
 engine::Canvas& Screen(Parent parent, std::string name, ActiveDuring phases, ScreenLayer layer = ScreenLayer::Menu);
 
 /// Lets the widget arrive from `offset` away whenever it is shown, and leave that way with its screen.

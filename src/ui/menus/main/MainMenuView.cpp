@@ -1,3 +1,5 @@
+#include "services/analytics/AllEvents.h"
+#include "services/analytics/Trigger.h"
 #include "ui/common/Kit.h"
 #include "ui/common/components/DetectHardwareButtons.h"
 #include "ui/common/components/ShardsHolder.h"
@@ -87,7 +89,10 @@ void BuildCorner(engine::Widget& corner) {
 void BuildWays(Parent parent) {
     auto& ways = Named("Ways", Column(parent, Theme::Wide)).SetWidth(WaysWidth).SetAlign(Align::Start);
     auto& race = WayButton(ways, "Race", "Menu: Race", "flag-checkered", Theme::PrimaryBox, 72.0f);
-    race.AddHotkey(engine::Key::Enter).OnClick(GoTo(Phases::MainMenu::TrackSelection));
+    const auto& opened =
+        race.Object().Add<Analytics::Trigger>(Analytics::Trigger::EventLink{.EventId = AllEvents::QuickPlayOpened.Id});
+    race.AddHotkey(engine::Key::Enter).OnClick([&opened] { opened.Fire(); });
+    race.OnClick(GoTo(Phases::MainMenu::TrackSelection));
     SlideIn(race.SetHeight(176.0f), {-80.0f, 0.0f});
 
     auto& gated = Stack(ways).SetHeight(128.0f);
