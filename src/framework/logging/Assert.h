@@ -5,9 +5,7 @@
 /// Checks that log in a development build and do nothing in a retail one. None of them stops the game.
 namespace vellora::Assert {
 
-/// Null returns to the game's own log.
-void SetAssertLogHandler(Korvel::Logging::Log* log);
-
+/// Writes to the game's own log.
 void Fail(std::string_view message);
 
 /// Returns the condition: `if (Assert::Otherwise(Assert::That(ok))) { return; }`.

@@ -196,10 +196,6 @@ std::shared_ptr<Texture> Graphics::CopyTarget(Sampling sampling) {
     return copy;
 }
 
-bool Graphics::LoadShader(const std::string& shader, bool skinned) {
-    return device->Program(shader, skinned) != nullptr;
-}
-
 void Graphics::Finish() {
     glFinish();
 }

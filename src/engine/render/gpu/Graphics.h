@@ -59,8 +59,6 @@ public:
     /// A new texture with what has been drawn into the current target; the copy stays on the GPU.
     std::shared_ptr<Texture> CopyTarget(Sampling sampling = {});
 
-    /// Whether the shader exists and compiles. Asking ahead spares the first draw the wait.
-    bool LoadShader(const std::string& shader, bool skinned = false);
     /// Waits until the GPU has done everything.
     void Finish();
     /// The processor does the GPU's work, so every triangle and texture read counts.

@@ -64,21 +64,6 @@ bool IsConsistent(const MeshData& data) {
 
 } // namespace
 
-void MeshData::RecalculateNormals() {
-    Normals.assign(Positions.size(), Vector3(0.0f));
-    for (std::size_t first = 0; first + 2 < Indices.size(); first += 3) {
-        const Vector3 corner = Positions[Indices[first]];
-        const Vector3 area = glm::cross(Positions[Indices[first + 1]] - corner, Positions[Indices[first + 2]] - corner);
-        for (std::size_t offset = 0; offset < 3; ++offset) {
-            Normals[Indices[first + offset]] += area;
-        }
-    }
-    for (Vector3& normal : Normals) {
-        const float length = glm::length(normal);
-        normal = length > 0.0f ? normal / length : Axis::Up;
-    }
-}
-
 void Mesh::Set(MeshData meshData) {
     data = std::move(meshData);
     Refresh();

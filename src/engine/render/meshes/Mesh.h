@@ -37,9 +37,6 @@ struct MeshData {
     std::vector<Matrix4> BindPoses;
     /// For each shape, how far it moves each vertex.
     std::vector<std::vector<Vector3>> BlendShapes;
-
-    /// Smooth across the triangles that share a vertex, weighted by their areas.
-    void RecalculateNormals();
 };
 
 /// A shape to draw, usually shared as `shared_ptr<const Mesh>`. Its owner may replace its data in every frame.

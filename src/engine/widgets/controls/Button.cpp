@@ -12,11 +12,6 @@ Button& Button::AddHotkey(Key key) {
     return *this;
 }
 
-Button& Button::ClearHotkeys() {
-    hotkeys.clear();
-    return *this;
-}
-
 void Button::Click() {
     if (IsInteractable()) {
         AnnounceClick();

@@ -24,7 +24,6 @@ public:
 
     /// The key clicks the button whenever a pointer could, so a pop-up's buttons take over from those below it.
     Button& AddHotkey(Key key);
-    Button& ClearHotkeys();
     bool HasHotkey(Key key) const { return std::find(hotkeys.begin(), hotkeys.end(), key) != hotkeys.end(); }
 
     /// Does nothing while the button is not interactable.

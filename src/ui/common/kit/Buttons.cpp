@@ -70,10 +70,4 @@ engine::Button& TileButton(Parent parent, std::string name) {
     return button;
 }
 
-engine::Button& CardButton(Parent parent, std::string name) {
-    auto& button = parent.Make<engine::Button>(std::move(name), Theme::CardBox, Theme::FlatFeedback);
-    button.SetLayout({.Direction = Flow::Column, .Spacing = Theme::Gap, .Padding = Theme::Wide});
-    return button;
-}
-
 } // namespace vellora

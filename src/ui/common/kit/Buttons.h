@@ -19,8 +19,7 @@ engine::Button& IconButton(Parent parent, std::string name, std::string icon);
 engine::Button& BackButton(Parent parent);
 engine::Button& CancelButton(Parent parent, LocalizedString text = LocalizedString("Common: Cancel"));
 
-/// A `Tile` and a `Card` that can be clicked; fill them in the same way.
+/// A `Tile` that can be clicked; fill it in the same way.
 engine::Button& TileButton(Parent parent, std::string name);
-engine::Button& CardButton(Parent parent, std::string name);
 
 } // namespace vellora

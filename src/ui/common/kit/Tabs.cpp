@@ -21,11 +21,6 @@ engine::Widget& TabView::AddPage(std::string name, LocalizedString text, std::st
     return page;
 }
 
-int TabView::SelectedIndex() const {
-    return static_cast<int>(std::find_if(tabs.begin(), tabs.end(), [](auto& tab) { return tab->IsOn(); }) -
-                            tabs.begin());
-}
-
 void TabView::Select(int index) {
     if (index >= 0 && index < std::ssize(tabs)) {
         tabs[static_cast<std::size_t>(index)]->SetOn(true);

@@ -13,7 +13,6 @@ public:
     /// Gives the new page, a column. `name` is the tab's. The first page is shown at first.
     engine::Widget& AddPage(std::string name, LocalizedString text, std::string icon = {});
 
-    int SelectedIndex() const;
     /// An index without a page changes nothing.
     void Select(int index);
 
