@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "journeys/Journey.h"
 #include "services/analytics/AnalyticsLog.h"
 #include "support/ErrorCapture.h"
@@ -12,7 +13,7 @@ namespace {
 
 using namespace Phases;
 using engine::Key;
-using testing::Contains, testing::IsSupersetOf, testing::Pair;
+using testing::Contains, testing::HasSubstr, testing::IsSupersetOf, testing::Pair;
 
 /// Each line of the analytics file as its event's name and the text of its parameters, in the order of sending.
 std::vector<std::pair<std::string, std::string>> Reported(Journey& game) {
@@ -97,6 +98,39 @@ TEST_F(AnalyticsJourney, ARaceFromTheMenuAndBackReportsEachOfItsSteps) {
         EXPECT_THAT(events, Contains(Pair("screen_view", R"({"screen_name":")" + std::string(screen) + "\"}")))
             << screen;
     }
+}
+
+TEST_F(AnalyticsJourney, TheSettingsReportEachChoiceAndTheAccountItsDeletion) {
+    Journey game(home.Path());
+    game.GetWorld().Use<engine::Input>().SetAcceleration({0, -1, 0});
+    game.ReachMainMenu();
+    game.Tap("MainMenu/Settings");
+    game.WaitForPhase(Settings::Open);
+    for (const char* choice : {"General", "Sfx", "Music", "Language", "Visuals", "Brake", "Gates", "Progress", "Trail",
+                               "Controls", "ThumbControls", "TiltControls"}) {
+        game.Tap(choice);
+    }
+    game.Wait(0.5);
+    game.PressKey(Key::Escape);
+    game.WaitForPhase(Settings::Idle);
+
+    game.Tap("MainMenu/OpenAccount");
+    game.WaitForPhase(Account::Main);
+    game.Tap("Delete");
+    game.WaitForPhase(Account::Delete);
+    game.Tap("Confirm");
+    game.WaitForPhase(Account::Deleted);
+
+    using Report = testing::Matcher<std::pair<std::string, std::string>>;
+    const auto plain = [](const char* name) -> Report { return Pair(name, "{}"); };
+    EXPECT_THAT(Reported(game),
+                IsSupersetOf(std::vector<Report>{
+                    plain("settingsSfxOff"), plain("settingsMusicOff"),
+                    Pair("settingsLanguage", HasSubstr(R"({"language":")")), plain("settingsBreakIndicatorOff"),
+                    plain("settingsFlagIndicatorOff"), plain("settingsProgressionIndicatorOff"),
+                    plain("settingsOpponentTrailOff"), plain("settingsThumb"), plain("settingsTiltControl"),
+                    plain("accountDelete"), Pair("screen_view", R"({"screen_name":"SettingsMenu"})"),
+                    Pair("screen_view", R"({"screen_name":"Delete"})")}));
 }
 
 TEST_F(AnalyticsJourney, AScreenIsViewedOnceEachTimeItComesIntoView) {
