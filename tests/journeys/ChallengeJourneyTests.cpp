@@ -126,6 +126,7 @@ TEST_F(ChallengeJourney, WeeksTurnAtLocalMidnightEastAndWestOfUtc) {
             EXPECT_THAT(game.Reports, Contains("newWeekStarted").Times(1));
             EXPECT_THAT(game.Reports, Contains("challengePicked").Times(5));
             EXPECT_THAT(game.WeeklyIds(), Not(UnorderedElementsAreArray(picks)));
+            EXPECT_THAT(game.Reports, Contains("challengeAborted")) << "some of last week's are gone";
             markFirstPick(game);
         }
         ChallengeGame game(device, ownServer, midnight + 167h, offset);
