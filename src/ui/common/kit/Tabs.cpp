@@ -7,24 +7,12 @@
 namespace vellora {
 
 engine::Widget& TabView::AddPage(std::string name, LocalizedString text, std::string icon) {
-    const int index = static_cast<int>(tabs.size());
-    auto& page = Named(name + " Page", Column(*stack)).SetShown(index == 0);
+    const bool isFirst = pageCount++ == 0;
+    auto& page = Named(name + " Page", Column(*stack)).SetShown(isFirst);
     SlideIn(page, {0.0f, -Theme::Gap});
-    auto& tab = Segment(*bar, std::move(name), std::move(text), std::move(icon)).SetOnWithoutNotify(index == 0);
-    tab.OnChange([this, &page, index](bool on) {
-        page.SetShown(on);
-        if (on) {
-            SelectionChanged.Raise(index);
-        }
-    });
-    tabs.emplace_back(tab);
+    auto& tab = Segment(*bar, std::move(name), std::move(text), std::move(icon)).SetOnWithoutNotify(isFirst);
+    tab.OnChange([&page](bool on) { page.SetShown(on); });
     return page;
-}
-
-void TabView::Select(int index) {
-    if (index >= 0 && index < std::ssize(tabs)) {
-        tabs[static_cast<std::size_t>(index)]->SetOn(true);
-    }
 }
 
 TabView& Tabs(Parent parent) {

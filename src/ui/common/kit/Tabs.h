@@ -13,15 +13,10 @@ public:
     /// Gives the new page, a column. `name` is the tab's. The first page is shown at first.
     engine::Widget& AddPage(std::string name, LocalizedString text, std::string icon = {});
 
-    /// An index without a page changes nothing.
-    void Select(int index);
-
-    Event<int> SelectionChanged;
-
 private:
     engine::Ref<engine::Widget> bar;
     engine::Ref<engine::Widget> stack;
-    std::vector<engine::Ref<engine::Toggle>> tabs;
+    int pageCount = 0;
 };
 
 /// Takes the spare room of its parent.
