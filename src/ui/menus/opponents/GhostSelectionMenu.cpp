@@ -6,6 +6,7 @@
 #include "framework/Systems.h"
 #include "framework/logging/Log.h"
 #include "framework/phases/ActiveInPhase.h"
+#include "framework/util/Formats.h"
 #include "progression/customization/assembly/CustomizationSetter.h"
 #include "race/MandatoryTutorial.h"
 #include "race/SimulationManager.h"
@@ -187,7 +188,7 @@ void GhostSelectionMenu::UpdateUiElements() {
 
 void GhostSelectionMenu::ShowGhost(const GhostDataPair* ghost) {
     nameText->SetText(ghost ? ghost->RaceData.PlayerInfo.Nick : "");
-    timeText->SetText(ghost ? ghost->Result().Time.ToString() : "");
+    timeText->SetText(ghost ? Util::RaceTimeString(ghost->Result().Time, true) : "");
     missedFlagCounter->SetMissedFlags(ghost ? ghost->Result().MissedFlagCount : 0);
     missedFlagCounter->Object().SetActive(ghost != nullptr);
 
