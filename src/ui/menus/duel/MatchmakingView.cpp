@@ -27,7 +27,8 @@ struct Duellist {
 
     void Show(const std::string& name, const RaceResult& best) const {
         Name.SetText(name);
-        Best.SetText(best.Time == Racetime() ? Text("Tracks: No Time") : Verbatim(Util::RaceTimeString(best.Time, true)));
+        Best.SetText(best.Time == Racetime() ? Text("Tracks: No Time")
+                                             : Verbatim(Util::RaceTimeString(best.Time, true)));
     }
 };
 
