@@ -72,7 +72,8 @@ void Skier::RenderUpdate(F64 interpolationDelta) {
     CameraPose::Between(SkierTransform, interpolationDelta).ApplyTo(GetTransform());
     if (auto* renderer = TryUse<engine::Renderer>(); renderer && !_isGhost) {
         renderer->Globals.SetVector(ShaderIDs::PlayerPosition, GetTransform().Position());
-        renderer->Globals.SetFloat(ShaderIDs::SightClearing, 1);
+        // Not for a racer whom the finish hides, with other cameras about.
+        renderer->Globals.SetFloat(ShaderIDs::SightClearing, Object().IsActiveInHierarchy() ? 1.0f : 0.0f);
     }
 }
 
