@@ -1,7 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/platform/VirtualPlatform.h"
-#include "framework/util/Formats.h"
 #include "journeys/Journey.h"
 #include "progression/challenges/Manager.h"
 #include "progression/profile/PlayerProfileManager.h"
@@ -123,7 +122,7 @@ TEST_F(MenuJourney, MedalsCompareTimesOnlyAndAnUnracedTrackHasNone) {
     game.SelectTrack("Glasswall");
     game.Capture("track-selection-raced", 1);
     EXPECT_EQ(medals(), "BronzeSilver");
-    EXPECT_EQ(game.TextOf("PersonalBest/Time"), Util::RaceTimeString(track.SilverTime, true));
+    EXPECT_EQ(game.TextOf("PersonalBest/Time"), track.SilverTime.ToString());
     EXPECT_EQ(game.TextOf("PersonalBest/MissedGates"), "2");
     game.Tap("TrackSelection/Next");
     EXPECT_EQ(medals(), "");

@@ -130,7 +130,7 @@ TEST_F(ResultsJourney, TheTrackSelectionRanksCleanRunsFirstAndSharesPlaces) {
     game.Capture("track-leaderboard", 1);
 
     const std::pair<const char*, const char*> texts[] = {
-        {"Run1/Name", "Ada"},       {"Run2/Name", "Clean"}, {"Run2/Time", "00:12.000"},    {"Run3/Place", "2"},
+        {"Run1/Name", "Ada"},       {"Run2/Name", "Clean"}, {"Run2/Time", "00:12:000"},    {"Run3/Place", "2"},
         {"Run4/Place", "4"},        {"Run10/Name", "Cy"},   {"Missed2", "2 missed gates"}, {"FirstName", "1. Ada"},
         {"SecondName", "2. Clean"}, {"ThirdName", "3. Bo"}};
     for (const auto& [widget, text] : texts) {

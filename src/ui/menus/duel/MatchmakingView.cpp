@@ -1,7 +1,6 @@
 #include "engine/platform/Random.h"
 #include "framework/Systems.h"
 #include "framework/tracks/TrackList.h"
-#include "framework/util/Formats.h"
 #include "progression/profile/PlayerProfileManager.h"
 #include "race/GameConstants.h"
 #include "ui/common/Kit.h"
@@ -27,8 +26,7 @@ struct Duellist {
 
     void Show(const std::string& name, const RaceResult& best) const {
         Name.SetText(name);
-        Best.SetText(best.Time == Racetime() ? Text("Tracks: No Time")
-                                             : Verbatim(Util::RaceTimeString(best.Time, true)));
+        Best.SetText(best.Time == Racetime() ? Text("Tracks: No Time") : Verbatim(best.Time.ToString()));
     }
 };
 

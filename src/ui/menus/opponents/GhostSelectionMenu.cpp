@@ -6,7 +6,6 @@
 #include "framework/Systems.h"
 #include "framework/logging/Log.h"
 #include "framework/phases/ActiveInPhase.h"
-#include "framework/util/Formats.h"
 #include "progression/customization/assembly/CustomizationSetter.h"
 #include "race/MandatoryTutorial.h"
 #include "race/SimulationManager.h"
@@ -188,7 +187,7 @@ void GhostSelectionMenu::UpdateUiElements() {
 
 void GhostSelectionMenu::ShowGhost(const GhostDataPair* ghost) {
     nameText->SetText(ghost ? ghost->RaceData.PlayerInfo.Nick : "");
-    timeText->SetText(ghost ? Util::RaceTimeString(ghost->Result().Time, true) : "");
+    timeText->SetText(ghost ? ghost->Result().Time.ToString() : "");
     missedFlagCounter->SetMissedFlags(ghost ? ghost->Result().MissedFlagCount : 0);
     missedFlagCounter->Object().SetActive(ghost != nullptr);
 

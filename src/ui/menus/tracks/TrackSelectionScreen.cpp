@@ -2,7 +2,6 @@
 
 #include "framework/Systems.h"
 #include "framework/tracks/TrackList.h"
-#include "framework/util/Formats.h"
 #include "simulation/RaceResult.h"
 #include "ui/challenges/ChallengesUIController.h"
 #include "ui/menus/MenuParts.h"
@@ -63,10 +62,10 @@ void TrackSelectionScreen::ShowTrack(const TrackIdentifier& track) {
     const RaceResult best = PersonalBestOn(track.TrackName);
     ShowFlag(*flag, track);
     trackName->SetText(track.LocalizedTrackName);
-    trackTimeBronze->SetText(Util::RaceTimeString(track.TrackSoReference.BronzeTime, true));
-    trackTimeSilver->SetText(Util::RaceTimeString(track.TrackSoReference.SilverTime, true));
-    trackTimeGold->SetText(Util::RaceTimeString(track.TrackSoReference.GoldTime, true));
-    personalTime->SetText(Util::RaceTimeString(best.Time, true));
+    trackTimeBronze->SetText(track.TrackSoReference.BronzeTime.ToString());
+    trackTimeSilver->SetText(track.TrackSoReference.SilverTime.ToString());
+    trackTimeGold->SetText(track.TrackSoReference.GoldTime.ToString());
+    personalTime->SetText(best.Time.ToString());
     ShowPersonalBest(best);
 }
 

@@ -1,7 +1,6 @@
 #include "ui/results/leaderboard/LeaderboardRows.h"
 
 #include "framework/logging/Log.h"
-#include "framework/util/Formats.h"
 #include "ui/common/OptionalWidgets.h"
 #include "ui/common/kit/Indicators.h"
 #include "ui/race/hud/MissedFlagCounter.h"
@@ -22,7 +21,7 @@ void LeaderboardEntry::Initialize(int position, bool isPersonalBest, const Leade
     UiUtils::Write(m_positionText, std::to_string(position));
     UiUtils::Write(m_playerNameText, entry.PlayerName);
     UiUtils::Show(m_personalBestMarker, isPersonalBest);
-    UiUtils::Write(m_racetimeText, Util::RaceTimeString(entry.Racetime, true));
+    UiUtils::Write(m_racetimeText, entry.Racetime.ToString());
     if (m_iconImage) {
         SetMedal(*m_iconImage, MedalOfPlace(position));
         m_iconImage->SetOpacity(MedalOfPlace(position) == MedalKind::None ? 0.0f : 1.0f);
