@@ -1,4 +1,5 @@
-// Figures and props. Options: TEXTURED, GLOSSY, CUTOUT, and TWO_SIDED for cloth that the sun shines through.
+// Figures and props. Options: TEXTURED, GLOSSY, CUTOUT, TWO_SIDED for cloth that the sun shines through, and CLEARING
+// for what makes way where it stands between the camera and the player.
 #include "Mesh.glsl"
 
 VARYING vec4 vColor;
@@ -7,6 +8,9 @@ VARYING vec2 vUv;
 #ifdef GLOSSY
 VARYING vec3 vNormal;
 VARYING vec3 vToEye;
+#endif
+#ifdef CLEARING
+VARYING vec3 vPosition;
 #endif
 
 #ifdef VERTEX
@@ -26,14 +30,36 @@ void main() {
     vNormal = normal;
     vToEye = normalize(_CameraPosition - position);
 #endif
+#ifdef CLEARING
+    vPosition = position;
+#endif
 }
 #else
 uniform sampler2D _MainTex;
 uniform float _Gloss;
 uniform sampler2D _GlobalSecondaryMatCap;
 uniform vec3 _GlobalSecondaryMatCapColor;
+#ifdef CLEARING
+uniform vec3 _PlayerPosition;
+uniform float _SightClearing;
+
+// A screen door of four steps over what lies close to the line from the camera to the player's middle.
+void ClearSight() {
+    vec3 sight = _PlayerPosition + vec3(0.0, 0.9, 0.0) - _CameraPosition;
+    vec3 toHere = vPosition - _CameraPosition;
+    float along = dot(toHere, sight) / max(dot(sight, sight), 1e-4);
+    float aside = length(toHere - sight * along);
+    float clearing = _SightClearing * step(0.0, along) * step(along, 0.97) * (1.0 - smoothstep(0.9, 1.8, aside));
+    if (fract(dot(floor(gl_FragCoord.xy), vec2(0.5, 0.75))) < 0.7 * clearing) {
+        discard;
+    }
+}
+#endif
 
 void main() {
+#ifdef CLEARING
+    ClearSight();
+#endif
     vec4 color = vColor;
 #ifdef TEXTURED
     color *= texture(_MainTex, vUv);

@@ -38,7 +38,8 @@ TEST_P(CoursePictures, ShowEveryMomentOfARace) {
     test::TourCourse(game, track, [&](std::string_view moment) {
         game.Photograph("course-" + std::string(GetParam().Track) + "-" + shown.emplace_back(moment));
     });
-    EXPECT_THAT(shown, testing::IsSupersetOf({"start", "carve", "gate", "crash", "rewind", "ghost", "finish"}));
+    EXPECT_THAT(shown, testing::IsSupersetOf({"start", "carve", "gate", "crash", "rewind", "finish"}));
+    EXPECT_EQ(std::ranges::count(shown, "ghost"), track == std::string("Nursery") ? 0 : 1);
     EXPECT_THAT(errors.Lines(), testing::IsEmpty());
 }
 

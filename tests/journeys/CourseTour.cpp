@@ -6,6 +6,7 @@
 #include "framework/tracks/course/Course.h"
 #include "race/RaceHandler.h"
 #include "race/ghosts/GhostChallenger.h"
+#include "ui/tutorial/TutorialTriggerEventsController.h"
 
 #include <list>
 
@@ -46,8 +47,13 @@ void TourAChase(Journey& game, const TrackIdentifier& track, const ShowMoment& s
     game.WaitUntil([&] { return game.Skier().SkierStatus == SkierStatus::STARTING; }, "the launch");
     game.Wait(1.2);
     show("start");
-    game.SkiUntil([&] { return IsBehindGhost(game); }, "the ghost to lead");
-    show("ghost");
+    if (track.IsTutorial) {
+        // It races no ghost.
+        game.SkiFor(240);
+    } else {
+        game.SkiUntil([&] { return IsBehindGhost(game); }, "the ghost to lead");
+        show("ghost");
+    }
     game.Crash();
     game.Wait(0.3);
     show("crash");
@@ -96,6 +102,11 @@ void TourARace(Journey& game, const TrackIdentifier& track, const ShowMoment& sh
 void TourCourse(Journey& game, std::string_view track, const ShowMoment& show) {
     game.EnterTrack(track);
     const TrackIdentifier& identifier = *game.GetWorld().Use<TrackList>().FindIdentifierForTrackName(track);
+    // The tutorial's lessons would stop the clock, and the chase with it.
+    for (TutorialTriggerEventsController* stop :
+         game.GetWorld().FindComponents<TutorialTriggerEventsController>(engine::Search::IncludeInactive)) {
+        stop->Object().SetActive(false);
+    }
     TourAChase(game, identifier, show);
     TourATurn(game, show);
     TourARace(game, identifier, show);

@@ -181,6 +181,13 @@ TEST_F(TutorialJourney, AStopWaitsForEnoughOfItsOwnInput) {
     EXPECT_FALSE(isAnsweredBy(touch.InputSteer, 1.0f));
     EXPECT_FALSE(isAnsweredBy(touch.InputThrottle, -0.5f));
     EXPECT_TRUE(isAnsweredBy(touch.InputThrottle, -33 / 64.0f));
+
+    SkiToStop();
+    game->HoldKey(Key::Up);
+    game->Wait(ReadingSeconds);
+    game->Step(3);
+    EXPECT_FALSE(IsFrozen()) << "the tuck that the lesson asks for, held through the stop";
+    game->ReleaseKey(Key::Up);
 }
 
 TEST_F(TutorialJourney, APauseOrARestartDuringAStopLeavesNothingFrozen) {

@@ -34,7 +34,7 @@ struct GateTest : testing::Test, test::RaceRig {
         upper.Hinge = RigidBody::SpringHinge();
         upper.CenterOfMass = Axis::Up;
         return {cloth.Add<MeshRenderer>(MeshBuilder().Box(Vector3(0), Vector3(1)).Build(), nullptr),
-                pole.Add<RigidBody>(), upper, Scene.CreateChild("Pillar")};
+                pole.Add<RigidBody>(), upper, Scene.CreateChild("Pillar"), Scene.CreateChild("Shadow")};
     }
 
     void Hit(int gate, FlagHitType type, bool isOnLeftSideOfFlag = true) {
@@ -94,12 +94,15 @@ TEST_F(GateTest, EachKindOfHitHasItsOwnEffect) {
     World.AdvanceBy(0.1);
     EXPECT_GT(glm::distance(flag.Body->GetTransform().Position(), standing), 1);
     EXPECT_FALSE(flag.Panel->Object().IsActive());
+    EXPECT_FALSE(flag.Shadow->IsActive()) << "the shadow stays on the ground";
+    EXPECT_TRUE(gate.Flag(false).Shadow->IsActive());
     EXPECT_THAT(soundsWereHard, ElementsAre(false, true));
 
     Host->Respawn();
     World.AdvanceBy(0.1);
     EXPECT_EQ(flag.Body->GetTransform().Position(), standing);
     EXPECT_TRUE(flag.Panel->Object().IsActive());
+    EXPECT_TRUE(flag.Shadow->IsActive());
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "presentation/scenery/props/Buildings.h"
 #include "presentation/scenery/props/Crowd.h"
 #include "presentation/scenery/props/FinishArena.h"
-#include "presentation/scenery/props/Gates.h"
 #include "presentation/scenery/props/Trackside.h"
 #include "presentation/scenery/sky/Panorama.h"
 #include "presentation/scenery/sky/Sky.h"
@@ -32,7 +31,6 @@ Weather WeatherOf(const Course& course) {
 
 void Furnish(SceneObject& parent, const PropKit& kit, std::span<const CoursePose> chalets) {
     BuildNets(parent, kit);
-    CastGateShadows(kit);
     BuildCheckpointArches(parent, kit);
     BuildStartHut(parent, kit);
     BuildChalets(parent, kit, chalets);
@@ -44,13 +42,13 @@ void Furnish(SceneObject& parent, const PropKit& kit, std::span<const CoursePose
 }
 
 /// The ground comes last, when everything has cast its shadow on it.
-Scenery BuildMountain(SceneObject& parent, const Landscape& landscape) {
+Scenery BuildMountain(SceneObject& parent, const Landscape& landscape, std::string_view title) {
     auto surface =
         std::async(std::launch::async, [&] { return std::make_shared<TerrainRenderer::Surface>(landscape); });
     BuildSky(parent, PaintPanorama(landscape.Seed(), landscape.Sun(), HazeColor));
     const Course& course = landscape.GetCourse();
     GroundMaps maps(landscape);
-    const PropKit kit(parent.GetWorld(), course, &maps);
+    const PropKit kit(parent.GetWorld(), course, &maps, title);
     const std::vector<CoursePose> chalets = SiteChalets(course);
     Furnish(parent, kit, chalets);
     Scenery scenery{BuildAdvertBoards(parent, kit)};
@@ -64,14 +62,14 @@ Scenery BuildMountain(SceneObject& parent, const Landscape& landscape) {
 
 } // namespace
 
-Scenery BuildScenery(SceneObject& root, const Course& course) {
+Scenery BuildScenery(SceneObject& root, const Course& course, std::string_view title) {
     World& world = root.GetWorld();
     const Landscape landscape(course);
     Scenery scenery;
     root.Instantiate("Scenery", [&](SceneObject& parent) {
         BuildGroundCollider(parent, course);
         scenery = world.Shared<Renderer>().GetGraphics()
-                      ? BuildMountain(parent, landscape)
+                      ? BuildMountain(parent, landscape, title)
                       : Scenery{BuildAdvertBoards(parent, PropKit(world, course, nullptr))};
         BuildDaylight(parent, landscape.Sun()).SwitchWeather(WeatherOf(course), false);
     });

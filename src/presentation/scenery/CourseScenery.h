@@ -16,7 +16,8 @@ struct Scenery {
 
 /// Dresses a scene with a course's mountain, as the child "Scenery" of `root`: ground, sky, light, forests and all the
 /// race's furniture but the gates. In a world that is never drawn it makes only the light, the ground's collider and
-/// the advert boards. Nothing refers to the course afterwards.
-Scenery BuildScenery(engine::SceneObject& root, const Course& course);
+/// the advert boards. Nothing refers to the course afterwards. The arena's title boards carry `title`, or the course's
+/// name where that is empty: the menus stand on one course but speak of all.
+Scenery BuildScenery(engine::SceneObject& root, const Course& course, std::string_view title = {});
 
 } // namespace vellora

@@ -19,6 +19,8 @@ namespace {
 namespace ShaderIDs {
 constexpr engine::PropertyId PlayerPosition = "_PlayerPosition";
 constexpr engine::PropertyId PlayerDistance = "_PlayerDistance";
+/// 1 while the player's position is known, for the scenery that makes way for the sight of the player.
+constexpr engine::PropertyId SightClearing = "_SightClearing";
 } // namespace ShaderIDs
 
 /// At low speed the velocity says little about where the skier is going.
@@ -68,6 +70,11 @@ void Skier::UpdatePlayerTransform(const SimulationState& currentData, bool force
 
 void Skier::RenderUpdate(F64 interpolationDelta) {
     CameraPose::Between(SkierTransform, interpolationDelta).ApplyTo(GetTransform());
+    if (auto* renderer = TryUse<engine::Renderer>(); renderer && !_isGhost) {
+        renderer->Globals.SetVector(ShaderIDs::PlayerPosition, GetTransform().Position());
+        // Not for a racer whom the finish hides, with other cameras about.
+        renderer->Globals.SetFloat(ShaderIDs::SightClearing, Object().IsActiveInHierarchy() ? 1.0f : 0.0f);
+    }
 }
 
 void Skier::UpdateVisibility(const engine::Transform& otherSkier) {
@@ -109,6 +116,9 @@ void Skier::OnCreate() {
 // The camera outlives the race, and the next ghost starts out as visible.
 void Skier::OnDestroy() {
     ShowGhostLayer(true);
+    if (auto* renderer = TryUse<engine::Renderer>(); renderer && !_isGhost) {
+        renderer->Globals.SetFloat(ShaderIDs::SightClearing, 0);
+    }
 }
 
 void Skier::OnVisualsChanged() {

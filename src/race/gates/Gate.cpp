@@ -29,6 +29,9 @@ void Gate::StandingFlag::Reset() const {
         Body->GetTransform().SetLocalPose(RestPosition, RestRotation);
     }
     Panel->Object().SetActive(true);
+    if (Shadow) {
+        Shadow->SetActive(true);
+    }
 }
 
 Gate::Gate(GateFlag leftFlag, GateFlag rightFlag) : left(std::move(leftFlag)), right(std::move(rightFlag)) {}
@@ -82,6 +85,9 @@ void Gate::KnockAway(bool isLeft, engine::Vector3 velocity) const {
     const GateFlag& flag = Flag(isLeft);
     if (flag.Body) {
         flag.Panel->Object().SetActive(false);
+        if (flag.Shadow) {
+            flag.Shadow->SetActive(false);
+        }
         flag.Body->IsKinematic = false;
         flag.Body->UseGravity = true;
         flag.Body->Velocity = velocity;

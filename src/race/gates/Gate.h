@@ -19,6 +19,8 @@ struct GateFlag {
     engine::Ref<engine::RigidBody> UpperBody;
     /// The marker that points out the next gates. Its first renderer fades in by the alpha of its material's colour.
     engine::Ref<engine::SceneObject> Pillar;
+    /// Its shadow on the ground, which stays behind when the flag is knocked away and is hidden then.
+    engine::Ref<engine::SceneObject> Shadow;
 };
 
 /// How a track scene shows one flag pair of the simulation.

@@ -81,7 +81,9 @@ bool TutorialTriggerEventsController::IsInputGiven() const {
         case InputCheckType::Brake: return touch.InputThrottle.ToFloat() < -m_minInputValue || isDown(Key::Down);
         case InputCheckType::Any: break;
     }
-    return input.WasAnythingPressed();
+    // The last lesson asks for a tuck, whose key a player may already be holding when time stops. A thumb that rests
+    // on the screen answers nothing, as it may rest there from before.
+    return input.WasAnythingPressed() || isDown(Key::Up);
 }
 
 } // namespace vellora

@@ -6,6 +6,7 @@
 #include "presentation/scenery/Viewpoints.h"
 #include "presentation/scenery/props/Gates.h"
 #include "presentation/scenery/terrain/AdaptiveTerrain.h"
+#include "presentation/scenery/terrain/Landscape.h"
 #include "race/gates/Gate.h"
 #include "support/ErrorCapture.h"
 #include "support/Studio.h"
@@ -58,6 +59,30 @@ TEST(Mountain, WhatIsSeenIsWhatIsSkiedOnEveryCourse) {
         }
         scene.DestroyNow();
     }
+}
+
+TEST(Mountain, AFlagThatIsKnockedAwayTakesItsShadowAlong) {
+    Mountain mountain(true);
+    const auto course = mountain.Load("Larchmeadow");
+    BuildScenery(mountain.World.Permanent(), *course);
+    BuildGates(mountain.World.Permanent(), *course);
+    const CourseSpan& span = course->Gates.at(6);
+    // Straight down onto the shadow of the middle of the left flag's cloth.
+    const Vector3 sun = SunFor(course->Description);
+    const Vector3 shade = span.Left - sun * (1.65f / sun.y);
+    mountain.Camera.FieldOfView = 20;
+    mountain.Camera.GetTransform().SetPose(shade + Axis::Up * 5.0f, LookRotation(-Axis::Up, Axis::Forward));
+    const auto brightness = [&] {
+        const Image image = mountain.Shoot();
+        const Pixel middle = image.At(image.Width() / 2, image.Height() / 2);
+        return middle.R + middle.G + middle.B;
+    };
+    const int shaded = brightness();
+    const Gate& gate = *mountain.World.Permanent().GetAllInChildren<Gate>().at(6);
+    gate.KnockAway(glm::distance(OnMap(gate.LeftFlagPosition()), OnMap(span.Left)) < 0.5f, Axis::Up * 50.0f);
+    mountain.World.AdvanceBy(0.5);
+    const int bare = brightness();
+    EXPECT_GT(bare, shaded * 1.15f) << "the shadow stays where the flag stood";
 }
 
 TEST(AdaptiveTerrain, HasNoCracks) {

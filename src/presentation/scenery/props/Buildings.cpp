@@ -55,6 +55,26 @@ void AddWindow(MeshBuilder& shapes, Vector3 center, Vector3 normal) {
     AddPanel(shapes, center + normal * 0.08f, {1.05f, 1.1f}, normal, Pane);
 }
 
+/// A long side: a door and windows below, a balcony on posts and windows above, so that it reads from close by too.
+void AddLongSide(MeshBuilder& shapes, Vector3 walls, float side) {
+    const Vector3 out = Axis::Right * side;
+    const float face = side * walls.x / 2;
+    for (const float along : {-3.4f, 0.0f, 3.4f}) {
+        AddWindow(shapes, {face, 3.9f, along}, out);
+    }
+    for (const float along : {-3.4f, 3.4f}) {
+        AddWindow(shapes, {face, 1.0f, along}, out);
+    }
+    AddPanel(shapes, {face + side * 0.04f, 0.25f, 0}, {1.3f, 2.1f}, out, Color::Hex(0x6B3A1F));
+    AddPanel(shapes, {face + side * 0.07f, 0.5f, 0.3f}, {0.45f, 0.8f}, out, Pane);
+    shapes.SetColor(Livery::DarkTimber).Box({face + side * 0.6f, 2.9f, 0}, {1.2f, 0.14f, walls.z - 1.2f});
+    shapes.SetColor(Livery::Timber).Box({face + side * 1.15f, 3.3f, 0}, {0.1f, 0.75f, walls.z - 1.2f});
+    for (const float along : {-4.6f, 4.6f}) {
+        shapes.SetColor(Livery::DarkTimber).Box({face + side * 1.05f, 1.1f, along}, {0.22f, 3.8f, 0.22f});
+    }
+    shapes.SetColor(Color::Hex(0xB9ADA0)).Box({face, -0.45f, 0}, {0.3f, 0.7f, walls.z + 0.3f});
+}
+
 std::shared_ptr<Mesh> Chalet() {
     const Vector3 walls(9, 5.2f, 11);
     MeshBuilder shapes;
@@ -66,10 +86,11 @@ std::shared_ptr<Mesh> Chalet() {
     for (const float along : {-2.4f, 2.4f}) {
         for (const float height : {1.3f, 4.1f}) {
             AddWindow(shapes, {along, height, walls.z / 2}, Axis::Forward);
+            AddWindow(shapes, {-along, height, -walls.z / 2}, -Axis::Forward);
         }
-        for (const float side : {-1.0f, 1.0f}) {
-            AddWindow(shapes, {side * walls.x / 2, 3.7f, along}, Axis::Right * side);
-        }
+    }
+    for (const float side : {-1.0f, 1.0f}) {
+        AddLongSide(shapes, walls, side);
     }
     return shapes.Build();
 }

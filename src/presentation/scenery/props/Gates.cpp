@@ -5,6 +5,7 @@
 #include "presentation/SceneLayers.h"
 #include "presentation/scenery/paint/Field.h"
 #include "presentation/scenery/paint/Poster.h"
+#include "presentation/scenery/terrain/Landscape.h"
 #include "race/gates/Gate.h"
 
 namespace vellora {
@@ -17,6 +18,9 @@ constexpr float HalfWidth = 0.62f;
 constexpr float PanelBottom = 1.05f;
 constexpr float PoleHeight = 2.25f;
 constexpr float PillarHeight = 11;
+constexpr float PoleRadius = 0.028f;
+/// Beyond this a flag's shadow is a few pixels of the piste.
+constexpr float ShadowReach = 140;
 
 MeshBuilder Poles(float radius, int sides) {
     MeshBuilder poles;
@@ -76,7 +80,7 @@ struct FlagModel {
         : PoleMaterial(LitMaterial(color)), PanelMaterial(Cloth(color)),
           PillarMaterial(UnlitMaterial(color, RenderState::Transparent(), PillarGlow())) {}
 
-    std::shared_ptr<const Mesh> NearPoles = Poles(0.028f, 5).Build();
+    std::shared_ptr<const Mesh> NearPoles = Poles(PoleRadius, 5).Build();
     /// Thicker, so that they do not break up when they are thinner than a pixel.
     std::shared_ptr<const Mesh> FarPoles = Poles(0.05f, 3).Build();
     std::shared_ptr<const Mesh> PanelMesh = Panel().Build();
@@ -86,6 +90,49 @@ struct FlagModel {
 
 Quaternion Facing(const CourseSpan& gate) {
     return LookRotation(glm::cross(gate.Right - gate.Left, Axis::Up));
+}
+
+/// What the flags' shadows share: they take the sun's light from the ground, by their vertices' alpha.
+std::shared_ptr<Material> ShadeMaterial() {
+    auto material = std::make_shared<Material>("Scenery/Shade", RenderState::Transparent(BlendMode::Multiply));
+    material->Queue = RenderQueue::Decal + 40;
+    material->State.DepthBias = true;
+    return material;
+}
+
+/// The shadow of a standing flag on the course's ground, in world space: a strip for each pole, and the cloth.
+std::shared_ptr<Mesh> FlagShadow(const Course& course, Vector3 foot, Quaternion facing, Vector3 sun) {
+    const Vector3 normal = course.Ground.Normal(foot.x, foot.z);
+    const float rise = std::max(glm::dot(normal, sun), 0.35f);
+    const auto cast = [&](Vector3 local) {
+        const Vector3 point = foot + facing * local;
+        Vector3 spot = point - sun * (std::max(glm::dot(point - foot, normal), 0.0f) / rise);
+        spot.y = course.Ground.Height(spot.x, spot.z) + 0.02f;
+        return spot;
+    };
+    MeshBuilder shadow;
+    shadow.SetColor(Livery::White.WithAlpha(0.6f));
+    for (const float x : {-HalfWidth, HalfWidth}) {
+        const Vector3 bottom = cast({x, 0, 0});
+        const Vector3 top = cast({x, PoleHeight, 0});
+        const Vector3 side = Normalized(glm::cross(top - bottom, normal)) * (PoleRadius * 1.4f);
+        shadow.Quad(bottom - side, top - side, top + side, bottom + side);
+    }
+    const float top = PoleHeight - 0.04f;
+    shadow.SetColor(Livery::White.WithAlpha(0.85f))
+        .Quad(cast({-HalfWidth, PanelBottom, 0}), cast({-HalfWidth, top, 0}), cast({HalfWidth, top, 0}),
+              cast({HalfWidth, PanelBottom, 0}));
+    return shadow.Build();
+}
+
+/// Beside the flag, not on it: a flag that is knocked away leaves its shadow behind, which it hides.
+SceneObject& BuildFlagShadow(SceneObject& gate, const char* name, std::shared_ptr<Mesh> mesh,
+                             std::shared_ptr<const Material> material) {
+    SceneObject& shadow = gate.CreateChild(std::string(name) + " Shadow");
+    auto& renderer = shadow.Add<MeshRenderer>(std::move(mesh), std::move(material));
+    renderer.CastsShadow = false;
+    renderer.AddLod(ShadowReach, nullptr);
+    return shadow;
 }
 
 GateFlag BuildFlag(SceneObject& gate, const char* name, Vector3 foot, Quaternion facing, const FlagModel& model) {
@@ -115,24 +162,20 @@ GateFlag BuildFlag(SceneObject& gate, const char* name, Vector3 foot, Quaternion
 
 void BuildGates(SceneObject& root, const Course& course) {
     const FlagModel models[] = {FlagModel(Livery::Red), FlagModel(Livery::Blue)};
+    const auto shade = ShadeMaterial();
+    const Vector3 sun = SunFor(course.Description);
     SceneObject& gates = root.CreateChild("Gates");
     for (std::size_t index = 0; index < course.Gates.size(); ++index) {
         gates.Instantiate("Gate", [&](SceneObject& gate) {
             const CourseSpan& span = course.Gates[index];
-            const GateFlag left = BuildFlag(gate, "LeftFlag", span.Left, Facing(span), models[index % 2]);
-            gate.Add<Gate>(left, BuildFlag(gate, "RightFlag", span.Right, Facing(span), models[index % 2]));
+            const auto flag = [&](const char* name, Vector3 foot) {
+                GateFlag built = BuildFlag(gate, name, foot, Facing(span), models[index % 2]);
+                built.Shadow = BuildFlagShadow(gate, name, FlagShadow(course, foot, Facing(span), sun), shade);
+                return built;
+            };
+            const GateFlag left = flag("LeftFlag", span.Left);
+            gate.Add<Gate>(left, flag("RightFlag", span.Right));
         });
-    }
-}
-
-void CastGateShadows(const PropKit& kit) {
-    const MeshData poles = Poles(0.03f, 3).Data();
-    const MeshData panel = Panel().Data();
-    for (const CourseSpan& gate : kit.GetCourse().Gates) {
-        for (const Vector3 foot : {gate.Left, gate.Right}) {
-            kit.CastShadow(poles, foot, 0.6f, Compose(foot, Facing(gate)));
-            kit.CastShadow(panel, foot, 0.9f, Compose(foot, Facing(gate)));
-        }
     }
 }
 

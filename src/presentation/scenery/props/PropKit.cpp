@@ -39,7 +39,7 @@ void PaintChequers(Poster& poster) {
     }
 }
 
-std::shared_ptr<const Texture> PaintSigns(World& world, const Course& course) {
+std::shared_ptr<const Texture> PaintSigns(World& world, std::string_view title) {
     using namespace Livery;
     Font* font = world.Use<WidgetSystem>().Fonts().Find("Inter-BlackItalic.otf");
     const auto text = [&](const char* key) { return world.Use<Localization>().Get(LocalizedString(key)); };
@@ -47,7 +47,7 @@ std::shared_ptr<const Texture> PaintSigns(World& world, const Course& course) {
     PaintWords(poster, font, Sign::Start, text("Scenery: Start"), Orange, White, Navy);
     PaintWords(poster, font, Sign::Checkpoint, text("Scenery: Checkpoint"), Navy, White, Orange);
     PaintWords(poster, font, Sign::Finish, text("Scenery: Finish"), Red, White, White);
-    PaintWords(poster, font, Sign::Title, course.Description.Title, Blue, White, White);
+    PaintWords(poster, font, Sign::Title, title, Blue, White, White);
     PaintWords(poster, font, Sign::NavyBrand, "VELLORA", Navy, White, Orange);
     PaintWords(poster, font, Sign::OrangeBrand, "VELLORA", Orange, White, White);
     PaintWords(poster, font, Sign::WhiteBrand, "VELLORA", White, Navy, Orange);
@@ -88,9 +88,9 @@ void Prop::AddFlag(Vector3 foot, Vector3 along, float height, Color color) {
     Signs.SetColor({});
 }
 
-PropKit::PropKit(World& world, const Course& course, GroundMaps* maps)
+PropKit::PropKit(World& world, const Course& course, GroundMaps* maps, std::string_view title)
     : course(course), maps(maps), solid(LitMaterial({1.12f, 1.1f, 1.06f})),
-      printed(PrintedMaterial(maps ? PaintSigns(world, course) : nullptr)) {}
+      printed(PrintedMaterial(maps ? PaintSigns(world, title.empty() ? course.Description.Title : title) : nullptr)) {}
 
 Vector3 PropKit::Grounded(Vector3 point) const {
     return {point.x, course.Ground.Height(point.x, point.z), point.z};

@@ -45,8 +45,9 @@ struct Prop {
 /// What the builders of a course's structures share.
 class PropKit {
 public:
-    /// Without `maps` nothing is painted, for a scene that is never drawn.
-    PropKit(engine::World& world, const Course& course, GroundMaps* maps);
+    /// Without `maps` nothing is painted, for a scene that is never drawn. The title boards carry `title`, or the
+    /// course's own where that is empty.
+    PropKit(engine::World& world, const Course& course, GroundMaps* maps, std::string_view title = {});
 
     const Course& GetCourse() const { return course; }
 

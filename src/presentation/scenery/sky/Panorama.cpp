@@ -45,7 +45,8 @@ public:
         : seed(seed), sun(sun), haze(haze.R, haze.G, haze.B),
           points(Field<Vector3>::Generate(Size.Width, Rings, [this](int x, int ring) { return PointAt(x, ring); })) {}
 
-    /// From near to far, each ring covers what shows above the ones before.
+    /// From near to far, each ring covers what shows above the ones before. Each row between two rings is shaded at
+    /// its own point of the slope, so that a steep face keeps its detail.
     void PaintColumn(int x, std::span<Vector4> column) const {
         float covered = 0;
         float previousRow = -1;
@@ -53,11 +54,15 @@ public:
             const Vector3 point = points.At(x, ring);
             const float row = RowOf(Degrees(std::atan(point.y / std::hypot(point.x, point.z))));
             if (row > covered) {
-                const Vector3 from = ColorAt(x, std::max(ring - 1, 0));
-                const Vector3 to = ColorAt(x, ring);
+                const int before = std::max(ring - 1, 0);
+                const Vector3 from = points.At(x, before);
+                const Vector3 fromNormal = NormalAt(x, before);
+                const Vector3 toNormal = NormalAt(x, ring);
                 for (const float end = std::min(row, float{Size.Height}); covered < end;) {
                     const float next = std::min(std::floor(covered) + 1, end);
-                    const Vector3 color = Lerp(from, to, InverseLerp(previousRow, row, (covered + next) / 2));
+                    const float share = Clamp01(InverseLerp(previousRow, row, (covered + next) / 2));
+                    const Vector3 color =
+                        ColorAt(Lerp(from, point, share), glm::normalize(Lerp(fromNormal, toNormal, share)));
                     column[static_cast<std::size_t>(covered)] += Vector4(color, 1) * (next - covered);
                     covered = next;
                 }
@@ -82,18 +87,25 @@ private:
         return {place.x, height - 1.15f, place.y};
     }
 
-    Vector3 ColorAt(int x, int ring) const {
-        const Vector3 point = points.At(x, ring);
-        const Vector3 normal = glm::normalize(
+    Vector3 NormalAt(int x, int ring) const {
+        return glm::normalize(
             glm::cross(points.At(x, ring + 1) - points.At(x, ring - 1),
                        points.At((x + 1) % Size.Width, ring) - points.At((x + Size.Width - 1) % Size.Width, ring)));
+    }
+
+    /// Rock shows on steep faces, broken by gullies of snow that run down the fall line, and woods at the feet.
+    Vector3 ColorAt(Vector3 point, Vector3 normal) const {
         const float light = Shaping::SmoothStep(0.14f, 0.5f, glm::dot(normal, sun));
-        const float speckle = Fractals::Clouds(seed + 9, Vector2(point.x, point.z) * 5.0f + 500.0f, 3);
+        const Vector2 ground(point.x, point.z);
+        const float speckle = Fractals::Clouds(seed + 9, ground * 5.0f + 500.0f, 4);
+        const float across = std::atan2(point.x, point.z) * glm::length(ground);
+        const float gullies = Fractals::Clouds(seed + 11, Vector2(across * 38.0f, point.y * 5.0f), 2);
+        const float steep = normal.y + 0.1f * speckle + 0.09f * gullies;
         Vector3 color = Lerp(Lerp(ShadedSnow, SunlitSnow, light), Lerp(ShadedRock, SunlitRock, light),
-                             0.85f * Shaping::SmoothStep(0.66f, 0.56f, normal.y + 0.1f * speckle));
+                             0.85f * Shaping::SmoothStep(0.66f, 0.56f, steep));
         color = Lerp(color, Woods * (1 + 0.35f * light),
                      0.85f * Shaping::SmoothStep(-0.55f, -0.72f, point.y + 0.25f * speckle));
-        const float distance = std::hypot(point.x, point.z);
+        const float distance = glm::length(ground);
         const float mist = Shaping::SmoothStep(-1.05f + 0.11f * distance, -1.3f + 0.04f * distance, point.y);
         return Lerp(color, haze, 1 - 0.9f * std::exp(-distance / 32) * (1 - 0.85f * mist));
     }

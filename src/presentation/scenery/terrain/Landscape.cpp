@@ -14,15 +14,14 @@ constexpr float OutlineStep = 64;
 /// The metres to either side of the centre line, measured along X, within which the ground is the course's own.
 constexpr float Untouched = 95;
 
-/// From the side and a little behind: the skier's back is lit, and the trees' shadows lie across the piste.
+} // namespace
+
 Vector3 SunFor(const CourseDescription& description) {
     const float side = description.Id % 2 == 0 ? 1.0f : -1.0f;
     const float azimuth = Lerp(88, 108, Shaping::Scatter(description.Seed, 0, 0));
     const float elevation = Lerp(24, 30, InverseLerp(180, 440, description.Relief));
     return FromEuler({-elevation, side * azimuth, 0}) * Axis::Forward;
 }
-
-} // namespace
 
 Landscape::Landscape(const Course& course) : course(course), sun(SunFor(course.Description)) {
     const CentreLine& line = course.Ground.Line();

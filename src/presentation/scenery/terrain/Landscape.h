@@ -4,6 +4,10 @@
 
 namespace vellora {
 
+/// The unit vector towards the sun over a course: from the side and a little behind, so that the skier's back is lit
+/// and the trees' shadows lie across the piste.
+engine::Vector3 SunFor(const CourseDescription& description);
+
 /// A course in its surroundings: the ground that the skier knows, the crags and forests that only the eye reaches,
 /// and the sun over them. Any thread may ask.
 class Landscape {

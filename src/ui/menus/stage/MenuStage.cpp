@@ -87,7 +87,7 @@ class MenuCamera final : public engine::Component {
 
 MenuStage BuildMenuStage(SceneObject& parent, const Course& course) {
     SceneObject& stage = parent.CreateChild("Stage");
-    BuildScenery(stage, course);
+    BuildScenery(stage, course, "VELLORA");
 
     SceneObject& spot = stage.CreateChild("Spot");
     // The skier has his back to the valley, so that the camera looks past him at the ranges beyond it.

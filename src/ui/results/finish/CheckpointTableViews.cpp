@@ -32,7 +32,7 @@ MissedFlagCounter& SkierHead(engine::Widget& head, std::string name, LocalizedSt
 engine::Widget& TableRow(engine::SceneObject& root, engine::Ref<engine::Label>& indexText) {
     auto& row = root.Add<engine::Box>(engine::BoxStyle{.Fill = Theme::TileBox.Fill, .Radius = 12});
     row.SetLayout({engine::Flow::Row, 0.0f, {Theme::Gap, 0.0f, Theme::Tight, 0.0f}, Align::Start, Align::Center});
-    indexText = Figure(row.SetHeight(66.0f), "Index", TableTextSize).SetColor(Theme::Muted);
+    indexText = Figure(row.SetHeight(54.0f), "Index", TableTextSize).SetColor(Theme::Muted);
     indexText->SetGrow();
     return row;
 }

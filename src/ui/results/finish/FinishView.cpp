@@ -71,7 +71,7 @@ RaceResultController& BuildResult(Widget& parent, std::string name, std::string 
 Widget& BuildMedals(Widget& parent) {
     constexpr float DiscSize = 56.0f;
     auto& card = Named("Medals", Card(parent));
-    card.SetLayout({engine::Flow::Row, 64.0f, ResultPadding, Align::Start, Align::Center}).SetHeight(128.0f);
+    card.SetLayout({engine::Flow::Row, 64.0f, ResultPadding, Align::Start, Align::Center}).SetHeight(112.0f);
     auto& trophies = card.Object().Add<Trophies>();
     trophies.worstTimeOffset = MedalBarLead;
     trophies.ProgressBar = Bar(card, "Bar", Theme::Glacier, 20.0f);
