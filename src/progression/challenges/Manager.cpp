@@ -37,6 +37,8 @@ void Manager::Initialize() {
 }
 
 void Manager::RefreshData() {
+    // The picks below are this week's, so the weekly check counts from now.
+    previousUpdateTime = game.Clock.LocalNow();
     for (const auto& challenge : PermanentChallenges()) {
         challenge->Initialize(Type::Permanent, ReadProgress(*challenge));
     }
