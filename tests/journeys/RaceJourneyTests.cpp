@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace vellora {
 namespace {
 
@@ -164,11 +166,20 @@ TEST_F(RaceJourney, ARestartAtAnyMomentAfterACrashGivesACleanRace) {
 }
 
 TEST_F(RaceJourney, LeavingFromThePauseAndFromTheRewindEndsTheRace) {
+    // The menus' mountain makes way for the track's, and is there again whenever the menus return.
+    const auto mountains = [](const Journey& game) {
+        std::size_t count = 0;
+        for (const auto& root : game.GetWorld().Roots()) {
+            count += CountObjects(*root, "Scenery");
+        }
+        return count;
+    };
     {
         Journey game(Home.Path());
         for (const bool whileRewinding : {false, true}) {
             game.EnterTrack(Course);
             game.StartRace();
+            EXPECT_EQ(mountains(game), 1u);
             if (whileRewinding) {
                 CrashIntoRewind(game);
             }
@@ -178,6 +189,11 @@ TEST_F(RaceJourney, LeavingFromThePauseAndFromTheRewindEndsTheRace) {
             game.WaitForPhase(Race::Idle);
             game.Step(2);
             EXPECT_EQ(SimulationManager::Instance(), nullptr);
+            EXPECT_EQ(mountains(game), 1u);
+            EXPECT_TRUE(std::ranges::any_of(game.GetWorld().Roots(), [](const auto& root) {
+                const engine::SceneObject* stage = root->Find("Stage");
+                return stage && stage->Find("Scenery");
+            }));
         }
     }
     Journey next(Home.Path());

@@ -30,7 +30,7 @@ std::shared_ptr<const Course> LoadMenuCourse(engine::World& world) {
 
 void BuildMenuScene(engine::SceneObject& root) {
     const auto course = LoadMenuCourse(root.GetWorld());
-    const MenuStage stage = BuildMenuStage(root, *course);
+    const MenuStage stage = BuildMenuStage(root, course);
     BuildStartupView(root);
     BuildMainMenuView(root, stage);
     BuildTrackSelectionView(root, *course);

@@ -25,10 +25,15 @@ using engine::Vector3;
 constexpr float SpotDistance = 654;
 constexpr float SpotOffset = 12;
 
-/// Keeps the mountain out of the way of a track's, and the skier hidden until there is a profile to dress from.
+/// Keeps the mountain out of the way of a track's, and the skier hidden until there is a profile to dress from. A
+/// track brings a mountain of its own, so this one is let go while the screen is covered for a load or a track is
+/// there, and built again when the menus return.
 class StageHand final : public engine::Component {
 public:
-    StageHand(SceneObject& stage, SceneObject& skier) : stage(stage), skier(skier) {}
+    StageHand(SceneObject& stage, SceneObject& skier, std::shared_ptr<const Course> course)
+        : stage(stage), skier(skier), course(std::move(course)) {
+        BuildMountain();
+    }
 
 private:
     /// Ahead of the skier and the cameras, which must be in place in the frame in which they return.
@@ -38,12 +43,26 @@ private:
         const Systems& systems = Systems::Get();
         // Half way through a load, the screen in front has become opaque and the track is still to be built.
         const bool isCovered = systems.SceneLoader->LoadProgress().value_or(0.0f) >= 0.5f;
-        stage->SetActive(!SimulationManager::Instance() && !isCovered);
+        const bool isShown = !SimulationManager::Instance() && !isCovered;
+        if (!isShown && mountain) {
+            mountain->Destroy();
+        } else if (isShown && !mountain) {
+            BuildMountain();
+        }
+        stage->SetActive(isShown);
         skier->SetActive(systems.Startup->IsComplete());
+    }
+
+    void BuildMountain() {
+        BuildScenery(*stage, *course, "VELLORA");
+        mountain = stage->Children().back().get();
+        mountain->SetSiblingIndex(0);
     }
 
     engine::Ref<SceneObject> stage;
     engine::Ref<SceneObject> skier;
+    std::shared_ptr<const Course> course;
+    engine::Ref<SceneObject> mountain;
 };
 
 /// Looks at the skier, or rises over him to the ranges behind the screens that have no room for him. It sways slowly
@@ -85,13 +104,11 @@ class MenuCamera final : public engine::Component {
 
 } // namespace
 
-MenuStage BuildMenuStage(SceneObject& parent, const Course& course) {
+MenuStage BuildMenuStage(SceneObject& parent, std::shared_ptr<const Course> course) {
     SceneObject& stage = parent.CreateChild("Stage");
-    BuildScenery(stage, course, "VELLORA");
-
     SceneObject& spot = stage.CreateChild("Spot");
     // The skier has his back to the valley, so that the camera looks past him at the ranges beyond it.
-    spot.GetTransform().SetPose(course.Ground.PointAt(SpotDistance, SpotOffset),
+    spot.GetTransform().SetPose(course->Ground.PointAt(SpotDistance, SpotOffset),
                                 engine::AngleAxis(176, engine::Axis::Up));
     SceneObject& camera = spot.CreateChild("MenuCamera");
     camera.Add<engine::VirtualCamera>(10, 38.0f);
@@ -100,7 +117,7 @@ MenuStage BuildMenuStage(SceneObject& parent, const Course& course) {
     SceneObject& skier = spot.CreateChild("MenuSkier");
     BuildSkierFigure(skier);
     skier.SetActive(false);
-    parent.Add<StageHand>(stage, skier);
+    parent.Add<StageHand>(stage, skier, std::move(course));
     SkierAssembler& assembler = *skier.Get<SkierAssembler>();
     return {spot, assembler, skier.Add<SkierMenuAnimator>(assembler)};
 }

@@ -2,6 +2,8 @@
 
 #include "engine/scene/SceneObject.h"
 
+#include <memory>
+
 namespace vellora {
 
 struct Course;
@@ -17,7 +19,7 @@ struct MenuStage {
     SkierMenuAnimator& Animator;
 };
 
-/// Call it from a template.
-MenuStage BuildMenuStage(engine::SceneObject& parent, const Course& course);
+/// Call it from a template. The course's mountain is built again each time the menus return from a track.
+MenuStage BuildMenuStage(engine::SceneObject& parent, std::shared_ptr<const Course> course);
 
 } // namespace vellora
