@@ -34,6 +34,9 @@ private:
         if (frame) {
             frame->SetPicture(nullptr);
         }
+        // A new target holds no pixels until it is drawn into, so the old one's go while no portrait is shown.
+        auto& camera = *Object().Get<engine::Camera>();
+        camera.Target = std::make_shared<engine::RenderTarget>(camera.Target->Size(), camera.Target->Samples());
     }
 
     engine::Ref<engine::Box> frame;
