@@ -76,6 +76,13 @@ void Link(GLuint program) {
         glGetProgramInfoLog(program, sizeof log, nullptr, log);
         throw std::runtime_error(log);
     }
+    // The stages are already deleted, so detaching them frees their compiled code, which the program no longer needs.
+    GLuint stages[2] = {};
+    GLsizei count = 0;
+    glGetAttachedShaders(program, 2, &count, stages);
+    for (GLsizei index = 0; index < count; ++index) {
+        glDetachShader(program, stages[index]);
+    }
 }
 
 const PropertyBlock::Value* FindValue(std::initializer_list<const PropertyBlock*> blocks, PropertyId id) {
