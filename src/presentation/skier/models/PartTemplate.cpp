@@ -83,7 +83,7 @@ Piece MakePiece(const Model& model, const Skeleton& skeleton, BodySide side) {
 std::shared_ptr<const Material> MakeMaterial(const Model& model) {
     const auto material = std::make_shared<Material>("Skier");
     if (model.Pattern) {
-        material->SetTexture("_Pattern", std::make_shared<Texture>(*model.Pattern, Sampling{TextureFilter::Trilinear}));
+        material->SetTexture("_Pattern", Texture::GpuOnly(*model.Pattern, Sampling{TextureFilter::Trilinear}));
     }
     for (const char* accent : {"_Accent_Base", "_Accent_1", "_Accent_2", "_Accent_3"}) {
         material->SetColor(accent, {});
