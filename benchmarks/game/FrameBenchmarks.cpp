@@ -1,4 +1,5 @@
 #include "engine/render/Renderer.h"
+#include "framework/util/Memory.h"
 #include "journeys/Journey.h"
 
 #include <benchmark/benchmark.h>
@@ -70,6 +71,34 @@ void CourseLoad(benchmark::State& state) {
     }
 }
 
+/// Twenty races of the autopilot, each on the next course, through the menus, drawn at their start and end. The memory
+/// in use after the first and the last, and at its peak.
+void TwentyRaces(benchmark::State& state) {
+    constexpr const char* Courses[] = {"Firwood", "Glasswall", "Larchmeadow", "Ravenleap", "Sovereign"};
+    const test::TemporaryFolder home;
+    test::Journey game(home.Path(), {.Drawing = true});
+    game.WaitForStartup();
+    std::vector<double> resident;
+    for (auto _ : state) {
+        for (int race = 0; race < 20; ++race) {
+            game.EnterTrack(Courses[race % std::size(Courses)], test::Opponent::Offered);
+            game.StartRace();
+            benchmark::DoNotOptimize(game.Screenshot());
+            game.SkiToFinish();
+            game.WaitForPhase(Phases::Race::RaceFinished);
+            benchmark::DoNotOptimize(game.Screenshot());
+            game.PressKey(engine::Key::R);
+            game.WaitForPhase(Phases::Race::PreRace);
+            resident.push_back(static_cast<double>(Memory::GetTotalMemoryInMb()));
+        }
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters = {{"first_MiB", resident.front()},
+                      {"last_MiB", resident.back()},
+                      {"peak_MiB", static_cast<double>(usage.ru_maxrss) / 1024}};
+}
+
 void Once(benchmark::internal::Benchmark* benchmark) {
     benchmark->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 }
@@ -78,6 +107,7 @@ void Once(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK_CAPTURE(RaceFrames, High, "Firwood", engine::QualityLevel::High)->Apply(Once);
 BENCHMARK_CAPTURE(RaceFrames, Low, "Firwood", engine::QualityLevel::Low)->Apply(Once);
 BENCHMARK(CourseLoad)->Apply(Once);
+BENCHMARK(TwentyRaces)->Apply(Once);
 
 } // namespace
 } // namespace vellora
