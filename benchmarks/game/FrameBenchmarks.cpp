@@ -60,11 +60,13 @@ void RaceFrames(benchmark::State& state, const char* trackName, engine::QualityL
                       {"peak_MiB", static_cast<double>(usage.ru_maxrss) / 1024}};
 }
 
-/// From asking for a track until its first frame is drawn.
+/// From asking for a track until its first frame is drawn. The menus have been drawn before, as a player sees them, so
+/// the renderer has made its first mountain's shaders and mipmaps already.
 void CourseLoad(benchmark::State& state) {
     const test::TemporaryFolder home;
     test::Journey game(home.Path(), {.Drawing = true});
     game.WaitForStartup();
+    benchmark::DoNotOptimize(game.Screenshot());
     for (auto _ : state) {
         game.EnterTrack("Sovereign");
         benchmark::DoNotOptimize(game.Screenshot());
