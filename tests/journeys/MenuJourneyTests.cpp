@@ -172,6 +172,7 @@ TEST_F(MenuJourney, ThePickerComesBackWithTheFirstGhostAndIgnoresStepsWhileItFil
     picker.Object().SetActive(false);
     picker.Object().SetActive(true);
     picker.SelectPreviousGhost();
+    EXPECT_EQ(game.Host().GhostData, offered) << "at once";
     game.Step(3);
     EXPECT_EQ(game.Host().GhostData, offered);
 }
