@@ -9,6 +9,7 @@
 #include "support/ErrorCapture.h"
 #include "ui/menus/opponents/ChallengerChoice.h"
 #include "ui/menus/opponents/GhostSelectionMenu.h"
+#include "ui/menus/stage/SkierMenuRotator.h"
 #include "ui/menus/tracks/TrackSelectionScrollView.h"
 
 #include <gmock/gmock.h>
@@ -297,6 +298,18 @@ TEST_F(MenuJourney, ADragThatBeginsOnTheSkierTurnsHimUntilTheMenuIsLeft) {
     game.Tap("MainMenu/Race");
     game.Wait(0.5);
     EXPECT_NEAR(facing(), 0, 0.001);
+}
+
+TEST_F(MenuJourney, ASkierWithoutARotationPointIsLeftAlone) {
+    Journey game(home.Path());
+    game.ReachMainMenu();
+    game.Drag("MainMenu/Skier", {90, 0});
+    game.GetWorld().Permanent().Find("MenuSkier")->Find("Rotation Point")->DestroyNow();
+    game.Find("MainMenu/Skier").Object().Get<SkierMenuRotator>()->ResetRotation();
+    game.Drag("MainMenu/Skier", {90, 0});
+    game.Tap("MainMenu/Race");
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Root().IsCurrentPhase(MainMenu::TrackSelection));
 }
 
 } // namespace

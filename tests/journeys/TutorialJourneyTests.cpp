@@ -2,7 +2,9 @@
 #include "journeys/Journey.h"
 #include "progression/profile/PlayerProfileManager.h"
 #include "race/controls/MobileInput.h"
+#include "race/flow/SceneLoader.h"
 #include "support/ErrorCapture.h"
+#include "ui/tutorial/TutorialHighlightScreen.h"
 
 #include <gmock/gmock.h>
 
@@ -190,6 +192,16 @@ TEST_F(TutorialJourney, AStopWaitsForEnoughOfItsOwnInput) {
     game->ReleaseKey(Key::Up);
 }
 
+TEST_F(TutorialJourney, AStopIsAnsweredEvenWithoutADimmer) {
+    Launch();
+    ReachFirstStop();
+    game->Wait(ReadingSeconds);
+    TutorialHighlightScreen::Instance(game->GetWorld())->Object().DestroyNow();
+    game->PressKey(Key::Right);
+    game->Step(2);
+    EXPECT_FALSE(IsFrozen());
+}
+
 TEST_F(TutorialJourney, APauseOrARestartDuringAStopLeavesNothingFrozen) {
     Launch();
     ReachFirstStop();
@@ -229,6 +241,8 @@ TEST_F(TutorialJourney, TheSettingsReplayItAfterAsking) {
     game->PressKey(Key::Escape);
     game->Capture("settings-with-tutorial");
     game->Tap("SettingsMenu/Tutorial");
+    // A load that ends before the loading screen has come up.
+    game->Root().SceneLoader->LeadInSeconds = 0;
     game->Tap("ReplayTutorial/Confirm");
     game->WaitForPhase(Race::PreRace);
     game->StartRace();
