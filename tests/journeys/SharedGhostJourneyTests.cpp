@@ -94,6 +94,17 @@ TEST_F(SharedGhostJourney, ABadLinkAndAGhostOfOtherRulesShowTheErrorAndAWayBack)
     game.SelectTrack("Firwood");
 }
 
+TEST_F(SharedGhostJourney, ALinkLeavesANewPolicyToBeAnswered) {
+    Journey game(home.Path() / "receiver", {.Server = &server});
+    game.ReachMainMenu();
+    game.Root().SetGamePhase(Account::NewPolicy);
+    game.WaitForPhase(Account::NewPolicy);
+    Download(game, "a-run");
+    game.Wait(5);
+    EXPECT_TRUE(game.Root().IsCurrentPhase(Popup::Idle));
+    EXPECT_TRUE(game.Root().IsCurrentPhase(Account::NewPolicy));
+}
+
 TEST_F(SharedGhostJourney, AfterALogoutOrADeletionALinkLeadsNowhereAndNothingIsSavedAgain) {
     using Flow = std::tuple<const char*, GamePhase, GamePhase>;
     for (const auto& [device, action, outcome] :
