@@ -20,6 +20,9 @@ using Duration = std::chrono::duration<double>;
 constexpr double PausedInterval = 0.05;
 constexpr int UnknownRefreshRate = 60;
 
+/// Taken while the program's statics are made, before main.
+const Stopwatch::time_point Launched = Stopwatch::now();
+
 /// Left to itself the C library learns to keep ever larger freed blocks, once for each thread, and a loaded scene
 /// then weighs as much as all that was needed to build it.
 void ReturnLargeBlocksWhenFreed() {
@@ -102,11 +105,19 @@ void Application::Step(double realSeconds) {
     world.Advance(realSeconds);
     audio->Update(static_cast<float>(realSeconds));
     setup.Host->Present();
+    if (!hasShownPicture && drawsEveryFrame && setup.Host->GetSurface() == Surface::Window) {
+        hasShownPicture = true;
+        Console::Info("The first picture after {:.2f} s.", SecondsSinceLaunch());
+    }
 }
 
 std::optional<Image> Application::Screenshot() {
     renderer.DrawFrame(world.GetTime().Now);
     return renderer.ReadScreen();
+}
+
+double Application::SecondsSinceLaunch() {
+    return Duration(Stopwatch::now() - Launched).count();
 }
 
 void Application::ProvideFacilities() {

@@ -60,6 +60,9 @@ public:
     /// Draws the world as it is now and reads the picture back; none without a GPU.
     std::optional<Image> Screenshot();
 
+    /// Seconds since the program began, as near as it can tell: for the log, never for the game.
+    static double SecondsSinceLaunch();
+
     /// The window was minimised (true) or is back.
     Event<bool> PauseChanged;
     Event<bool> FocusChanged;
@@ -93,6 +96,7 @@ private:
     bool drawsEveryFrame = true;
     bool paused = false;
     bool quitRequested = false;
+    bool hasShownPicture = false;
 };
 
 } // namespace vellora::engine

@@ -1,4 +1,5 @@
 #include "app/setup/Setup.h"
+#include "base/Console.h"
 #include "engine/render/Renderer.h"
 #include "framework/config/TomlConfig.h"
 #include "framework/phases/PhaseTrigger.h"
@@ -83,6 +84,9 @@ void BeginStartup(Composition& game) {
     game.Wiring += game.Root.Startup->InitialisationComplete.Subscribe([&game] {
         for (const auto& [step, complete] : game.AfterStartup) {
             complete();
+        }
+        if (game.Use<engine::Platform>().GetSurface() == engine::Surface::Window) {
+            Console::Info("Ready after {:.2f} s.", engine::Application::SecondsSinceLaunch());
         }
     });
     std::vector<IStartupComponent*> components;
