@@ -17,7 +17,7 @@ constexpr Integer SaturatingCast(Real value) {
     if (value <= -Bound) {
         return Limits::min();
     }
-    return value == value ? static_cast<Integer>(value) : 0;
+    return value == value ? static_cast<Integer>(value) : 0; // NOLINT(misc-redundant-expression): false for NaN
 }
 
 } // namespace vellora

@@ -63,7 +63,7 @@ Image PhotoStudio::Take(const Shot& shot) {
 
     const Quaternion view = FromEuler({shot.Pitch, 180.0f + shot.Yaw, 0.0f});
     camera.GetTransform().SetPose(Axis::Up * shot.Height - view * Axis::Forward * shot.Distance, view);
-    const Image picture = application.Screenshot().value();
+    Image picture = application.Screenshot().value();
     figure.DestroyNow();
     return picture;
 }

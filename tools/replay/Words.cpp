@@ -41,7 +41,7 @@ void ForEachLine(std::string_view text, const std::function<void(std::string_vie
     for (int number = 1; !text.empty(); ++number) {
         const std::string_view line = TakeUntil(text, "\n");
         try {
-            if (line.find_first_not_of(Blanks) != line.npos) {
+            if (line.find_first_not_of(Blanks) != std::string_view::npos) {
                 visit(line);
             }
         } catch (const FormatError& error) {

@@ -19,7 +19,9 @@ private:
     Triangle GetTriangle(int triangle) const override;
     void FindTriangles(std::vector<int>& triangles, const Aabb& box) const override;
 
-    DVector3 Sample(int x, int z) const { return {scaleX * x, (*heights)[size_t(z * columns + x)], scaleZ * z}; }
+    DVector3 Sample(int x, int z) const {
+        return {scaleX * x, (*heights)[size_t(z) * size_t(columns) + size_t(x)], scaleZ * z};
+    }
 
     std::shared_ptr<const std::vector<F64>> heights;
     int columns;

@@ -18,7 +18,7 @@ public:
     };
 
     /// Throws std::invalid_argument unless there is a piece and every piece is convex.
-    explicit CompoundShape(std::vector<TransformedShape> shapes);
+    explicit CompoundShape(std::vector<TransformedShape> pieces);
 
     std::unique_ptr<Multishape> CreateWorkingClone() const override { return std::make_unique<CompoundShape>(*this); }
     int Prepare(const Aabb& box) override;

@@ -36,7 +36,7 @@ World::World(std::unique_ptr<CollisionSystem> collision) : collisionSystem(std::
     collisionDetected = collisionSystem->CollisionDetected.Subscribe(*this, &World::CollisionDetected);
 }
 
-void World::AddBody(SharedBody body) {
+void World::AddBody(const SharedBody& body) {
     Require(body != nullptr, "body can't be null.");
     Require(InsertSorted(rigidBodies, body), "The body was already added to the world.");
     body->Update();
@@ -58,7 +58,7 @@ bool World::RemoveBody(RigidBody& body) {
     return Erase(rigidBodies, body);
 }
 
-void World::AddConstraint(std::shared_ptr<Constraint> constraint) {
+void World::AddConstraint(const std::shared_ptr<Constraint>& constraint) {
     Require(constraint != nullptr, "constraint can't be null.");
     Require(InsertSorted(constraints, constraint), "The constraint was already added to the world.");
 }

@@ -47,10 +47,10 @@ public:
 
     // Adding null, or a body or constraint that is already there, throws std::invalid_argument. Removing one that is
     // not there gives false.
-    void AddBody(SharedBody body);
+    void AddBody(const SharedBody& body);
     /// Its contacts, constraints and motors go with it.
     bool RemoveBody(RigidBody& body);
-    void AddConstraint(std::shared_ptr<Constraint> constraint);
+    void AddConstraint(const std::shared_ptr<Constraint>& constraint);
     bool RemoveConstraint(const Constraint& constraint);
     void AddMotor(std::shared_ptr<RigidMotor> motor);
     void Clear();

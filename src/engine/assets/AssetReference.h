@@ -16,6 +16,9 @@ public:
 
     AssetReference(const AssetReference& other) : catalogue(other.catalogue), address(other.address) {}
     AssetReference& operator=(const AssetReference& other) {
+        if (&other == this) {
+            return *this;
+        }
         catalogue = other.catalogue;
         address = other.address;
         handle.Release();

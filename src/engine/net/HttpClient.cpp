@@ -14,7 +14,7 @@ Future<HttpResponse> HttpClient::Send(HttpRequest request) {
     if (!network) {
         network = std::make_unique<NetworkThread>(certificateCheck);
     }
-    const Future<HttpResponse> response = waiting[++lastId].GetFuture();
+    Future<HttpResponse> response = waiting[++lastId].GetFuture();
     network->Submit(lastId, std::move(request));
     if (!delivery.IsRunning()) {
         delivery = tasks.Start(DeliverResponses());

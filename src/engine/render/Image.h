@@ -55,8 +55,8 @@ public:
     PixelSize Size() const { return size; }
     int Width() const { return size.Width; }
     int Height() const { return size.Height; }
-    Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y * size.Width + x)]; }
-    Pixel At(int x, int y) const { return pixels[static_cast<std::size_t>(y * size.Width + x)]; }
+    Pixel& At(int x, int y) { return pixels[Index(x, y)]; }
+    Pixel At(int x, int y) const { return pixels[Index(x, y)]; }
     std::span<Pixel> Pixels() { return pixels; }
     std::span<const Pixel> Pixels() const { return pixels; }
 
@@ -73,6 +73,9 @@ public:
 private:
     /// As the files have them: top row first.
     std::vector<std::uint8_t> PackedRows(int channels) const;
+    std::size_t Index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(size.Width) + static_cast<std::size_t>(x);
+    }
 
     PixelSize size;
     std::vector<Pixel> pixels;

@@ -26,7 +26,9 @@ public:
     void SetTerrain(engine::Vector2 coordinates, int terrainType, int brushWidth, int brushHeight);
 
 private:
-    std::size_t Cell(int x, int y) const { return static_cast<std::size_t>(y * width + x); }
+    std::size_t Cell(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    }
     std::vector<std::size_t> CellsUnder(engine::Vector2 coordinates, int brushWidth, int brushHeight) const;
 
     engine::Vector2 size;

@@ -13,7 +13,7 @@ public:
     DefinitionMaker(engine::Assets& catalogue, const ItemRecord& record) : assets(catalogue), item(record) {}
 
     std::shared_ptr<ItemDefinition> Make() const {
-        const std::shared_ptr<ItemDefinition> definition = MakeKind();
+        std::shared_ptr<ItemDefinition> definition = MakeKind();
         definition->GUID = item.Id;
         definition->displayName = engine::LocalizedString(item.NameKey);
         definition->Rarity = item.Rarity;

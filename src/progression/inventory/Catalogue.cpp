@@ -18,7 +18,7 @@ std::int32_t PriceIn(const std::map<std::string, std::uint32_t>& prices, const c
 
 template <typename Data>
 std::optional<Data> ReadCustomData(const CatalogItem& entry) {
-    const auto data = Serialization::Deserialize<Data>(entry.CustomData);
+    auto data = Serialization::Deserialize<Data>(entry.CustomData);
     if (!data) {
         Korvel::Log::Error(LogChannel::Inventory, "The catalogue's item {} has malformed custom data", entry.ItemId);
     }

@@ -76,8 +76,8 @@ GhostData::~GhostData() = default;
 
 void GhostData::BeginScan(SimulationConfig rules, std::vector<TrackVersionBundle> shippedTracks) {
     if (config.ShouldLoadGhostFromFile.BoolValue()) {
-        scan =
-            std::make_unique<Scan>(std::async(std::launch::async, ListFolder, folder, rules, std::move(shippedTracks)));
+        scan = std::make_unique<Scan>(
+            Scan{std::async(std::launch::async, ListFolder, folder, rules, std::move(shippedTracks))});
     }
 }
 
@@ -187,13 +187,13 @@ GhostData::Ghost GhostData::GetTrainingGhostForRacing(std::string_view track, We
         return nullptr;
     }
     const std::vector<Ghost> inMemory = OrderGhostsByResult(GetGhostDataPairsFor(track, weather));
-    const Ghost best = inMemory.empty() ? nullptr : inMemory.front();
+    Ghost best = inMemory.empty() ? nullptr : inMemory.front();
     const auto listed = BestListed(track, weather);
     if (listed == ghostDataInfos.end() ||
         (best && GetBestGhostPriority(*best) < listed->Info.Result.GetSortKeyUnchecked())) {
         return best;
     }
-    const Ghost loaded = LoadFromFile(listed->Filepath);
+    Ghost loaded = LoadFromFile(listed->Filepath);
     ghostDataInfos.erase(listed);
     if (loaded) {
         ghostData.push_back(loaded);

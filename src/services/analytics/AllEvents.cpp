@@ -205,8 +205,9 @@ void ChallengeAborted(std::string_view id, float percent, float absolute) {
     Emit("challengeAborted", {{challengeId, id}, {progressPercent, percent}, {progressAbsolute, absolute}});
 }
 
-void NewWeekStarted(int previous, int completed) {
-    Emit("newWeekStarted", {{numChallengesPreviousWeek, previous}, {numChallengesCompleted, completed}});
+void NewWeekStarted(int previousWeekChallenges, int completedChallenges) {
+    Emit("newWeekStarted",
+         {{numChallengesPreviousWeek, previousWeekChallenges}, {numChallengesCompleted, completedChallenges}});
 }
 
 void ChallengeCompleted(std::string_view id) {

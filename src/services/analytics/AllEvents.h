@@ -112,7 +112,7 @@ void SettingsLowFidelityModeOnOrOff(bool on);
 
 void ChallengePicked(std::string_view challengeId);
 void ChallengeAborted(std::string_view challengeId, float progressPercent, float progressAbsolute);
-void NewWeekStarted(int numChallengesPreviousWeek, int numChallengesCompleted);
+void NewWeekStarted(int previousWeekChallenges, int completedChallenges);
 void ChallengeCompleted(std::string_view challengeId);
 void FirstWinOfTheDay(const FirstWinOfTheDayParams& event);
 void TrackTimeChallengeCompleted(const TrackTimeChallengeCompletedParams& event);

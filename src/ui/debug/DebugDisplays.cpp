@@ -25,7 +25,7 @@ std::string BuildInformationUI::GetServiceEnvironment() {
     constexpr std::string_view afterScheme = "://";
     const std::string& url = Systems::Get().Config.ServiceDiscoveryEndpoint.Value();
     const std::size_t scheme = url.find(afterScheme);
-    const std::size_t host = scheme == url.npos ? 0 : scheme + afterScheme.size();
+    const std::size_t host = scheme == std::string::npos ? 0 : scheme + afterScheme.size();
     return url.substr(host, url.find_first_of(".:/", host) - host);
 }
 

@@ -61,7 +61,7 @@ void BuildStop(SceneObject& lessons, const LessonPlan& plan, const Course& cours
         stop.ShowDimmer();
         pages.ShowScreen();
     };
-    const auto goOn = [&stop, &pages, &time, &praise] {
+    const auto goOn = [&stop, &time, &praise] {
         praise.Play();
         stop.HideDimmer();
         stop.SubscribeToTimeUnfrozenEvent();

@@ -117,7 +117,7 @@ Listener::~Listener() {
 
 void Listener::Write(const Response& response, httplib::Response& wire) {
     wire.status = response.Status;
-    wire.set_content(response.Body, response.ContentType.c_str());
+    wire.set_content(response.Body, response.ContentType);
     wire.set_header("Cache-Control", "no-store");
     wire.set_header("X-Content-Type-Options", "nosniff");
 }

@@ -46,7 +46,7 @@ public:
     Database(const std::filesystem::path& file, const char* schema);
     ~Database();
 
-    std::vector<Row> Query(const char* statement, Values values = {});
+    std::vector<Row> Query(const char* text, Values values = {});
     /// The first column of the first row; none without a row.
     std::optional<std::string> QueryText(const char* statement, Values values = {});
     /// Gives the number of rows changed.

@@ -71,7 +71,7 @@ std::filesystem::path PrepareDatabaseFile(const std::filesystem::path& folder) {
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     }
     // A folder that was there already may be open to others. The database's journals take over the file's rights.
-    const std::filesystem::path file = folder / "server.db";
+    std::filesystem::path file = folder / "server.db";
     if (!std::filesystem::exists(file)) {
         if (const std::error_code error = WriteFileAtomically(file, std::string_view(), FileAccess::OwnerOnly)) {
             throw std::filesystem::filesystem_error("The database cannot be created", file, error);

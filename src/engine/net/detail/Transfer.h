@@ -13,7 +13,7 @@ class Transfer {
 public:
     static constexpr std::size_t MaxAnswerSize = 32 << 20;
 
-    Transfer(std::uint64_t id, HttpRequest request);
+    Transfer(std::uint64_t id, HttpRequest source);
     ~Transfer();
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;

@@ -71,7 +71,7 @@ private:
     template <typename T>
     T Get(PropertyId id) const {
         const T* value = std::get_if<T>(Find(id));
-        return value ? *value : T(0);
+        return value ? *value : T{};
     }
 
     std::vector<PropertyId> ids;

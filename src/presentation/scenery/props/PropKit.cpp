@@ -58,7 +58,7 @@ std::shared_ptr<const Texture> PaintSigns(World& world, std::string_view title) 
 } // namespace
 
 std::shared_ptr<Material> PrintedMaterial(std::shared_ptr<const Texture> print, RenderState state) {
-    const auto material = std::make_shared<Material>("Lit TEXTURED TWO_SIDED", state);
+    auto material = std::make_shared<Material>("Lit TEXTURED TWO_SIDED", state);
     material->SetTexture("_MainTex", std::move(print));
     return material;
 }

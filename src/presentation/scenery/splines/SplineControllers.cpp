@@ -69,6 +69,7 @@ std::vector<engine::Ref<SceneObject>> SplineControllerBase::GetTransforms() cons
     CollectActiveDescendants(Object(), numbered);
     std::stable_sort(numbered.begin(), numbered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<engine::Ref<SceneObject>> points;
+    points.reserve(numbered.size());
     for (const auto& [number, object] : numbered) {
         points.emplace_back(object);
     }

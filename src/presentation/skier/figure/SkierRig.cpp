@@ -152,7 +152,7 @@ private:
 
     void AddCloseUps(Animator& animator) {
         const auto showing = [this](const char* clip) {
-            const auto overrides = std::make_shared<AnimatorOverrideController>(kit->MenuController);
+            auto overrides = std::make_shared<AnimatorOverrideController>(kit->MenuController);
             overrides->ApplyOverrides(
                 {{kit->Clips["idle_intro"], kit->Clips[clip]}, {kit->Clips["idle_loop"], kit->Clips[clip]}});
             return overrides;

@@ -33,6 +33,7 @@ float DistanceTo(const Mark& mark, Vector2 point) {
 
 void Cover(Pixel& pixel, Ink ink, float coverage) {
     const auto mix = [coverage](std::uint8_t& channel, bool full) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative here
         channel = static_cast<std::uint8_t>(Lerp(channel, full ? 255.0f : 0.0f, coverage) + 0.5f);
     };
     mix(pixel.A, ink != Ink::Shade);

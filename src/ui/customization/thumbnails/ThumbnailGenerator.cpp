@@ -39,6 +39,7 @@ const TextureReference* StoredIcon(const ItemDefinition* item) {
 /// Null when the load fails. It keeps a hold of its own, as a skier who takes the item off releases the reference's.
 template <typename Asset>
 Task<std::shared_ptr<const Asset>> LoadReference(const engine::AssetReference<Asset>& reference) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy of its own outlasts the waits
     const engine::AssetHandle<Asset> load = reference.Load();
     while (!load.IsDone()) {
         co_await engine::NextFrame();
