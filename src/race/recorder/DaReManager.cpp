@@ -8,7 +8,7 @@
 namespace vellora {
 
 std::filesystem::path DaRes::fullPath(const engine::Folders& folders) {
-    const std::filesystem::path path = folders.AppData / "Replays";
+    std::filesystem::path path = folders.AppData / "Replays";
     try {
         std::filesystem::create_directories(path);
     } catch (const std::filesystem::filesystem_error&) {

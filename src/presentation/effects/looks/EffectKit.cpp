@@ -47,7 +47,7 @@ ParticleSystem& AddParticles(SceneObject& object, ParticleShape shape, ParticleS
 }
 
 std::shared_ptr<Material> TrailMaterial(World& world, std::string_view style, Color main, Color accent) {
-    const auto material = EffectMaterial(world, "Effects/Trail " + std::string(style));
+    auto material = EffectMaterial(world, "Effects/Trail " + std::string(style));
     material->Queue = RenderQueue::Decal;
     material->SetColor("_Color", main);
     material->SetColor("_Accent", accent);

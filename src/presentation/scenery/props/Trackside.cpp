@@ -19,8 +19,8 @@ std::shared_ptr<Material> NetMaterial() {
     }
     poster.Block({0, Height - 9}, {Width, Height}, Livery::Red);
     poster.Block({0, 0}, {Width, 14}, Livery::Red);
-    const auto material = PrintedMaterial(
-        std::make_shared<Texture>(poster.Picture(), Sampling{TextureFilter::Mipmapped}), RenderState::Transparent());
+    auto material = PrintedMaterial(std::make_shared<Texture>(poster.Picture(), Sampling{TextureFilter::Mipmapped}),
+                                    RenderState::Transparent());
     material->Queue = RenderQueue::Transparent - 50;
     return material;
 }
@@ -74,7 +74,7 @@ std::shared_ptr<Material> BlankBoard() {
     for (const float x : {70.0f, 110.0f, 150.0f}) {
         poster.Block({x, 12}, {x + 24, 52}, x < 150 ? Livery::White : Livery::Orange, 14);
     }
-    const auto material = std::make_shared<Material>("Scenery/Advert");
+    auto material = std::make_shared<Material>("Scenery/Advert");
     material->SetTexture("_BaseMap", std::make_shared<Texture>(poster.Picture(), Sampling{TextureFilter::Mipmapped}));
     return material;
 }

@@ -61,7 +61,7 @@ std::filesystem::path TakeScreenshot::SaveScreen() const {
         pixel.A = 255;
     }
     const std::string time = engine::FormatDateTime(Use<engine::Clock>().LocalNow(), "yyyy-MM-dd_HH-mm-ss");
-    const std::filesystem::path path = Use<engine::Folders>().Cache / ("RaceResult-" + time + ".png");
+    std::filesystem::path path = Use<engine::Folders>().Cache / ("RaceResult-" + time + ".png");
     if (const std::error_code error = WriteFileAtomically(path, picture->EncodePng())) {
         Korvel::Log::Error("Failed to write the screenshot {}: {}", path.string(), error.message());
         return {};
