@@ -62,7 +62,8 @@ const TrackIdentifier& TrackNamed(engine::World& world, std::string_view name) {
 LaunchedGame::LaunchedGame(const std::filesystem::path& home, const JourneyOptions& options)
     : OwnServer(options.Server ? nullptr : std::make_unique<TestServer>()),
       Server(options.Server ? *options.Server : *OwnServer),
-      Program(SetUpHome(home, options), {"vellora", "-services", Server.Url(), options.Link}),
+      Program(SetUpHome(home, options),
+              {"vellora", "-services", options.ServiceUrl.empty() ? Server.Url() : options.ServiceUrl, options.Link}),
       Pacing(Server.Pace(Program.App().GetWorld())) {}
 
 Journey::Journey(const std::filesystem::path& home, const JourneyOptions& options)

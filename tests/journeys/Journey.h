@@ -20,6 +20,9 @@ struct JourneyOptions {
     std::filesystem::path InstalledData;
     /// It must outlive the journey. Without one, each launch gets a new, empty server.
     TestServer* Server = nullptr;
+    /// A server outside this process, in place of `Server`. The player is then not made regular on it, so the policy
+    /// and the news of the first launch are still to come.
+    std::string ServiceUrl;
     /// The link that the game is started with.
     std::string Link;
     /// Leaves the policy to be accepted, the tutorials to be done and the news to be read. Otherwise all that is past.
@@ -49,6 +52,7 @@ public:
 
     using LaunchedGame::Server;
 
+    engine::Application& App() { return Program.App(); }
     Composition& Parts() { return Program.Parts(); }
     Systems& Root() { return Parts().Root; }
     /// Of the loaded track.
@@ -80,10 +84,13 @@ public:
     /// Steers off the piste until the skier falls; the race flow has not reacted yet, or only just.
     void Crash();
 
-private:
+    /// Ticks the policy's boxes and confirms.
     void AcceptPolicy();
-    void DismissLaunchPopUp();
+    /// Exactly these arrow keys are down from now on.
     void Hold(const ArrowKeys& keys);
+
+private:
+    void DismissLaunchPopUp();
     void SkiByThumbUntil(const std::function<bool()>& condition, std::string_view what);
 
     ArrowKeys held;

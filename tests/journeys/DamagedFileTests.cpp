@@ -1,0 +1,181 @@
+#include "base/Files.h"
+#include "framework/config/TomlConfig.h"
+#include "framework/settings/SettingsManager.h"
+#include "journeys/Journey.h"
+#include "progression/inventory/IInventoryManager.h"
+#include "progression/profile/PlayerProfileManager.h"
+#include "race/ghosts/GhostData.h"
+#include "race/online/GhostUploader.h"
+#include "services/Services.h"
+#include "services/phases/GhostDownloadHandler.h"
+#include "support/ErrorCapture.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+// Every file that the game reads from the player's folders, cut short or filled with noise, costs that file alone.
+namespace vellora::test {
+namespace {
+
+using namespace Phases;
+namespace fs = std::filesystem;
+
+constexpr const char* Course = "Larchmeadow";
+/// A user's configuration that a damage can spoil.
+constexpr const char* UserConfig = "# Mine\nrespawnSpeedFactor = 0.33\nsupportAddress = \"help@example.org\"\n";
+
+/// What the game keeps, each in its own file.
+struct Kept {
+    static constexpr unsigned Profile = 1, Ghosts = 2, Inventory = 4, Settings = 8, Download = 16, Config = 32;
+};
+
+struct State {
+    std::int64_t BestMilliseconds = -1;
+    std::size_t GhostCount = 0;
+    std::int32_t Shards = 0;
+    bool IsMusicMuted = false;
+    float RespawnSpeed = 0;
+    bool HasDownload = false;
+
+    static State Of(Journey& game) {
+        const RaceResult& best =
+            game.Root().PlayerProfileManager->Profile().GetProfileDataForTrack(Course).PersonalBest;
+        return {.BestMilliseconds = best.IsValid() ? best.Time.TotalMilliseconds : -1,
+                .GhostCount = game.Root().GhostManager->GetGhostDataPairsFor(Course).size(),
+                .Shards = game.Root().InventoryManager->Shards(),
+                .IsMusicMuted = game.Root().SettingsManager->MuteMusic.Value(),
+                .RespawnSpeed = game.Root().Config.RespawnSpeedFactor.Value(),
+                .HasDownload = fs::exists(game.Root().GhostDownloadHandler->DownloadedGhostPath())};
+    }
+};
+
+enum class Damage { CutShort, Noise };
+
+struct DamagedFile {
+    const char* Name;
+    /// Below the home; a folder stands for every file in it.
+    const char* Path;
+    /// What may be lost with it.
+    unsigned Loses;
+};
+
+/// The folders are those of `Folders::Under`.
+const DamagedFile Files[] = {
+    {"Preferences", "settings/preferences", Kept::Profile | Kept::Settings},
+    {"Inventory", "data/inventory", Kept::Inventory},
+    {"Ghosts", "data/ghosts", Kept::Ghosts},
+    {"Downloads", "data/downloads/ghosts", Kept::Download},
+    {"Replays", "data/Replays", 0},
+    {"Analytics", "cache/analytics", 0},
+    {"ContentCache", "cache/content", 0},
+    {"Config", "documents/vlr/config.toml", Kept::Config},
+};
+
+Bytes Spoil(Bytes bytes, Damage damage, std::mt19937& random) {
+    if (damage == Damage::CutShort) {
+        bytes.resize(bytes.size() / 3);
+    } else {
+        for (std::uint8_t& byte : bytes) {
+            byte = static_cast<std::uint8_t>(random());
+        }
+        bytes.resize(bytes.size() + 64, 0xFF);
+    }
+    return bytes;
+}
+
+class DamagedFileTest : public testing::TestWithParam<std::tuple<DamagedFile, Damage>> {
+protected:
+    /// A home that has raced against a challenger, claimed its rewards, and downloaded a shared ghost.
+    static void SetUpTestSuite() {
+        server = std::make_unique<TestServer>();
+        livedIn = std::make_unique<TemporaryFolder>();
+        {
+            Journey game(livedIn->Path(), {.Config = UserConfig, .Server = server.get()});
+            game.Root().SettingsManager->MuteMusic.SetValue(true);
+            game.EnterTrack(Course, Opponent::Offered);
+            game.RaceToFinish();
+            GhostUploader::UploadLatestGhost();
+            game.WaitUntil([&] { return game.Root().GhostManager->GetLatestGhost() != nullptr; }, "the ghost");
+            const std::string id = game.Root().GhostManager->GetLatestGhost()->GhostId;
+            game.Wait(2);
+            game.GetWorld().Use<engine::Device>().ActivateLink("https://vellora.example/g/" + id);
+            game.WaitForPhase(Popup::GhostDownloadFinished, 30);
+            game.ReachMainMenu();
+            before = State::Of(game);
+        }
+        ASSERT_TRUE(before.IsMusicMuted);
+        ASSERT_FLOAT_EQ(before.RespawnSpeed, 0.33f);
+        ASSERT_TRUE(before.HasDownload);
+    }
+
+    static void TearDownTestSuite() {
+        livedIn.reset();
+        server.reset();
+    }
+
+    static inline std::unique_ptr<TestServer> server;
+    static inline std::unique_ptr<TemporaryFolder> livedIn;
+    static inline State before;
+};
+
+TEST_P(DamagedFileTest, CostsOnlyThatFile) {
+    const auto& [file, damage] = GetParam();
+    const TemporaryFolder home;
+    fs::copy(livedIn->Path(), home.Path(), fs::copy_options::recursive);
+    std::mt19937 random(7);
+    std::string config = UserConfig;
+    const fs::path damaged = home.Path() / file.Path;
+    if (std::string_view(file.Name) == "Config") {
+        const Bytes spoilt = Spoil(Bytes(config.begin(), config.end()), damage, random);
+        config.assign(spoilt.begin(), spoilt.end());
+    } else {
+        ASSERT_TRUE(fs::exists(damaged)) << damaged;
+        std::vector<fs::path> victims{damaged};
+        if (fs::is_directory(damaged)) {
+            victims.assign(fs::recursive_directory_iterator(damaged), {});
+            std::erase_if(victims, [](const fs::path& each) { return !fs::is_regular_file(each); });
+        }
+        ASSERT_THAT(victims, testing::Not(testing::IsEmpty()));
+        for (const fs::path& victim : victims) {
+            ASSERT_FALSE(WriteFileAtomically(victim, Spoil(ReadFile(victim).value(), damage, random)));
+        }
+    }
+
+    const ErrorCapture errors;
+    Journey game(home.Path(), {.Config = config, .Server = server.get()});
+    game.ReachMainMenu();
+    const State after = State::Of(game);
+    const auto keeps = [&](unsigned what) { return (file.Loses & what) == 0; };
+    if (keeps(Kept::Profile)) {
+        EXPECT_EQ(after.BestMilliseconds, before.BestMilliseconds);
+    }
+    if (keeps(Kept::Ghosts)) {
+        EXPECT_EQ(after.GhostCount, before.GhostCount);
+    }
+    if (keeps(Kept::Inventory)) {
+        EXPECT_EQ(after.Shards, before.Shards);
+    }
+    if (keeps(Kept::Settings)) {
+        EXPECT_EQ(after.IsMusicMuted, before.IsMusicMuted);
+    }
+    if (keeps(Kept::Config)) {
+        EXPECT_EQ(after.RespawnSpeed, before.RespawnSpeed);
+    }
+    if (keeps(Kept::Download)) {
+        EXPECT_EQ(after.HasDownload, before.HasDownload);
+    }
+    // The game may say once what it lost, and what it set aside.
+    EXPECT_LE(errors.Lines().size(), 2u) << testing::PrintToString(errors.Lines());
+    game.EnterTrack(Course, Opponent::Offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedFileTest,
+                         testing::Combine(testing::ValuesIn(Files), testing::Values(Damage::CutShort, Damage::Noise)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).Name) +
+                                    (std::get<1>(info.param) == Damage::CutShort ? "CutShort" : "Noise");
+                         });
+
+} // namespace
+} // namespace vellora::test
