@@ -83,9 +83,18 @@ void Report(const std::string& line) {
 void RaceOnce(Journey& game) {
     game.EnterTrack(RaceCourse, Opponent::Offered);
     game.RaceToFinish();
-    for (int screen = 0; screen < 12 && !game.Root().IsCurrentPhase(Race::EndOfRaceNext); ++screen) {
+    const auto goOn = [&game](std::string_view button, GamePhase next) {
+        game.WaitFor(button);
+        game.Wait(0.5);
+        game.PressKey(engine::Key::Enter);
+        game.WaitForPhase(next);
+    };
+    goOn("Finish/Continue", Race::Leaderboard);
+    goOn("Leaderboard/Continue", Race::EndOfRaceRewards);
+    for (int screen = 0; screen < 6 && !game.Root().IsCurrentPhase(Race::EndOfRaceNext); ++screen) {
         game.Wait(1);
         game.PressKey(engine::Key::Enter);
+        game.Wait(1);
     }
     game.WaitForPhase(Race::EndOfRaceNext);
     Report(Saved::Of(game).Line("finished"));

@@ -65,7 +65,14 @@ void Monkey::Launch() {
     counting = {};
     game.reset();
     game.emplace(home, JourneyOptions{.Server = &server});
-    counting = game->GetWorld().FrameStarting.Subscribe([this] { ++frames; });
+    counting = game->GetWorld().FrameStarting.Subscribe([this] {
+        ++frames;
+        for (const MetaPhase meta : {MainMenu::Meta, Race::Meta, Popup::Meta, Account::Meta, Settings::Meta}) {
+            if (const auto phase = game->Root().GetGamePhasesFor(meta)->CurrentPhase()) {
+                phasesSeen.insert(fmt::format("{}.{}", meta.Name, phase->Name));
+            }
+        }
+    });
     ++launches;
     held = {};
     unfocusedFrames = minimisedFrames = pilotedFrames = 0;
@@ -140,12 +147,7 @@ void Monkey::Act() {
 
 /// Mostly something that takes a tap, held for a while or dragged now and then, by the mouse or by a finger.
 void Monkey::TapSomething() {
-    auto& system = game->GetWorld().Use<engine::WidgetSystem>();
-    system.LayOut(system.ScreenSize());
-    auto targets = game->GetWorld().FindComponents<engine::Selectable>();
-    std::erase_if(targets, [&](const engine::Selectable* each) {
-        return !IsVisible(*each) || !each->IsInteractable() || !system.IsReachable(*each);
-    });
+    const auto targets = UsableControls();
     if (targets.empty()) {
         return;
     }
@@ -304,7 +306,8 @@ void Monkey::TakeSoberStep() {
     } else if (isIn(AfterRace) || (isTutorial && root.IsCurrentPhase(Race::PreRace))) {
         game->PressKey(Key::Enter);
     } else {
-        game->PressKey(Key::Escape);
+        // A question that Escape only cancels, such as unsaved changes, is answered by its main action.
+        game->PressKey(++soberSteps % 3 == 0 ? Key::Enter : Key::Escape);
     }
     game->Wait(0.5);
 }
@@ -320,7 +323,25 @@ std::string Monkey::WhereItIs() {
         where += fmt::format("{}{}.{}{}", where.empty() ? "" : ", ", meta.Name, phase ? phase->Name : "none",
                              machine.IsInTransition() ? " (in transition)" : "");
     }
-    return where + (game->Root().Startup->IsComplete() ? "" : ", starting up");
+    where += game->Root().Startup->IsComplete() ? "" : ", starting up";
+    if (game->App().IsPaused()) {
+        where += ", paused";
+    }
+    std::string usable;
+    for (const engine::Selectable* each : UsableControls()) {
+        usable += (usable.empty() ? "" : ", ") + each->Object().Path();
+    }
+    return where + "; usable: " + usable;
+}
+
+std::vector<engine::Selectable*> Monkey::UsableControls() {
+    auto& system = game->GetWorld().Use<engine::WidgetSystem>();
+    system.LayOut(system.ScreenSize());
+    auto controls = game->GetWorld().FindComponents<engine::Selectable>();
+    std::erase_if(controls, [&](const engine::Selectable* each) {
+        return !IsVisible(*each) || !each->IsInteractable() || !system.IsReachable(*each);
+    });
+    return controls;
 }
 
 } // namespace vellora::test

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "journeys/Journey.h"
+#include "engine/widgets/controls/Selectable.h"
 #include "support/ErrorCapture.h"
 
 #include <random>
+#include <set>
 
 namespace vellora::test {
 
@@ -25,6 +27,8 @@ public:
     int Launches() const { return launches; }
     /// Every frame of every launch.
     long long Frames() const { return frames; }
+    /// Each phase that was current at the start of a frame, as "Machine.Phase".
+    const std::set<std::string>& PhasesSeen() const { return phasesSeen; }
     /// Where the game was when it had to be started anew to reach the menu; empty while it never had to.
     const std::vector<std::string>& Restarts() const { return restarts; }
 
@@ -44,6 +48,8 @@ private:
     bool TryReachMainMenu(double seconds);
     void TakeSoberStep();
     std::string WhereItIs();
+    /// Shown, enabled and not covered.
+    std::vector<engine::Selectable*> UsableControls();
 
     bool Chance(double probability) { return std::bernoulli_distribution(probability)(random); }
     int Pick(int count) { return std::uniform_int_distribution(0, count - 1)(random); }
@@ -55,6 +61,7 @@ private:
     std::optional<Journey> game;
     int launches = 0;
     long long frames = 0;
+    std::set<std::string> phasesSeen;
     std::vector<std::string> restarts;
 
     /// Frames left of each disturbance; 0 when none is going on.
@@ -64,6 +71,7 @@ private:
     int minimisedFrames = 0;
     /// While a race is on, whether the monkey skis it properly for a while.
     int pilotedFrames = 0;
+    int soberSteps = 0;
     ArrowKeys held;
     Connection counting;
 };

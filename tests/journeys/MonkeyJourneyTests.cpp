@@ -38,6 +38,7 @@ TEST(Monkey, NoMischiefBreaksTheGameOrKeepsThePlayerFromTheMenu) {
                     static_cast<unsigned long long>(seed), monkey.Frames(), monkey.Launches(), monkey.ErrorLines().size(),
                     monkey.Restarts().size(), monkey.Restarts().empty() ? "" : " from ",
                     monkey.Restarts().empty() ? "" : monkey.Restarts().front().c_str());
+        std::printf("  phases seen: %s\n", testing::PrintToString(monkey.PhasesSeen()).c_str());
         for (const std::string& line : monkey.ErrorLines()) {
             std::printf("  error: %s\n", line.c_str());
         }

@@ -97,7 +97,7 @@ TEST_F(GhostLibraryTest, TheOpponentIsTheBestRunAndAFileWinsATie) {
 TEST_F(GhostLibraryTest, ASaveNeverReplacesAFile) {
     EXPECT_TRUE(Library.SaveToFile(Run("afternoon", {{1}})));
     Clock.Advance(std::chrono::hours(-12));
-    EXPECT_FALSE(Library.SaveToFile(Run("night", {{1}})));
+    EXPECT_FALSE(Library.SaveToFile(Run("night", {{1}}), Folder.Path() / "ver12_2024-03-05_02-07-09_Hill.ghost"));
     EXPECT_THAT(Errors.Lines(), ElementsAre(HasSubstr("Failed to save ghost to")));
 
     GlobalData data;
@@ -105,6 +105,18 @@ TEST_F(GhostLibraryTest, ASaveNeverReplacesAFile) {
     EXPECT_THAT(GhostData::TryLoadGlobalGhost(data, Race), Pointee(Field(&GhostDataPair::GhostId, "afternoon")));
     Race.TrackName = "Dale";
     EXPECT_EQ(GhostData::TryLoadGlobalGhost(data, Race), nullptr);
+}
+
+/// Twelve hours later, or after the clock went back, the name is the same; the run must not be lost for it.
+TEST_F(GhostLibraryTest, ARunWhoseNameIsTakenIsSavedUnderTheNextNumber) {
+    for (const char* id : {"afternoon", "night", "after the clock went back"}) {
+        EXPECT_TRUE(Library.SaveToFile(Run(id, {{1}})));
+        Clock.Advance(std::chrono::hours(id[0] == 'a' ? -12 : 0));
+    }
+    Scan();
+    EXPECT_THAT(Library.GetGhostDataInfosFor("Hill"), SizeIs(3));
+    EXPECT_TRUE(std::filesystem::exists(Folder.Path() / "ver12_2024-03-05_02-07-09_Hill-3.ghost"));
+    EXPECT_THAT(Errors.Lines(), IsEmpty());
 }
 
 } // namespace

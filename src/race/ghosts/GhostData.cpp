@@ -110,8 +110,16 @@ void GhostData::SaveGhostData(GhostDataPair ghost) {
 }
 
 bool GhostData::SaveToFile(const GhostDataPair& ghost) {
-    return Infrastructure::Global::EnsureDirectoryExists(folder) &&
-           SaveToFile(ghost, folder / GenerateFileName(clock.UtcNow(), ghost.Track));
+    if (!Infrastructure::Global::EnsureDirectoryExists(folder)) {
+        return false;
+    }
+    // The name repeats every twelve hours, and sooner when the clock goes back: a later run takes a numbered one.
+    const fs::path name = GenerateFileName(clock.UtcNow(), ghost.Track);
+    fs::path path = folder / name;
+    for (int copy = 2; fs::exists(path); ++copy) {
+        path = folder / fmt::format("{}-{}.{}", name.stem().string(), copy, SaveFileExtension);
+    }
+    return SaveToFile(ghost, path);
 }
 
 bool GhostData::SaveToFile(const GhostDataPair& ghost, const fs::path& path) {
