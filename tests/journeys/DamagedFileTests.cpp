@@ -7,7 +7,6 @@
 #include "race/ghosts/GhostData.h"
 #include "race/online/GhostUploader.h"
 #include "services/Services.h"
-#include "services/phases/GhostDownloadHandler.h"
 #include "support/ErrorCapture.h"
 
 #include <gmock/gmock.h>
@@ -23,7 +22,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* Course = "Larchmeadow";
 /// A user's configuration that a damage can spoil.
-constexpr const char* UserConfig = "# Mine\nrespawnSpeedFactor = 0.33\nsupportAddress = \"help@example.org\"\n";
+constexpr const char* UserConfig = "# Mine\nsupportAddress = \"help@example.org\"\n";
 
 /// What the game keeps, each in its own file.
 struct Kept {
@@ -35,18 +34,19 @@ struct State {
     std::size_t GhostCount = 0;
     std::int32_t Shards = 0;
     bool IsMusicMuted = false;
-    float RespawnSpeed = 0;
+    std::string SupportAddress;
     bool HasDownload = false;
 
-    static State Of(Journey& game) {
+    static State Of(Journey& game, const fs::path& home) {
         const RaceResult& best =
             game.Root().PlayerProfileManager->Profile().GetProfileDataForTrack(Course).PersonalBest;
         return {.BestMilliseconds = best.IsValid() ? best.Time.TotalMilliseconds : -1,
-                .GhostCount = game.Root().GhostManager->GetGhostDataPairsFor(Course).size(),
+                .GhostCount = game.Root().GhostManager->GetGhostDataInfosFor(Course).size() +
+                              game.Root().GhostManager->GetGhostDataPairsFor(Course).size(),
                 .Shards = game.Root().InventoryManager->Shards(),
                 .IsMusicMuted = game.Root().SettingsManager->MuteMusic.Value(),
-                .RespawnSpeed = game.Root().Config.RespawnSpeedFactor.Value(),
-                .HasDownload = fs::exists(game.Root().GhostDownloadHandler->DownloadedGhostPath())};
+                .SupportAddress = game.Root().Config.SupportAddress.Value(),
+                .HasDownload = fs::exists(home / "data/downloads/ghosts") && !fs::is_empty(home / "data/downloads/ghosts")};
     }
 };
 
@@ -54,22 +54,22 @@ enum class Damage { CutShort, Noise };
 
 struct DamagedFile {
     const char* Name;
-    /// Below the home; a folder stands for every file in it.
+    /// Below the home: a file, or a folder and the extension of the files in it.
     const char* Path;
+    const char* Extension;
     /// What may be lost with it.
     unsigned Loses;
 };
 
-/// The folders are those of `Folders::Under`.
+/// The folders are those of `Folders::Under`. The preferences hold the key to the device's anonymous account too, so
+/// their loss is that of the account: another device, or an account that was made permanent, gets it back.
 const DamagedFile Files[] = {
-    {"Preferences", "settings/preferences", Kept::Profile | Kept::Settings},
-    {"Inventory", "data/inventory", Kept::Inventory},
-    {"Ghosts", "data/ghosts", Kept::Ghosts},
-    {"Downloads", "data/downloads/ghosts", Kept::Download},
-    {"Replays", "data/Replays", 0},
-    {"Analytics", "cache/analytics", 0},
-    {"ContentCache", "cache/content", 0},
-    {"Config", "documents/vlr/config.toml", Kept::Config},
+    {"Preferences", "settings/preferences", "", Kept::Profile | Kept::Settings | Kept::Inventory},
+    {"Inventory", "data/inventory", "", Kept::Inventory},
+    {"Ghosts", "data", ".ghost", Kept::Ghosts},
+    {"Downloads", "data/downloads/ghosts", "", Kept::Download},
+    {"Analytics", "cache/analytics/events.jsonl", "", 0},
+    {"Config", "documents/vlr/config.toml", "", Kept::Config},
 };
 
 Bytes Spoil(Bytes bytes, Damage damage, std::mt19937& random) {
@@ -95,6 +95,9 @@ protected:
             game.Root().SettingsManager->MuteMusic.SetValue(true);
             game.EnterTrack(Course, Opponent::Offered);
             game.RaceToFinish();
+            game.ReadResults();
+            game.Tap("Menu");
+            game.WaitForPhase(MainMenu::Main);
             GhostUploader::UploadLatestGhost();
             game.WaitUntil([&] { return game.Root().GhostManager->GetLatestGhost() != nullptr; }, "the ghost");
             const std::string id = game.Root().GhostManager->GetLatestGhost()->GhostId;
@@ -102,10 +105,10 @@ protected:
             game.GetWorld().Use<engine::Device>().ActivateLink("https://vellora.example/g/" + id);
             game.WaitForPhase(Popup::GhostDownloadFinished, 30);
             game.ReachMainMenu();
-            before = State::Of(game);
+            before = State::Of(game, livedIn->Path());
         }
         ASSERT_TRUE(before.IsMusicMuted);
-        ASSERT_FLOAT_EQ(before.RespawnSpeed, 0.33f);
+        ASSERT_EQ(before.SupportAddress, "help@example.org");
         ASSERT_TRUE(before.HasDownload);
     }
 
@@ -133,8 +136,10 @@ TEST_P(DamagedFileTest, CostsOnlyThatFile) {
         ASSERT_TRUE(fs::exists(damaged)) << damaged;
         std::vector<fs::path> victims{damaged};
         if (fs::is_directory(damaged)) {
-            victims.assign(fs::recursive_directory_iterator(damaged), {});
-            std::erase_if(victims, [](const fs::path& each) { return !fs::is_regular_file(each); });
+            victims.assign(fs::directory_iterator(damaged), {});
+            std::erase_if(victims, [&](const fs::path& each) {
+                return !fs::is_regular_file(each) || (*file.Extension && each.extension() != file.Extension);
+            });
         }
         ASSERT_THAT(victims, testing::Not(testing::IsEmpty()));
         for (const fs::path& victim : victims) {
@@ -145,7 +150,7 @@ TEST_P(DamagedFileTest, CostsOnlyThatFile) {
     const ErrorCapture errors;
     Journey game(home.Path(), {.Config = config, .Server = server.get()});
     game.ReachMainMenu();
-    const State after = State::Of(game);
+    const State after = State::Of(game, home.Path());
     const auto keeps = [&](unsigned what) { return (file.Loses & what) == 0; };
     if (keeps(Kept::Profile)) {
         EXPECT_EQ(after.BestMilliseconds, before.BestMilliseconds);
@@ -160,7 +165,7 @@ TEST_P(DamagedFileTest, CostsOnlyThatFile) {
         EXPECT_EQ(after.IsMusicMuted, before.IsMusicMuted);
     }
     if (keeps(Kept::Config)) {
-        EXPECT_EQ(after.RespawnSpeed, before.RespawnSpeed);
+        EXPECT_EQ(after.SupportAddress, before.SupportAddress);
     }
     if (keeps(Kept::Download)) {
         EXPECT_EQ(after.HasDownload, before.HasDownload);

@@ -174,6 +174,23 @@ void Journey::RaceToFinish() {
     WaitForPhase(Race::RaceFinished);
 }
 
+void Journey::ReadResults() {
+    const auto goOn = [this](std::string_view button, GamePhase next) {
+        WaitFor(button);
+        Wait(0.5);
+        PressKey(engine::Key::Enter);
+        WaitForPhase(next);
+    };
+    goOn("Finish/Continue", Race::Leaderboard);
+    goOn("Leaderboard/Continue", Race::EndOfRaceRewards);
+    for (int screen = 0; screen < 6 && !Root().IsCurrentPhase(Race::EndOfRaceNext); ++screen) {
+        Wait(1);
+        PressKey(engine::Key::Enter);
+        Wait(1);
+    }
+    WaitForPhase(Race::EndOfRaceNext);
+}
+
 void Journey::StartRace() {
     Tap("Start");
     WaitForPhase(Race::CoreLoop);

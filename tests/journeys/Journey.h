@@ -75,6 +75,8 @@ public:
     void StartRace();
     /// From the screen before the race to the one after it.
     void RaceToFinish();
+    /// From the screen after the race through the results and the rewards to the choice of what comes next.
+    void ReadResults();
 
     /// Steers down the course with the arrow keys or the left thumb, and lets go when the condition holds.
     void SkiUntil(const std::function<bool()>& condition, std::string_view what);

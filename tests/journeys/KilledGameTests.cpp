@@ -47,6 +47,10 @@ struct Saved {
     static Saved Of(Journey& game) {
         PlayerProfile& profile = game.Root().PlayerProfileManager->Profile();
         Saved saved{.Player = profile.MetaData.Id, .Shards = game.Root().InventoryManager->Shards()};
+        // Those of earlier launches are listed, this launch's own are in memory.
+        for (const GhostDataInfo& ghost : game.Root().GhostManager->GetGhostDataInfosFor(RaceCourse)) {
+            saved.Ghosts.insert(ghost.Id);
+        }
         for (const auto& ghost : game.Root().GhostManager->GetGhostDataPairsFor(RaceCourse)) {
             saved.Ghosts.insert(ghost->GhostId);
         }
@@ -83,20 +87,7 @@ void Report(const std::string& line) {
 void RaceOnce(Journey& game) {
     game.EnterTrack(RaceCourse, Opponent::Offered);
     game.RaceToFinish();
-    const auto goOn = [&game](std::string_view button, GamePhase next) {
-        game.WaitFor(button);
-        game.Wait(0.5);
-        game.PressKey(engine::Key::Enter);
-        game.WaitForPhase(next);
-    };
-    goOn("Finish/Continue", Race::Leaderboard);
-    goOn("Leaderboard/Continue", Race::EndOfRaceRewards);
-    for (int screen = 0; screen < 6 && !game.Root().IsCurrentPhase(Race::EndOfRaceNext); ++screen) {
-        game.Wait(1);
-        game.PressKey(engine::Key::Enter);
-        game.Wait(1);
-    }
-    game.WaitForPhase(Race::EndOfRaceNext);
+    game.ReadResults();
     Report(Saved::Of(game).Line("finished"));
     game.Tap("Menu");
     game.WaitForPhase(MainMenu::Main);
