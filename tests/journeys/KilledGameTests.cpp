@@ -124,7 +124,8 @@ public:
         posix_spawn_file_actions_addclose(&actions, output[0]);
         const std::string log = home.parent_path() / "game.log";
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-        const std::string program = fs::read_symlink("/proc/self/exe");
+        // Not the file's name: a build may have replaced the file meanwhile.
+        const std::string program = "/proc/self/exe";
         const char* arguments[] = {program.c_str(), "--gtest_filter=KilledGame.PlaysInAProcessOfItsOwn", nullptr};
         std::vector<std::string> variables{std::string(HomeVariable) + "=" + home.string(),
                                            std::string(ServerVariable) + "=" + server,

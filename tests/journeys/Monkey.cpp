@@ -300,14 +300,15 @@ void Monkey::TakeSoberStep() {
             HoldArrows({});
             game->PressKey(std::array{Key::Right, Key::Down, Key::Up}[Pick(3)]);
         }
-        return PilotTheRace();
+        PilotTheRace();
+        return game->Step();
     } else if (root.IsCurrentPhase(Race::RacePaused) && game->IsShown("Pause/Quit")) {
         game->Tap("Pause/Quit");
     } else if (isIn(AfterRace) || (isTutorial && root.IsCurrentPhase(Race::PreRace))) {
         game->PressKey(Key::Enter);
     } else {
-        // A question that Escape only cancels, such as unsaved changes, is answered by its main action.
-        game->PressKey(++soberSteps % 3 == 0 ? Key::Enter : Key::Escape);
+        // A question that Escape only cancels, such as unsaved changes, is answered by its main action now and then.
+        game->PressKey(Chance(0.25) ? Key::Enter : Key::Escape);
     }
     game->Wait(0.5);
 }

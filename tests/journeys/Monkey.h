@@ -71,7 +71,6 @@ private:
     int minimisedFrames = 0;
     /// While a race is on, whether the monkey skis it properly for a while.
     int pilotedFrames = 0;
-    int soberSteps = 0;
     ArrowKeys held;
     Connection counting;
 };
