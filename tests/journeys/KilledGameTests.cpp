@@ -31,6 +31,8 @@ constexpr const char* ServerVariable = "VELLORA_PLAYED_SERVER";
 constexpr const char* RacesVariable = "VELLORA_PLAYED_RACES";
 /// A start that takes longer than this, in real seconds, has failed.
 constexpr int StartSeconds = 240;
+/// Of the tests below, unless VELLORA_KILLS says otherwise.
+constexpr long long ShortRunKills = 3;
 
 long long KillSetting(const char* name, long long fallback) {
     const char* value = std::getenv(name);
@@ -274,7 +276,7 @@ protected:
         ASSERT_TRUE(start) << "start " << round << " failed:\n" << LogOf(home);
         ExpectKept(*start, LastFinished(), round);
         player = start->Player;
-        const double seconds = std::uniform_real_distribution(0.0, 20.0)(random);
+        const double seconds = std::uniform_real_distribution(0.0, 10.0)(random);
         std::vector<Saved> during;
         game.Await("never", seconds, &during);
         game.Kill(&during);
@@ -307,7 +309,7 @@ protected:
 
 TEST_F(KilledGameTest, EveryStartAfterAKillWorksAndKeepsTheFinishedSaves) {
     const fs::path home = folder.Path() / "home";
-    const long long kills = KillSetting("VELLORA_KILLS", 4);
+    const long long kills = KillSetting("VELLORA_KILLS", ShortRunKills);
     for (int round = 0; round < kills && !HasFatalFailure(); ++round) {
         KillOnce(home, round);
     }

@@ -42,7 +42,7 @@ constexpr int Statuses[] = {400, 401, 403, 404, 409, 429, 500, 502, 503};
 const char* const Paths[] = {"",           "/hello",        "/hello/config",  "/user/inventory/claim", "/user/policy/agree",
                              "/GetUserData", "/UpdateUserData", "/GetTitleData", "/LoginWithCustomID",   "/GetUserInventory"};
 
-constexpr GamePhase Racing[] = {Race::RaceStarting, Race::RaceCountdown, Race::CoreLoop, Race::Rewind};
+constexpr GamePhase Racing[] = {Race::RaceStarting, Race::RaceCountdown, Race::CoreLoop};
 constexpr GamePhase AfterRace[] = {Race::RaceFinished,     Race::TutorialFinished,          Race::TutorialComplete,
                                    Race::Leaderboard,      Race::EndOfRaceWeeklyChallenges, Race::EndOfRaceRewards,
                                    Race::SkiSettingsTutorial};
@@ -179,7 +179,8 @@ void Monkey::PressSomething() {
 void Monkey::ActivateSomeLink() {
     std::string link = Links[Pick(std::size(Links))];
     if (Chance(0.3)) {
-        const auto latest = game->Root().GhostManager->GetLatestGhost();
+        const GhostData* library = game->Root().GhostManager;
+        const auto latest = library ? library->GetLatestGhost() : nullptr;
         link = "https://vellora.example/g/" + (latest ? latest->GhostId : std::string("none"));
     }
     game->GetWorld().Use<engine::Device>().ActivateLink(link);
@@ -295,15 +296,18 @@ void Monkey::TakeSoberStep() {
         game->AcceptPolicy();
     } else if (game->IsShown("Menu") && !isIn(Racing)) {
         game->Tap("Menu");
-    } else if (isIn(Racing) && isTutorial && root.IsCurrentPhase(Popup::Idle)) {
+    } else if (root.IsCurrentPhase(Race::Rewind)) {
+        game->PressKey(Key::Enter);
+    } else if (isIn(Racing) && root.IsCurrentPhase(Popup::Idle)) {
+        // Skis to the finish, since a race that teaches something offers no way out.
         if (game->GetWorld().GetTime().Scale == 0.0f) {
             HoldArrows({});
             game->PressKey(std::array{Key::Right, Key::Down, Key::Up}[Pick(3)]);
         }
         PilotTheRace();
         return game->Step();
-    } else if (root.IsCurrentPhase(Race::RacePaused) && game->IsShown("Pause/Quit")) {
-        game->Tap("Pause/Quit");
+    } else if (root.IsCurrentPhase(Race::RacePaused)) {
+        game->PressKey(Key::Escape);
     } else if (isIn(AfterRace) || (isTutorial && root.IsCurrentPhase(Race::PreRace))) {
         game->PressKey(Key::Enter);
     } else {
