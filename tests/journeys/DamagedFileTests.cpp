@@ -46,7 +46,8 @@ struct State {
                 .Shards = game.Root().InventoryManager->Shards(),
                 .IsMusicMuted = game.Root().SettingsManager->MuteMusic.Value(),
                 .SupportAddress = game.Root().Config.SupportAddress.Value(),
-                .HasDownload = fs::exists(home / "data/downloads/ghosts") && !fs::is_empty(home / "data/downloads/ghosts")};
+                .HasDownload =
+                    fs::exists(home / "data/downloads/ghosts") && !fs::is_empty(home / "data/downloads/ghosts")};
     }
 };
 

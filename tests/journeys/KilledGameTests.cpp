@@ -62,8 +62,8 @@ struct Saved {
     }
 
     std::string Line(std::string_view what) const {
-        nlohmann::json json{{"what", what}, {"player", Player}, {"ghosts", Ghosts}, {"best", BestMilliseconds},
-                            {"shards", Shards}};
+        nlohmann::json json{
+            {"what", what}, {"player", Player}, {"ghosts", Ghosts}, {"best", BestMilliseconds}, {"shards", Shards}};
         return json.dump();
     }
 
@@ -74,9 +74,9 @@ struct Saved {
             return std::nullopt;
         }
         return std::pair{json["what"].get<std::string>(), Saved{.Player = json["player"].get<std::string>(),
-                                                       .Ghosts = json["ghosts"].get<std::set<std::string>>(),
-                                                       .BestMilliseconds = json["best"].get<std::int64_t>(),
-                                                       .Shards = json["shards"].get<std::int32_t>()}};
+                                                                .Ghosts = json["ghosts"].get<std::set<std::string>>(),
+                                                                .BestMilliseconds = json["best"].get<std::int64_t>(),
+                                                                .Shards = json["shards"].get<std::int32_t>()}};
     }
 };
 
@@ -162,7 +162,8 @@ public:
                 buffer.erase(0, end + 1);
                 return line;
             }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             pollfd wait{.fd = reading, .events = POLLIN};
             if (left.count() <= 0 || poll(&wait, 1, static_cast<int>(left.count())) <= 0) {
                 return std::nullopt;
@@ -180,7 +181,8 @@ public:
     std::optional<Saved> Await(std::string_view what, double seconds, std::vector<Saved>* finished = nullptr) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (std::chrono::steady_clock::now() < deadline) {
-            const auto line = NextLine(std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count());
+            const auto line =
+                NextLine(std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count());
             if (!line) {
                 return std::nullopt;
             }

@@ -20,11 +20,14 @@ using engine::Key;
 constexpr engine::PixelSize HomeScreen{1280, 720};
 constexpr engine::PixelSize Screens[] = {{1280, 720}, {1920, 1080}, {800, 600}, {2560, 1080}, {640, 360},
                                          {1024, 768}, {3440, 1440}, {320, 240}, {720, 1280}};
-constexpr Key Keys[] = {Key::Escape, Key::Enter, Key::Space, Key::Backspace, Key::P,     Key::R,  Key::C,
-                        Key::Tab,    Key::Up,    Key::Down,  Key::Left,      Key::Right, Key::A,  Key::Delete,
+constexpr Key Keys[] = {Key::Escape, Key::Enter, Key::Space, Key::Backspace, Key::P,     Key::R,    Key::C,
+                        Key::Tab,    Key::Up,    Key::Down,  Key::Left,      Key::Right, Key::A,    Key::Delete,
                         Key::Home,   Key::End,   Key::F1,    Key::Digit1,    Key::Other, Key::Shift};
-const char* const Texts[] = {"Ski Ace", "", "Grüße ß € 😀", "a@b.c", "' OR 1=1 --", "\t\n\r", "%s%n{}",
-                             "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+const char* const Texts[] = {
+    "Ski Ace",     "",
+    "Grüße ß € 😀", "a@b.c",
+    "' OR 1=1 --", "\t\n\r",
+    "%s%n{}",      "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
 const char* const Links[] = {"https://vellora.example/g/unknown",
                              "https://vellora.example/g/",
                              "https://vellora.example/g/..%2F..%2Fetc",
@@ -36,15 +39,28 @@ const char* const Links[] = {"https://vellora.example/g/unknown",
                              "https://",
                              "not a link",
                              ""};
-const char* const Bodies[] = {"", "{", "null", "[]", "{\"code\":200,\"data\":{}}", "<html>busy</html>",
+const char* const Bodies[] = {"",
+                              "{",
+                              "null",
+                              "[]",
+                              "{\"code\":200,\"data\":{}}",
+                              "<html>busy</html>",
                               "{\"code\":400,\"error\":\"InvalidParams\",\"errorCode\":1000}"};
 constexpr int Statuses[] = {400, 401, 403, 404, 409, 429, 500, 502, 503};
-const char* const Paths[] = {"",           "/hello",        "/hello/config",  "/user/inventory/claim", "/user/policy/agree",
-                             "/GetUserData", "/UpdateUserData", "/GetTitleData", "/LoginWithCustomID",   "/GetUserInventory"};
+const char* const Paths[] = {"",
+                             "/hello",
+                             "/hello/config",
+                             "/user/inventory/claim",
+                             "/user/policy/agree",
+                             "/GetUserData",
+                             "/UpdateUserData",
+                             "/GetTitleData",
+                             "/LoginWithCustomID",
+                             "/GetUserInventory"};
 
 constexpr GamePhase Racing[] = {Race::RaceStarting, Race::RaceCountdown, Race::CoreLoop};
-constexpr GamePhase AfterRace[] = {Race::RaceFinished,     Race::TutorialFinished,          Race::TutorialComplete,
-                                   Race::Leaderboard,      Race::EndOfRaceWeeklyChallenges, Race::EndOfRaceRewards,
+constexpr GamePhase AfterRace[] = {Race::RaceFinished,       Race::TutorialFinished,          Race::TutorialComplete,
+                                   Race::Leaderboard,        Race::EndOfRaceWeeklyChallenges, Race::EndOfRaceRewards,
                                    Race::SkiSettingsTutorial};
 
 bool IsVisible(const engine::Widget& widget) {
@@ -206,7 +222,10 @@ void Monkey::SpoilSomeRequests() {
     const std::string path = Paths[Pick(std::size(Paths))];
     const int times = 1 + Pick(5);
     switch (Pick(3)) {
-        case 0: server.Inject(path, Fault::Answer(Statuses[Pick(std::size(Statuses))], Bodies[Pick(std::size(Bodies))]), times); break;
+        case 0:
+            server.Inject(path, Fault::Answer(Statuses[Pick(std::size(Statuses))], Bodies[Pick(std::size(Bodies))]),
+                          times);
+            break;
         case 1: server.Inject(path, Fault::CutShort(), times); break;
         default:
             server.Inject(path, Fault::Hold(), 1);
@@ -237,8 +256,7 @@ bool Monkey::IsAtMainMenu() {
         }
     }
     return root.Startup->IsComplete() && root.IsCurrentPhase(MainMenu::Main) && root.IsCurrentPhase(Popup::Idle) &&
-           root.IsCurrentPhase(Account::Idle) && root.IsCurrentPhase(Settings::Idle) &&
-           game->IsShown("MainMenu/Race");
+           root.IsCurrentPhase(Account::Idle) && root.IsCurrentPhase(Settings::Idle) && game->IsShown("MainMenu/Race");
 }
 
 void Monkey::ReachMainMenu() {
@@ -271,7 +289,8 @@ void Monkey::ReachMainMenu() {
 
 bool Monkey::TryReachMainMenu(double seconds) {
     const engine::Clock& clock = game->GetWorld().Use<engine::Clock>();
-    const engine::DateTime deadline = clock.UtcNow() + std::chrono::round<engine::TimeSpan>(std::chrono::duration<double>(seconds));
+    const engine::DateTime deadline =
+        clock.UtcNow() + std::chrono::round<engine::TimeSpan>(std::chrono::duration<double>(seconds));
     while (clock.UtcNow() < deadline && !game->App().IsQuitRequested()) {
         if (IsAtMainMenu()) {
             return true;
@@ -289,7 +308,8 @@ bool Monkey::TryReachMainMenu(double seconds) {
 void Monkey::TakeSoberStep() {
     const Systems& root = game->Root();
     const auto isIn = [&root](std::span<const GamePhase> phases) {
-        return std::any_of(phases.begin(), phases.end(), [&root](GamePhase phase) { return root.IsCurrentPhase(phase); });
+        return std::any_of(phases.begin(), phases.end(),
+                           [&root](GamePhase phase) { return root.IsCurrentPhase(phase); });
     };
     const bool isTutorial = SimulationManager::Instance() && game->Host().GetParameters().TutorialIsActive;
     if (root.IsCurrentPhase(Account::NewPolicy)) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "journeys/Journey.h"
 #include "engine/widgets/controls/Selectable.h"
+#include "journeys/Journey.h"
 #include "support/ErrorCapture.h"
 
 #include <random>

@@ -34,10 +34,11 @@ TEST(Monkey, NoMischiefBreaksTheGameOrKeepsThePlayerFromTheMenu) {
         std::copy_if(monkey.ErrorLines().begin(), monkey.ErrorLines().end(), std::back_inserter(ours),
                      [](const std::string& line) { return !std::regex_match(line, OutsideFault); });
         EXPECT_THAT(ours, testing::IsEmpty()) << "seed " << seed;
-        std::printf("monkey seed %llu: %lld frames, %d launches, %zu error lines, %zu new starts to reach the menu%s%s\n",
-                    static_cast<unsigned long long>(seed), monkey.Frames(), monkey.Launches(), monkey.ErrorLines().size(),
-                    monkey.Restarts().size(), monkey.Restarts().empty() ? "" : " from ",
-                    monkey.Restarts().empty() ? "" : monkey.Restarts().front().c_str());
+        std::printf(
+            "monkey seed %llu: %lld frames, %d launches, %zu error lines, %zu new starts to reach the menu%s%s\n",
+            static_cast<unsigned long long>(seed), monkey.Frames(), monkey.Launches(), monkey.ErrorLines().size(),
+            monkey.Restarts().size(), monkey.Restarts().empty() ? "" : " from ",
+            monkey.Restarts().empty() ? "" : monkey.Restarts().front().c_str());
         std::printf("  phases seen: %s\n", testing::PrintToString(monkey.PhasesSeen()).c_str());
         for (const std::string& line : monkey.ErrorLines()) {
             std::printf("  error: %s\n", line.c_str());
