@@ -317,7 +317,7 @@ void Monkey::TakeSoberStep() {
     } else if (game->IsShown("Menu") && !isIn(Racing)) {
         game->Tap("Menu");
     } else if (root.IsCurrentPhase(Race::Rewind)) {
-        game->PressKey(Key::Enter);
+        game->PressKey(Chance(0.5) ? Key::Enter : Key::Backspace);
     } else if (isIn(Racing) && root.IsCurrentPhase(Popup::Idle)) {
         // Skis to the finish, since a race that teaches something offers no way out.
         if (game->GetWorld().GetTime().Scale == 0.0f) {
