@@ -13,7 +13,7 @@ namespace {
 const std::regex OutsideFault(".*(Couldn't connect|could not connect|Could not connect|timed out|Timeout|"
                               "Failure when receiving|Server returned nothing|transfer closed|HTTP|status [0-9]{3}|"
                               "[0-9]{3} \\(|unexpected answer|Unexpected answer|not valid JSON|parse error|"
-                              "syntax error).*");
+                              "syntax error|Failed to upload ghost).*");
 
 long long MonkeySetting(const char* name, long long fallback) {
     const char* value = std::getenv(name);
