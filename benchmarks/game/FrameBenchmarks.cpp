@@ -22,6 +22,7 @@ double Mean(const std::vector<double>& values) {
 }
 
 /// A whole race of the autopilot against a ghost at 1280 x 720, with every frame drawn to its end before the next.
+/// "own_ms" is the main thread's time in a frame outside the driver: the update and the preparation of the draws.
 void RaceFrames(benchmark::State& state, const char* trackName, engine::QualityLevel quality) {
     const test::TemporaryFolder home;
     test::Journey game(home.Path(), {.Drawing = true});
@@ -35,14 +36,17 @@ void RaceFrames(benchmark::State& state, const char* trackName, engine::QualityL
         return;
     }
 
-    std::vector<double> frames, updates, triangles;
+    std::vector<double> frames, updates, own, triangles, draws;
     Stopwatch::time_point start = Stopwatch::now();
     const Connection drawing =
         renderer.Preparing.Subscribe([&](engine::Graphics&) { updates.push_back(MillisecondsSince(start)); });
     const Connection drawn = game.GetWorld().Drawing.Subscribe([&] {
+        const engine::DrawStatistics statistics = renderer.GetGraphics()->Statistics();
+        own.push_back(MillisecondsSince(start) - statistics.DriverMilliseconds);
         renderer.GetGraphics()->Finish();
         frames.push_back(MillisecondsSince(start));
-        triangles.push_back(renderer.GetGraphics()->Statistics().Triangles);
+        triangles.push_back(statistics.Triangles);
+        draws.push_back(statistics.Draws);
         start = Stopwatch::now();
     });
     for (auto _ : state) {
@@ -55,7 +59,9 @@ void RaceFrames(benchmark::State& state, const char* trackName, engine::QualityL
     state.counters = {{"fps", 1000 / Mean(frames)},
                       {"p99_ms", frames[frames.size() * 99 / 100]},
                       {"update_ms", Mean(updates)},
+                      {"own_ms", Mean(own)},
                       {"triangles", Mean(triangles)},
+                      {"draws", Mean(draws)},
                       {"frames", static_cast<double>(frames.size())},
                       {"peak_MiB", static_cast<double>(usage.ru_maxrss) / 1024}};
 }

@@ -10,6 +10,9 @@ VARYING float vClearing;
 
 #ifdef VERTEX
 const float Kinds = 4.0;
+// The corners of the card that Nature.cpp hands over, known here because a texture read for each vertex of thousands
+// of firs is dear on a software renderer.
+const vec2 Corners[3] = vec2[3](vec2(-0.25, 0.0), vec2(0.0, 1.02), vec2(0.25, 0.0));
 uniform vec3 _PlayerPosition;
 uniform float _SightClearing;
 
@@ -24,8 +27,9 @@ float Clearing(vec3 origin, float halfWidth) {
 }
 
 void main() {
-    Placed fir = ReadPlaced();
-    vec2 corner = Fetch(_Verticies, fir.vertex).xy;
+    int index = PlacementIndex();
+    Placed fir = ReadPlacement(index, gl_VertexID - 3 * index);
+    vec2 corner = Corners[fir.vertex];
     vec3 right = CardRight(fir.origin);
     float sway = 0.006 * sin(_Time * 1.1 + fir.dice * 40.0) + 0.05 * (fract(fir.dice * 37.0) - 0.5);
     vec3 position = fir.origin + right * (corner.x + sway * corner.y) * fir.scale.x + vec3(0.0, corner.y * fir.scale.y, 0.0);

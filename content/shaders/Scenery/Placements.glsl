@@ -22,15 +22,23 @@ struct Placed {
     int vertex;
 };
 
-// The last placements shrink away as the count falls, so that none pops.
-Placed ReadPlaced() {
-    int index = gl_VertexID / _TriangleCount;
+// Which of the draw's placements this vertex belongs to.
+int PlacementIndex() {
+    return gl_VertexID / _TriangleCount;
+}
+
+// Placement `index`, for mesh vertex `vertex`. The last placements shrink away as the count falls, so that none pops.
+Placed ReadPlacement(int index, int vertex) {
     vec4 first = Fetch(_Data, 2 * (index + _IndexOffset));
     vec4 second = Fetch(_Data, 2 * (index + _IndexOffset) + 1);
     float growth = Saturate((_VisibleCount - float(index) - 1.0 + step(_ThinnedShare, 0.0)) /
                             max(min(_ThinnedShare, 0.08) * _VisibleCount, 1e-3));
-    return Placed(first.xyz, vec3(first.w, second.xy) * growth, second.z, second.w,
-                  int(Fetch(_Triangles, gl_VertexID - index * _TriangleCount).x));
+    return Placed(first.xyz, vec3(first.w, second.xy) * growth, second.z, second.w, vertex);
+}
+
+Placed ReadPlaced() {
+    int index = PlacementIndex();
+    return ReadPlacement(index, int(Fetch(_Triangles, gl_VertexID - index * _TriangleCount).x));
 }
 
 // A level unit vector to the right, for a card at `origin` that faces the camera.

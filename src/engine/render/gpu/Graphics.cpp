@@ -4,6 +4,7 @@
 #include "engine/render/gpu/detail/GlResources.h"
 
 #include <algorithm>
+#include <chrono>
 #include <unordered_map>
 
 namespace vellora::engine {
@@ -48,6 +49,21 @@ void Submit(const VertexBuffer& vertices, int first, int count, int instances) {
         glDrawElementsInstanced(mode, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset), instances);
     }
 }
+
+/// Adds the time of its life to a sum in milliseconds.
+class DriverTime {
+public:
+    explicit DriverTime(double& sum) : sum(sum), start(std::chrono::steady_clock::now()) {}
+    DriverTime(const DriverTime&) = delete;
+    DriverTime& operator=(const DriverTime&) = delete;
+    ~DriverTime() {
+        sum += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+
+private:
+    double& sum;
+    std::chrono::steady_clock::time_point start;
+};
 
 } // namespace
 
@@ -109,16 +125,20 @@ Graphics::Graphics(std::string shaderFolder, const PropertyBlock& globals, bool 
 Graphics::~Graphics() = default;
 
 void Graphics::BeginFrame(PixelSize screenSize) {
-    device->Resources.CollectGarbage();
+    device->Statistics = {};
+    {
+        const DriverTime timer(device->Statistics.DriverMilliseconds);
+        device->Resources.CollectGarbage();
+    }
     if (device->Offscreen && device->ScreenSize != screenSize) {
         device->OffscreenScreen = std::make_unique<RenderTarget>(screenSize);
     }
     device->ScreenSize = screenSize;
-    device->Statistics = {};
     SetTarget(nullptr);
 }
 
 void Graphics::SetTarget(const RenderTarget* target) {
+    const DriverTime timer(device->Statistics.DriverMilliseconds);
     device->ResolveTarget();
     device->Target = target;
     device->BindTarget();
@@ -141,6 +161,7 @@ void Graphics::SetScissor(std::optional<PixelRect> area) {
 }
 
 void Graphics::Clear(std::optional<Color> color, bool depth) {
+    const DriverTime timer(device->Statistics.DriverMilliseconds);
     device->SetState({});
     if (color) {
         glClearColor(color->R, color->G, color->B, color->A);
@@ -154,6 +175,7 @@ void Graphics::Draw(const VertexBuffer& vertices, const Material& material, cons
     if (!program || count <= 0 || options.Instances <= 0) {
         return;
     }
+    const DriverTime timer(device->Statistics.DriverMilliseconds);
     program->Use({options.Properties, &material, &device->Globals}, device->Resources, *device->White);
     device->SetState(material.State);
     glFrontFace(options.Mirrored ? GL_CCW : GL_CW);
@@ -172,6 +194,7 @@ void Graphics::Blit(std::shared_ptr<const Texture> source, const Material& mater
 }
 
 Image Graphics::ReadPixels() {
+    const DriverTime timer(device->Statistics.DriverMilliseconds);
     device->ResolveTarget();
     Image image(TargetSize());
     glReadPixels(0, 0, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
@@ -186,6 +209,7 @@ Image Graphics::ReadPixels() {
 
 std::shared_ptr<Texture> Graphics::CopyTarget(Sampling sampling) {
     auto copy = std::make_shared<Texture>(TargetSize(), TextureFormat::Rgba8, sampling);
+    const DriverTime timer(device->Statistics.DriverMilliseconds);
     device->ResolveTarget();
     device->Resources.Bind(*copy);
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, copy->Size().Width, copy->Size().Height);
@@ -197,6 +221,7 @@ std::shared_ptr<Texture> Graphics::CopyTarget(Sampling sampling) {
 }
 
 void Graphics::Finish() {
+    const DriverTime timer(device->Statistics.DriverMilliseconds);
     glFinish();
 }
 

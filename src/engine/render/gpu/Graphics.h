@@ -26,6 +26,9 @@ struct DrawOptions {
 struct DrawStatistics {
     int Draws = 0;
     int Triangles = 0;
+    /// Time spent in the driver's calls, which on a software renderer also shade the vertices; the rest of a frame's
+    /// drawing is ours.
+    double DriverMilliseconds = 0;
 };
 
 /// The GPU, for immediate drawing. It needs a current OpenGL ES 3 context for as long as it lives.

@@ -70,7 +70,7 @@ MeshData FirOutline(Vector3 sun, int tiers) {
     return outline;
 }
 
-/// One triangle, which the shader turns to the camera.
+/// One triangle, which the shader turns to the camera. Firs.glsl knows its corners too.
 std::shared_ptr<Mesh> FirCard() {
     return MakeMesh({.Positions = {{-0.25f, 0, 0}, {0, 1.02f, 0}, {0.25f, 0, 0}},
                      .Uvs = {{0, 0}, {0.5f, 1.02f}, {1, 0}},
