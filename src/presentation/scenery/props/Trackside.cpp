@@ -120,9 +120,15 @@ std::vector<Ref<MeshRenderer>> BuildAdvertBoards(SceneObject& parent, const Prop
         // A padded wedge, with the picture on its upright side.
         const Vector3 back = Normalized(glm::cross(board.Right - board.Left, Axis::Up)) * 0.6f - Axis::Up * 0.4f;
         const Vector3 buried = Axis::Up * -0.4f;
+        // Seen from below the pad shows its back: navy cloth under an orange band along the top, so that it reads
+        // as padding in the sun and in the shade rather than as a plain block.
+        const Vector3 band = back - up;
+        const auto bandEdge = [&](Vector3 corner) { return corner + up + band * 0.18f; };
         Prop pad;
-        pad.Solid.SetColor(Livery::White)
-            .Quad(board.Right + back, board.Right + up, board.Left + up, board.Left + back)
+        pad.Solid.SetColor(Livery::Orange)
+            .Quad(bandEdge(board.Right), board.Right + up, board.Left + up, bandEdge(board.Left))
+            .SetColor(Livery::Navy)
+            .Quad(board.Right + back, bandEdge(board.Right), bandEdge(board.Left), board.Left + back)
             .Quad(board.Left + buried, board.Left, board.Right, board.Right + buried)
             .Triangle(board.Left + back, board.Left + up, board.Left + buried)
             .Triangle(board.Right + buried, board.Right + up, board.Right + back);
