@@ -24,13 +24,20 @@ constexpr int UnknownRefreshRate = 60;
 const Stopwatch::time_point Launched = Stopwatch::now();
 
 /// Left to itself the C library learns to keep ever larger freed blocks, once for each thread, and a loaded scene
-/// then weighs as much as all that was needed to build it.
+/// then weighs as much as all that was needed to build it. It also gives threads heaps of their own, up to eight for
+/// each core: the helpers that build a course come and go with every load, what they leave behind holes each of those
+/// heaps, and the holes of many heaps add up race after race. The main thread keeps its heap and every other thread
+/// shares a second one. The number of heaps is fixed for good once the first threads have allocated, and the window
+/// and its driver start threads before there is an application, so this is set before the program starts.
 void ReturnLargeBlocksWhenFreed() {
 #ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 2);
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
     mallopt(M_TRIM_THRESHOLD, 6 << 20);
 #endif
 }
+
+[[maybe_unused]] const bool HeapsSetUp = (ReturnLargeBlocksWhenFreed(), true);
 
 /// What a listener throws must not end the application.
 template <typename... Args>
@@ -60,7 +67,6 @@ Application::Application(ApplicationSetup applicationSetup)
       widgets(MakeWidgetSystem(input, setup)), audio(std::make_unique<AudioSystem>(std::move(setup.Speakers))),
       renderer(world.Shared<Renderer>()) {
     if (const Surface surface = setup.Host->GetSurface(); surface != Surface::None) {
-        ReturnLargeBlocksWhenFreed();
         graphics = std::make_unique<Graphics>((setup.Locations.Content() / "shaders").string(), renderer.Globals,
                                               surface == Surface::Offscreen);
         graphics->BeginFrame(setup.Host->ScreenSize());

@@ -16,6 +16,13 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace vellora {
 namespace {
@@ -55,6 +62,26 @@ struct RaceJourney : Test {
         return count;
     }
 
+    /// The heaps the C library keeps for the process's threads, where it tells.
+    static std::optional<int> HeapCount() {
+#ifdef __GLIBC__
+        char* report = nullptr;
+        std::size_t size = 0;
+        FILE* stream = open_memstream(&report, &size);
+        malloc_info(0, stream);
+        std::fclose(stream);
+        const std::string text(report, size);
+        std::free(report);
+        int count = 0;
+        for (std::size_t at = text.find("<heap nr="); at != std::string::npos; at = text.find("<heap nr=", at + 1)) {
+            ++count;
+        }
+        return count;
+#else
+        return std::nullopt;
+#endif
+    }
+
     static void ChooseBestGhost(Journey& game) {
         game.Host().GhostData = game.Root().GhostManager->GetTrainingGhostForRacing(Course, Weather::SUN);
         ASSERT_TRUE(game.Host().GhostData);
@@ -65,7 +92,9 @@ struct RaceJourney : Test {
         game.WaitForPhase(Race::RaceFinished);
     }
 
-    void TearDown() override { EXPECT_THAT(Errors.Lines(), IsEmpty()); }
+    void TearDown() override {
+        EXPECT_THAT(Errors.Lines(), IsEmpty());
+    }
 
     test::TemporaryFolder Home;
     test::ErrorCapture Errors;
@@ -291,6 +320,8 @@ TEST_F(RaceJourney, TwentyRacesLeaveNothingBehind) {
                                       game.GetWorld().Use<engine::Assets>().HeldCount());
     }
     EXPECT_EQ(objectsAndAssets.back(), objectsAndAssets[1]);
+    // The helpers that build each course share one heap, which would otherwise be one more each to be left holed.
+    EXPECT_LE(HeapCount().value_or(0), 2);
 }
 
 TEST_F(RaceJourney, ADamagedGhostIsSkippedAndAnInterruptedRaceIsMentioned) {
