@@ -346,7 +346,12 @@ std::string Monkey::WhereItIs() {
         const GamePhases& machine = *game->Root().GetGamePhasesFor(meta);
         const auto phase = machine.CurrentPhase();
         where += fmt::format("{}{}.{}{}", where.empty() ? "" : ", ", meta.Name, phase ? phase->Name : "none",
-                             machine.IsInTransition() ? " (in transition)" : "");
+                             !machine.IsInTransition()               ? ""
+                             : machine.IsWaitingForOutroAnimations() ? " (in transition, waiting for outros)"
+                                                                     : " (in transition)");
+    }
+    if (const float scale = game->GetWorld().GetTime().Scale; scale != 1.0f) {
+        where += fmt::format(", time scale {}", scale);
     }
     where += game->Root().Startup->IsComplete() ? "" : ", starting up";
     if (game->App().IsPaused()) {
