@@ -312,13 +312,17 @@ void Monkey::TakeSoberStep() {
                            [&root](GamePhase phase) { return root.IsCurrentPhase(phase); });
     };
     const bool isTutorial = SimulationManager::Instance() && game->Host().GetParameters().TutorialIsActive;
+    // A pop-up, the account or the settings over a race are answered first: a key meant for the race would act on
+    // them instead, such as confirming a form again and again.
+    const bool isCovered = !root.IsCurrentPhase(Popup::Idle) || !root.IsCurrentPhase(Account::Idle) ||
+                           !root.IsCurrentPhase(Settings::Idle);
     if (root.IsCurrentPhase(Account::NewPolicy)) {
         game->AcceptPolicy();
     } else if (game->IsShown("Menu") && !isIn(Racing)) {
         game->Tap("Menu");
     } else if (root.IsCurrentPhase(Race::Rewind)) {
         game->PressKey(Chance(0.5) ? Key::Enter : Key::Backspace);
-    } else if (isIn(Racing) && root.IsCurrentPhase(Popup::Idle)) {
+    } else if (isIn(Racing) && !isCovered) {
         // Skis to the finish, since a race that teaches something offers no way out.
         if (game->GetWorld().GetTime().Scale == 0.0f) {
             HoldArrows({});
@@ -328,7 +332,7 @@ void Monkey::TakeSoberStep() {
         return game->Step();
     } else if (root.IsCurrentPhase(Race::RacePaused)) {
         game->PressKey(Key::Escape);
-    } else if (isIn(AfterRace) || (isTutorial && root.IsCurrentPhase(Race::PreRace))) {
+    } else if (!isCovered && (isIn(AfterRace) || (isTutorial && root.IsCurrentPhase(Race::PreRace)))) {
         game->PressKey(Key::Enter);
     } else {
         // A question that Escape only cancels, such as unsaved changes, is answered by its main action now and then.
