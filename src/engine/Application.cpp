@@ -111,7 +111,23 @@ void Application::Step(double realSeconds) {
     world.Advance(realSeconds);
     audio->Update(static_cast<float>(realSeconds));
     setup.Host->Present();
-    if (!hasShownPicture && drawsEveryFrame && setup.Host->GetSurface() == Surface::Window) {
+    if (drawsEveryFrame) {
+        NoteFirstPicture();
+    }
+}
+
+void Application::ShowFirstPicture() {
+    if (!graphics || setup.Host->GetSurface() != Surface::Window) {
+        return;
+    }
+    renderer.SetScreenSize(setup.Host->ScreenSize());
+    renderer.DrawFrame(world.GetTime().Now);
+    setup.Host->Present();
+    NoteFirstPicture();
+}
+
+void Application::NoteFirstPicture() {
+    if (!hasShownPicture && setup.Host->GetSurface() == Surface::Window) {
         hasShownPicture = true;
         Console::Info("The first picture after {:.2f} s.", SecondsSinceLaunch());
     }

@@ -59,6 +59,9 @@ public:
     void SetDrawsEveryFrame(bool draws) { drawsEveryFrame = draws; }
     /// Draws the world as it is now and reads the picture back; none without a GPU.
     std::optional<Image> Screenshot();
+    /// Draws the world as it is now into the window and shows it at once, before `Run`: what takes long to put
+    /// together can stand behind a picture that is already there.
+    void ShowFirstPicture();
 
     /// Seconds since the program began, as near as it can tell: for the log, never for the game.
     static double SecondsSinceLaunch();
@@ -76,6 +79,7 @@ private:
     void LayOutWidgets();
     void SetPaused(bool value);
     void Draw();
+    void NoteFirstPicture();
     double FrameInterval() const;
 
     ApplicationSetup setup;

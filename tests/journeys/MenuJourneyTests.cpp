@@ -40,8 +40,11 @@ protected:
 
 TEST_F(MenuJourney, TheKeysLeadFromTheLaunchToARaceAndBack) {
     Journey game(home.Path());
+    // The splash that stood in the window while the game was put together fades away and takes no pointer after.
+    ASSERT_NE(game.App().GetWorld().Permanent().Find("Splash"), nullptr);
     game.Capture("startup", 0.35);
     game.ReachMainMenu();
+    EXPECT_EQ(game.App().GetWorld().Permanent().Find("Splash"), nullptr);
     game.Capture("main-menu", 1.2);
 
     game.PressKey(Key::Enter);

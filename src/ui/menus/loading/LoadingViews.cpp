@@ -26,16 +26,47 @@ void BuildOfflinePopUp(Parent root) {
     QuitButton(card.Buttons);
 }
 
+/// The logo and the tagline, in the middle of the start-up.
+void Title(engine::Canvas& screen) {
+    auto& middle = Column(screen, Theme::Tight).SetAnchor(Anchor::Center, {0.0f, 60.0f});
+    middle.SetAlignment(Align::Center, Align::Center);
+    Logo(middle, 200.0f);
+    Label(middle, Text("Menu: Tagline"), Theme::CaptionText.Sized(34).Tinted(Theme::Ice));
+}
+
+/// Fades the splash out over the start-up that now stands behind it, then ends it.
+class SplashFade : public engine::Component {
+protected:
+    void OnFrame() override {
+        opacity = std::max(0.0f, opacity - GetTime().RealDelta / FadeSeconds);
+        Object().Get<engine::Widget>()->SetMotion({.Opacity = opacity});
+        if (opacity == 0.0f) {
+            Object().Destroy();
+        }
+    }
+
+private:
+    static constexpr float FadeSeconds = 0.4f;
+    float opacity = 1.0f;
+};
+
 } // namespace
+
+void BuildSplashView(engine::SceneObject& root) {
+    auto& splash = root.Add<engine::Canvas>(static_cast<int>(ScreenLayer::Loading));
+    Dimmer(splash).Style = {.Fill = Theme::Navy, .FadeTo = Theme::Night};
+    Title(splash);
+}
+
+void DismissSplash(engine::SceneObject& splash) {
+    splash.Add<SplashFade>();
+}
 
 void BuildStartupView(engine::SceneObject& root) {
     auto& screen = Screen(root, "Startup", {Phases::MainMenu::Startup}, ScreenLayer::Loading);
     Dimmer(screen).Style = {.Fill = Theme::ScrimBox.Fill.WithAlpha(0.3f),
                             .FadeTo = Theme::ScrimBox.Fill.WithAlpha(0.85f)};
-    auto& middle = Column(screen, Theme::Tight).SetAnchor(Anchor::Center, {0.0f, 60.0f});
-    middle.SetAlignment(Align::Center, Align::Center);
-    Logo(middle, 200.0f);
-    Label(middle, Text("Menu: Tagline"), Theme::CaptionText.Sized(34).Tinted(Theme::Ice));
+    Title(screen);
     auto& bar = Bar(screen, "Progress");
     bar.Track().SetWidth(720.0f).SetAnchor(Anchor::Bottom, {0.0f, 160.0f});
     screen.Object().Add<StartupInfoSetter>(bar);
