@@ -12,8 +12,11 @@ SimulationState VsGetSimulationStateBase::GetSimulationState() const {
 float VsGetSimulationStateDistanceBase::InChosenUnit(F64 metres) const {
     switch (DistanceUnit.Read()) {
         case SplineDistanceUnit::Meter: return metres.Float();
-        case SplineDistanceUnit::Fraction:
-            return (metres / SimulationManager::Instance()->GetParameters().TrackCheckpoints.back()).Float();
+        case SplineDistanceUnit::Fraction: {
+            // A track without checkpoints has no length to be a fraction of.
+            const auto& checkpoints = SimulationManager::Instance()->GetParameters().TrackCheckpoints;
+            return checkpoints.empty() ? 0.0f : (metres / checkpoints.back()).Float();
+        }
     }
     throw std::invalid_argument("That distance unit is not implemented.");
 }
