@@ -1,10 +1,11 @@
 #include "base/LogCat.h"
 
 #include <array>
+#include <string>
 
 namespace vellora {
 
-std::string_view ToString(LogCat category) {
+std::string ToString(LogCat category) {
     static constexpr std::array Names{"DEFAULT",      "NETWORK",       "NETWORK_RAW",
                                       "GUI",          "STATE",         "STREAMING",
                                       "BUILD",        "PHYSICS",       "ZELU",
@@ -14,7 +15,8 @@ std::string_view ToString(LogCat category) {
                                       "TRACKING",     "GAMEPLAY",      "MENU",
                                       "DLC",          "ASSET_MANAGER", "GHOST_VALIDATION"};
     static_assert(Names.size() == static_cast<size_t>(LogCat::GHOST_VALIDATION) + 1);
-    return Names.at(static_cast<size_t>(category));
+    const auto index = static_cast<size_t>(category);
+    return index < Names.size() ? Names[index] : std::to_string(static_cast<int32_t>(category));
 }
 
 } // namespace vellora

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+#include <string>
 
 namespace vellora {
 
@@ -33,7 +33,7 @@ enum class LogCat : int32_t {
     GHOST_VALIDATION,
 };
 
-/// The enumerator's name.
-std::string_view ToString(LogCat category);
+/// The enumerator's name, or the number of a value that has none, so that a log line never fails.
+std::string ToString(LogCat category);
 
 } // namespace vellora
