@@ -62,6 +62,8 @@ public:
     /// Draws the world as it is now into the window and shows it at once, before `Run`: what takes long to put
     /// together can stand behind a picture that is already there.
     void ShowFirstPicture();
+    /// False where there is no surface to draw on, for the whole run: then no picture can be taken.
+    bool CanDraw() const { return graphics != nullptr; }
 
     /// Seconds since the program began, as near as it can tell: for the log, never for the game.
     static double SecondsSinceLaunch();

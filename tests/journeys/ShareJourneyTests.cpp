@@ -146,5 +146,22 @@ TEST_F(ShareJourney, NothingIsSharedOfflineBeforeTheServerHasTheGhostOrInPlaceOf
     game.Tap("Finish/Continue");
 }
 
+TEST_F(ShareJourney, WhereNothingIsDrawnNoShareIsOfferedAndNothingFails) {
+    Journey game(home.Path(), {.Server = &server});
+    game.EnterTrack("Larchmeadow");
+    game.StartRace();
+    game.Host().WarpToFinishLine();
+    game.WaitForPhase(Race::RaceFinished);
+    game.Wait(1);
+    EXPECT_TRUE(game.IsShown("Finish/Again"));
+    EXPECT_FALSE(game.IsShown("Finish/Share"));
+    auto* screenshot = game.GetWorld().FindComponent<TakeScreenshot>(engine::Search::IncludeInactive);
+    ASSERT_TRUE(screenshot);
+    screenshot->Take();
+    game.Wait(1);
+    EXPECT_TRUE(game.Root().IsCurrentPhase(Popup::Idle));
+    EXPECT_THAT(errors.Lines(), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace vellora::test

@@ -123,15 +123,19 @@ void BuildResults(Widget& body, RaceFinishScreen& finish) {
 
 void BuildFinishActions(const MenuPage& page, RaceFinishScreen& finish, TakeScreenshot& screenshot) {
     auto& menu = finish.Object().Add<IngameMenuHandler>();
-    auto& share = Button(page.Footer, "Share", Text("Share: Action"), "share-variant");
+    // Where nothing is drawn there is no picture to share, so the control is not offered at all.
+    if (screenshot.CanTake()) {
+        auto& share = Button(page.Footer, "Share", Text("Share: Action"), "share-variant");
+        share.OnClick(screenshot, &TakeScreenshot::Take);
+        // The tutorial saves no ghost, so there is nothing to share.
+        finish.hiddenInTutorial.emplace_back(share);
+    }
     auto& again = Button(page.Footer, "Again", Text("Race: Again"), "replay");
     auto& next = PrimaryButton(page.Footer, "Continue", Text("Common: Continue"), "chevron-double-right");
     page.Back.OnClick(menu, &IngameMenuHandler::GoToTrackSelection);
-    share.OnClick(screenshot, &TakeScreenshot::Take);
     again.OnClick(menu, &IngameMenuHandler::RestartRace);
     next.OnClick(finish, &RaceFinishScreen::AdvanceGamePhaseSequence);
-    // The tutorial saves no ghost, so there is nothing to share.
-    finish.hiddenInTutorial.insert(finish.hiddenInTutorial.end(), {page.Back, share, again});
+    finish.hiddenInTutorial.insert(finish.hiddenInTutorial.end(), {page.Back, again});
 }
 
 } // namespace

@@ -21,9 +21,14 @@ std::filesystem::path& TakeScreenshot::LastScreenshotPath(engine::World& world) 
 }
 
 void TakeScreenshot::Take() {
-    if (screenshotCamera && !std::exchange(isCapturing, true)) {
+    if (CanTake() && !std::exchange(isCapturing, true)) {
         WhileAlive(Capture());
     }
+}
+
+bool TakeScreenshot::CanTake() const {
+    const auto* application = TryUse<engine::Application>();
+    return screenshotCamera && application && application->CanDraw();
 }
 
 engine::Task<> TakeScreenshot::Capture() {
@@ -54,7 +59,7 @@ void TakeScreenshot::SetCanvasesEnabled(bool areEnabled) const {
 std::filesystem::path TakeScreenshot::SaveScreen() const {
     std::optional<engine::Image> picture = Use<engine::Application>().Screenshot();
     if (!picture) {
-        Korvel::Log::Error("No screenshot was taken, because nothing is being drawn");
+        Korvel::Log::Error("The screen could not be read back for the screenshot");
         return {};
     }
     for (engine::Pixel& pixel : picture->Pixels()) {

@@ -13,8 +13,10 @@ public:
     /// The file of the world's last capture; empty before the first, and after one that failed.
     static std::filesystem::path& LastScreenshotPath(engine::World& world);
 
-    /// Does nothing without a camera, or while a capture is running.
+    /// Does nothing while a capture is running, or when none can be taken.
     void Take();
+    /// There is a camera and a screen to photograph. Where nothing is drawn, this stays false for the whole run.
+    bool CanTake() const;
 
     /// Its object is active only for the capture, and its priority must be above 0.
     engine::Ref<engine::VirtualCamera> screenshotCamera;
