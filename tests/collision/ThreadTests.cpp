@@ -71,11 +71,13 @@ TEST(Threads, RaysHitTheSameWhetherSharedOutOrCastSideBySide) {
     sandbox.AddMesh(hills);
     sandbox.Add(std::make_shared<TriangleMeshShape>(std::make_shared<TriangleOctree>(hills.Positions, hills.Triangles)),
                 Fixed(3, 0, 0));
+    // Every other ray comes from below, and hits only because it does not skip back faces.
     const auto castAll = [&sandbox] {
         Dice dice;
         std::vector<RayHit> hits;
         for (int index = 0; index < 200; ++index) {
-            const Ray ray{dice.Point(5) + Fixed(0, 10, 0), dice.Point(8) + Fixed(0, -30, 0), true};
+            const F64 side = index % 2 == 0 ? DMath::ONE : -DMath::ONE;
+            const Ray ray{dice.Point(5) + Fixed(0, 10, 0) * side, (dice.Point(8) + Fixed(0, -30, 0)) * side, side > 0};
             hits.push_back(sandbox.Collision().Raycast(ray, {}).value());
         }
         return hits;

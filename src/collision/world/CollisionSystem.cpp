@@ -92,8 +92,8 @@ std::optional<RayHit> CollisionSystem::RaycastPieces(Multishape& clone, int firs
     return nearest;
 }
 
-std::optional<RayHit> CollisionSystem::RaycastPiecesInParallel(const Multishape& clone, int count, Ray localRay) const {
-    localRay.SkipBackFaces = true;
+std::optional<RayHit> CollisionSystem::RaycastPiecesInParallel(const Multishape& clone, int count,
+                                                               const Ray& localRay) const {
     std::array<std::optional<RayHit>, ThreadRaycastPoolSize> hits;
     ThreadManager& threads = ThreadManager::Instance();
     for (int slice = 0; slice < ThreadRaycastPoolSize; ++slice) {

@@ -40,7 +40,7 @@ public:
     /// Whether hits and collisions report the normal of the triangle itself.
     bool UseTerrainNormal = true;
     bool UseTriangleMeshNormal = true;
-    /// Shares out the pieces of a multishape among threads, which always skip back faces.
+    /// Shares out the pieces of a multishape among threads.
     bool UseSaveMultithreading = false;
 
     virtual ~CollisionSystem() = default;
@@ -71,7 +71,7 @@ protected:
 private:
     std::optional<RayHit> RaycastMultishape(const Multishape& shape, const Ray& localRay) const;
     std::optional<RayHit> RaycastPieces(Multishape& clone, int first, int count, const Ray& localRay) const;
-    std::optional<RayHit> RaycastPiecesInParallel(const Multishape& clone, int count, Ray localRay) const;
+    std::optional<RayHit> RaycastPiecesInParallel(const Multishape& clone, int count, const Ray& localRay) const;
     void DetectPieces(RigidBody& body1, const Shape& piece1, RigidBody& body2, const Shape& piece2);
     /// None unless the piece is a triangle whose kind reports its own normal.
     std::optional<DVector3> SurfaceNormal(const Shape& piece) const;
