@@ -65,6 +65,19 @@ TEST(Threads, AThreadedStepRepeatsExactly) {
     EXPECT_EQ(SettleInThreads(), SettleInThreads());
 }
 
+TEST(Threads, AGhostFallsThroughTheGroundInAThreadedStepToo) {
+    for (const bool multithread : {false, true}) {
+        Sandbox sandbox;
+        sandbox.AddMesh(Floor());
+        const SharedBody ghost = sandbox.AddCube(Fixed(0, 1, 0));
+        ghost->IsGhost = true;
+        const SharedBody cube = sandbox.AddCube(Fixed(0, 1, 0));
+        sandbox.Simulate(1, multithread);
+        EXPECT_LT(ghost->Position().Y, -2) << multithread;
+        EXPECT_GT(cube->Position().Y, 0) << multithread;
+    }
+}
+
 TEST(Threads, RaysHitTheSameWhetherSharedOutOrCastSideBySide) {
     Sandbox sandbox;
     const TestMesh hills = Hills();

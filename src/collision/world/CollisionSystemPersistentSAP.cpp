@@ -76,8 +76,8 @@ void CollisionSystemPersistentSAP::Detect(bool multiThreaded) {
     for (const BodyPair& pair : fullOverlaps) {
         RigidBody& body1 = pair.Body1();
         RigidBody& body2 = pair.Body2();
-        const bool isGhostly = !multiThreaded && (body1.IsGhost || body2.IsGhost);
-        if (isGhostly || CheckBothStaticOrInactive(body1, body2) || !RaisePassedBroadphase(body1, body2)) {
+        if (body1.IsGhost || body2.IsGhost || CheckBothStaticOrInactive(body1, body2) ||
+            !RaisePassedBroadphase(body1, body2)) {
             continue;
         }
         if (multiThreaded) {

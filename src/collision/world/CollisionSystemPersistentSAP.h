@@ -23,7 +23,6 @@ public:
     /// The last body takes the place of the removed one in the order of ray casts.
     bool RemoveBody(RigidBody& body) override;
     std::optional<BodyRayHit> Raycast(const Ray& ray, const RaycastCallback& accept) const override;
-    /// Only the single-threaded form passes over ghosts.
     void Detect(bool multiThreaded) override;
 
 private:
