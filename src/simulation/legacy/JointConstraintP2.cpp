@@ -2,6 +2,7 @@
 
 #include "collision/PhysicsManager.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace vellora::Legacy {
@@ -59,6 +60,7 @@ void JointConstraintP2::SetForces(const PhysicsManager& pSystem) {
     if (DoForcePosition) {
         return;
     }
+    RequireBodies();
     InternalPrecalculation(pSystem);
     for (int pass = 0; pass < DrivePasses; ++pass) {
         for (int tip = 0; tip < TipCount; ++tip) {
@@ -73,11 +75,18 @@ void JointConstraintP2::SetForces(const PhysicsManager& pSystem) {
 }
 
 void JointConstraintP2::ForceBodyPosition() {
+    RequireBodies();
     Body2->Rotation = Body1->Rotation * (LocalCoord1 * LocalCoord2.Transpose());
     Body2->Position = Body1->Position + (Body1->Rotation * LocalOrigin1 - Body2->Rotation * LocalOrigin2);
     Body2->SetSpeed(Body1->GetSpeedAtRadius(Body2->Position - Body1->Position));
     Body2->RotImpulse =
         Body2->Rotation * Body2->Inertia * Body2->InvRotation * (Body1->WorldInvInertia * Body1->RotImpulse);
+}
+
+void JointConstraintP2::RequireBodies() const {
+    if (!Body1 || !Body2) {
+        throw std::logic_error("A joint needs both of its bodies.");
+    }
 }
 
 void JointConstraintP2::InternalPrecalculation(const PhysicsManager& pSystem) {

@@ -28,9 +28,11 @@ public:
 
     /// One pass of impulses against the distance limits. It does nothing without the bodies.
     virtual void Iterate(const PhysicsManager& pSystem);
-    /// Adds the drive and the damping to the bodies' forces.
+    /// Adds the drive and the damping to the bodies' forces. Throws std::logic_error without the bodies, unless it
+    /// snaps instead.
     virtual void SetForces(const PhysicsManager& pSystem);
-    /// Puts the second body exactly on the joint, moving as one with the first.
+    /// Puts the second body exactly on the joint, moving as one with the first. Throws std::logic_error without the
+    /// bodies.
     void ForceBodyPosition();
 
     RigidBodySC* Body1 = nullptr;
@@ -73,6 +75,7 @@ private:
         F64 Speed;
     };
 
+    void RequireBodies() const;
     void InternalPrecalculation(const PhysicsManager& pSystem);
     /// The change of speed that leaves the pair within `limit` after the step; none when it needs none.
     std::optional<Correction> CorrectionFor(const PointPair& pair, F64 limit, F64 timeStep) const;

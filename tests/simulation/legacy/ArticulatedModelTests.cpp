@@ -89,6 +89,16 @@ TEST(LegacyBody, AnImpulseOffCentreMovesAndTurnsIt) {
     EXPECT_EQ(body.RotImpulse, DVector3::Zero);
 }
 
+TEST(LegacyJoint, WithoutItsBodiesOnlyASnappingJointIsLeftAlone) {
+    const RigidPhysicsManager world{F64::One / 60};
+    JointConstraintP2 joint;
+    EXPECT_NO_THROW(joint.Iterate(world));
+    EXPECT_THROW(joint.SetForces(world), std::logic_error);
+    EXPECT_THROW(joint.ForceBodyPosition(), std::logic_error);
+    joint.DoForcePosition = true;
+    EXPECT_NO_THROW(joint.SetForces(world));
+}
+
 TEST_F(ArticulatedModel, AKickKeepsItsMomentumAndTheJointsHold) {
     doll.UseDampening(true);
     bones["SkiL"]->Body.ApplyImpulse(Fixed(0, 0, 60));
