@@ -101,6 +101,42 @@ TEST_F(ProfileManager, AfterAFailedDownloadNothingIsUploadedUntilARecoveryHasRea
     EXPECT_EQ(StoredOnServer(player).SkillPointsCasual, 51u);
 }
 
+// A recovery logs in to the other account before it has read that account's profile: a save in between must not
+// replace that profile with the device's.
+TEST_F(ProfileManager, NoSaveReachesARecoveredAccountBeforeItsProfileHasBeenRead) {
+    ProgressionDevice a(otherHome.Path(), server, clock);
+    a.Launch();
+    SaveSkillPoints(a, 50);
+    Promote(a);
+    ProgressionDevice& b = Relaunch();
+    SaveSkillPoints(b, 7);
+    b.Settle();
+
+    server.Inject("/LinkAndroidDeviceID", Fault::Answer(500), 1);
+    ServiceResponse response;
+    b.Backend().Authentication().RecoverAccountWithEmail(Email, Password,
+                                                         [&](const auto& result) { response = result; });
+    b.Settle();
+    ASSERT_FALSE(response.Success);
+    SaveSkillPoints(b, 8);
+    b.Settle();
+    EXPECT_EQ(StoredOnServer(a.PlayerId()).SkillPointsCasual, 50u);
+
+    server.Inject("/LinkAndroidDeviceID", Fault::Hold());
+    b.Backend().Authentication().RecoverAccountWithEmail(Email, Password, {});
+    ASSERT_TRUE(b.RunUntil([this] { return server.HeldCount() == 1; }));
+    SaveSkillPoints(b, 9);
+    for (int frame = 0; frame < 100; ++frame) {
+        b.Step();
+    }
+    server.Release();
+    b.Settle();
+    EXPECT_EQ(b.Profile().SkillPointsCasual, 50u);
+    b.Profiles.TrySaveProfile();
+    b.Settle();
+    EXPECT_EQ(StoredOnServer(a.PlayerId()).SkillPointsCasual, 50u);
+}
+
 TEST_F(ProfileManager, UploadsTakeTurnsAndTheNewestLandsLast) {
     ProgressionDevice& run = Relaunch();
     const std::size_t before = server.Requests("/InitiateFileUploads").size();

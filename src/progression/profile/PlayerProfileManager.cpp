@@ -73,6 +73,9 @@ Task<> PlayerProfileManager::Load() {
 Task<std::optional<PlayerProfile>> PlayerProfileManager::DownloadProfile() {
     const ProfileRead read = co_await Synchronization().GetPlayerProfileObject(HostedKeys::PlayerProfile);
     uploader.SetBlocked(read.ReadFailed);
+    if (!read.ReadFailed) {
+        uploader.AdoptCurrentAccount();
+    }
     try {
         if (read.Text) {
             co_return PlayerProfileEncoder::FromJsonToPlayerData<PlayerProfile>(*read.Text);

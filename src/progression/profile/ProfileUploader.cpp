@@ -1,7 +1,9 @@
 #include "progression/profile/ProfileUploader.h"
 
+#include "services/backend/IServiceBackend.h"
 #include "services/backend/ServiceRegistry.h"
 #include "services/backend/hosted/HostedKeys.h"
+#include "services/backend/hosted/IPlayFabClientApi.h"
 
 namespace vellora {
 
@@ -26,12 +28,26 @@ void ProfileUploader::SetBlocked(bool blocked) {
     }
 }
 
+void ProfileUploader::AdoptCurrentAccount() {
+    account = services.PlayFabClientApi().PlayerId();
+}
+
 engine::Task<> ProfileUploader::SendWaitingTexts() {
     IPlayerSynchronization& synchronization = services.ServiceBackend().PlayerSynchronization();
     while (waiting) {
         std::string text = *std::exchange(waiting, std::nullopt);
-        co_await synchronization.UpdatePlayerProfileObject(HostedKeys::PlayerProfile, std::move(text));
+        if (IsForCurrentAccount()) {
+            co_await synchronization.UpdatePlayerProfileObject(HostedKeys::PlayerProfile, std::move(text));
+        }
     }
+}
+
+bool ProfileUploader::IsForCurrentAccount() const {
+    if (account) {
+        return services.PlayFabClientApi().PlayerId() == *account;
+    }
+    const std::optional<LoginResponse> login = services.ServiceBackend().GetLoginResponse();
+    return services.PlayFabClientApi().PlayerId() == (login ? login->PlayerId : "");
 }
 
 } // namespace vellora
