@@ -100,6 +100,22 @@ TEST_F(Thumbnails, RequestsAreAnsweredInOrderUnlessCancelled) {
     EXPECT_EQ(answers[2]->Size().Width, 256);
 }
 
+TEST_F(Thumbnails, TwoRequestsOfTheSameFrameAreAnsweredInTheNextTwoFrames) {
+    const auto helmet = Item("Item: Helmet Apex");
+    // Held as the menu's skier holds what it wears.
+    const auto kept =
+        dynamic_cast<const CustomizationPart&>(*helmet).GetTemplateReference(0, SkierBodyType::Male).Load();
+    stage.Player.WaitUntil([&] { return bool(kept.IsDone()); }, "the helmet");
+    Ask(helmet, ThumbnailSize::Small);
+    Ask(helmet, ThumbnailSize::Large);
+    std::vector<std::size_t> answered;
+    for (int frame = 0; frame < 3; ++frame) {
+        stage.Player.Step();
+        answered.push_back(answers.size());
+    }
+    EXPECT_THAT(answered, testing::ElementsAre(1u, 2u, 2u));
+}
+
 TEST_F(Thumbnails, AnUntintedSuitDoesNotTakeTheColoursOfTheLastOne) {
     const auto suit = std::dynamic_pointer_cast<const SuitCustomizationPart>(Item("Item: Suit Meridian"));
     const auto untinted = std::make_shared<SuitCustomizationPart>();

@@ -149,8 +149,8 @@ Task<bool> ThumbnailGenerator::SetCurrentObject() {
     IThumbnailStrategy& strategy = GetPlacementStrategy(_currentRequest->ItemType);
     strategy.PlaceObject(_currentRequest->ItemType, *model);
     UpdateColorVariant(*part, strategy.GetUsedObjects());
+    // Placed objects are drawn as they stand, so the picture is taken in the same frame.
     FitToPicture(strategy.GetUsedObjects());
-    co_await engine::EndOfFrame();
     co_return true;
 }
 
