@@ -112,6 +112,8 @@ TEST_F(ResultsJourney, TheTutorialEndsInTheMainMenuWithNothingToShare) {
     game.WaitForPhase(Race::TutorialFinished, 30);
     game.Capture("finish-tutorial", 4);
     EXPECT_FALSE(game.IsShown("Share") || game.IsShown("Medals"));
+    // With the medals hidden, the splits' card still ends below its last row.
+    EXPECT_NEAR(game.Find("Solo/Rows").Size().y, game.Find("Solo/Rows/Content").Size().y, 1.0f);
     game.Tap("Finish/Continue");
     game.Capture("tutorial-complete", 0.8);
     game.Tap("TutorialComplete/Menu");

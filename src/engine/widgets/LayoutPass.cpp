@@ -162,7 +162,9 @@ void LayoutPass::ArrangeAnchored(Widget& child, float parentLength) const {
 
 void LayoutPass::ArrangeLine(const Widget& parent, Children children, Span room) const {
     const Layout& layout = parent.layout;
-    const auto yields = [&](const Widget& child) { return axis == 0 && layout.Squeezes && !IsFixed(child); };
+    const auto yields = [&](const Widget& child) {
+        return !IsFixed(child) && (child.shrinks || (axis == 0 && layout.Squeezes));
+    };
     float spare = room.Length - Gaps(children.size(), layout.Spacing);
     float shares = 0.0f;
     float yielding = 0.0f;

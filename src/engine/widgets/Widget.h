@@ -56,6 +56,9 @@ public:
     Widget& SetAspectRatio(float widthOverHeight) { return Set(aspectRatio, widthOverHeight); }
     /// Takes this share of the room that the other children of a row or column leave.
     Widget& SetGrow(float share = 1.0f) { return Set(grow, share); }
+    /// Gives up room, down to none, when its row or column is too short for all its children. Across a row that
+    /// squeezes, every child without a fixed width does so anyway.
+    Widget& SetShrinks(bool value) { return Set(shrinks, value); }
     /// Overrides the parent's `Layout::Across` for this child.
     Widget& SetAlign(Align value) { return Set(align, {value}); }
 
@@ -155,6 +158,7 @@ private:
     Vector2 maxSize{std::numeric_limits<float>::max()};
     float aspectRatio = 0.0f;
     float grow = 0.0f;
+    bool shrinks = false;
     std::optional<Align> align;
     bool anchored = false;
     Vector2 anchorMin{0.5f};

@@ -52,6 +52,20 @@ TEST_F(WidgetLayout, RowsShareSpareRoomAndFitTheirContent) {
     EXPECT_EQ(Place(one), "20,20 237x20");
 }
 
+TEST_F(WidgetLayout, AShortColumnTakesRoomOnlyFromThoseThatShrink) {
+    auto& column = Make(canvas, "Column").SetAnchor(Anchor::BottomLeft).SetSize(100, 300);
+    column.SetLayout({.Direction = Flow::Column, .Spacing = 10});
+    Make(column, "Head").SetSize(100, 50);
+    auto& list = Make(column, "List").SetShrinks(true);
+    Make(list, "Rows").SetHeight(120);
+    auto& foot = Make(column, "Foot").SetHeight(40);
+    EXPECT_EQ(Place(list), "0,120 100x120");
+
+    column.SetHeight(200);
+    EXPECT_EQ(Place(list), "0,50 100x90");
+    EXPECT_EQ(Place(foot), "0,0 100x40");
+}
+
 TEST_F(WidgetLayout, AGridFitsAsManyColumnsAsItCan) {
     auto& grid = Make(canvas, "Grid").SetAnchor(Anchor::BottomLeft).SetWidth(350);
     grid.SetLayout({.Direction = Flow::Grid, .Spacing = 10, .MinCellWidth = 100});

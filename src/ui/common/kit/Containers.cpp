@@ -106,6 +106,12 @@ Widget& ScrollList(Parent parent, std::string name, LocalizedString emptyText, s
     return content;
 }
 
+Widget& FittedScrollList(Parent parent, std::string name) {
+    auto& content = ScrollList(parent, std::move(name));
+    ScrollViewOf(content).SetGrow(0.0f).SetShrinks(true);
+    return content;
+}
+
 Widget& ScrollStrip(Parent parent, std::string name) {
     auto& view = parent.Make<engine::ScrollView>(std::move(name), engine::ScrollDirection::Horizontal);
     auto& content = Named("Content", Row(view)).SetAlignment(Align::Start, Align::Stretch);

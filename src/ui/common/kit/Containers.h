@@ -33,6 +33,9 @@ engine::Box& Picture(Parent parent, std::string name = "Picture");
 /// is shown again.
 engine::Widget& ScrollList(Parent parent, std::string name, LocalizedString emptyText = {},
                            std::string emptyIcon = "information-outline");
+/// The same, as high as its entries while its parent has the room, and scrolling in what room is left once that
+/// runs short. Its parent should shrink too, or it is never short of room.
+engine::Widget& FittedScrollList(Parent parent, std::string name);
 /// A scrolling row, as high as its entries. Gives the row.
 engine::Widget& ScrollStrip(Parent parent, std::string name);
 /// The view of a list or strip, for its size and its position.

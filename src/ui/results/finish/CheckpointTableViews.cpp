@@ -12,7 +12,7 @@ constexpr float TableTextSize = 30.0f;
 
 engine::Box& TableCard(Parent parent, std::string name) {
     auto& card = Named(std::move(name), Card(parent));
-    card.SetGrow().SetSpacing(Theme::Tight).SetPadding({32.0f, Theme::Wide, Theme::Tight, Theme::Wide});
+    card.SetShrinks(true).SetSpacing(Theme::Tight).SetPadding({32.0f, Theme::Wide, Theme::Tight, Theme::Wide});
     return card;
 }
 
@@ -72,7 +72,7 @@ CheckpointTimeUiController& DuelTable(Parent parent) {
     table.playerMissedFlags = SkierHead(head, "Player", Text("Finish: You"));
     table.ghostMissedFlags = SkierHead(head, "Ghost", Text("Finish: Ghost"));
     Caption(head, Text("Finish: Gap")).SetTextAlign(Align::Center).SetWidth(GapColumnWidth);
-    table.entryContainer = ScrollList(card, "Rows");
+    table.entryContainer = FittedScrollList(card, "Rows");
     table.entryTemplate = BuildDuelRow;
     return table;
 }
@@ -81,7 +81,7 @@ CheckpointTimeSoloUiController& SoloTable(Parent parent) {
     auto& card = TableCard(parent, "Solo");
     auto& table = card.Object().Add<CheckpointTimeSoloUiController>();
     table.playerMissedFlags = SkierHead(TableHead(card), "Player", Text("Finish: You"));
-    table.entryContainer = ScrollList(card, "Rows");
+    table.entryContainer = FittedScrollList(card, "Rows");
     table.entryTemplate = BuildSoloRow;
     return table;
 }
