@@ -1,8 +1,10 @@
 #include "base/Files.h"
+#include "engine/assets/Assets.h"
 #include "framework/config/TomlConfig.h"
 #include "framework/settings/SettingsManager.h"
 #include "journeys/Journey.h"
 #include "progression/inventory/IInventoryManager.h"
+#include "progression/inventory/ItemDefinition.h"
 #include "progression/profile/PlayerProfileManager.h"
 #include "race/ghosts/GhostData.h"
 #include "race/online/GhostUploader.h"
@@ -23,10 +25,20 @@ namespace fs = std::filesystem;
 constexpr const char* Course = "Larchmeadow";
 /// A user's configuration that a damage can spoil.
 constexpr const char* UserConfig = "# Mine\nsupportAddress = \"help@example.org\"\n";
+/// An item that came with an earlier catalogue and is kept in the content cache, though the server no longer lists it.
+constexpr const char* CachedItemId = "0b6f3c52-8e1d-4f7a-9c2e-5d4a7b1e9f30";
+constexpr const char* CachedItem = "[[item]]\n"
+                                   "id = \"0b6f3c52-8e1d-4f7a-9c2e-5d4a7b1e9f30\"\n"
+                                   "type = \"Gloves\"\n"
+                                   "name = \"Item: Gloves Grip\"\n"
+                                   "freeForAll = true\n"
+                                   "models = [\"gloves/grip\"]\n"
+                                   "colors = [\"#2a7f3b\", \"#f4f6fa\", \"#12224d\", \"#1b1d24\"]\n";
 
 /// What the game keeps, each in its own file.
 struct Kept {
-    static constexpr unsigned Profile = 1, Ghosts = 2, Inventory = 4, Settings = 8, Download = 16, Config = 32;
+    static constexpr unsigned Profile = 1, Ghosts = 2, Inventory = 4, Settings = 8, Download = 16, Config = 32,
+                              Content = 64;
 };
 
 struct State {
@@ -36,6 +48,7 @@ struct State {
     bool IsMusicMuted = false;
     std::string SupportAddress;
     bool HasDownload = false;
+    bool HasCachedItem = false;
 
     static State Of(Journey& game, const fs::path& home) {
         const RaceResult& best =
@@ -47,7 +60,8 @@ struct State {
                 .IsMusicMuted = game.Root().SettingsManager->MuteMusic.Value(),
                 .SupportAddress = game.Root().Config.SupportAddress.Value(),
                 .HasDownload =
-                    fs::exists(home / "data/downloads/ghosts") && !fs::is_empty(home / "data/downloads/ghosts")};
+                    fs::exists(home / "data/downloads/ghosts") && !fs::is_empty(home / "data/downloads/ghosts"),
+                .HasCachedItem = game.GetWorld().Use<engine::Assets>().Contains<ItemDefinition>(CachedItemId)};
     }
 };
 
@@ -71,6 +85,7 @@ const DamagedFile Files[] = {
     {"Downloads", "data/downloads/ghosts", "", Kept::Download},
     {"Analytics", "cache/analytics/events.jsonl", "", 0},
     {"Config", "documents/vlr/config.toml", "", Kept::Config},
+    {"ContentCache", "cache/content/items", ".toml", Kept::Content},
 };
 
 Bytes Spoil(Bytes bytes, Damage damage, std::mt19937& random) {
@@ -91,6 +106,7 @@ protected:
     static void SetUpTestSuite() {
         server = std::make_unique<TestServer>();
         livedIn = std::make_unique<TemporaryFolder>();
+        ASSERT_FALSE(WriteFileAtomically(livedIn->Path() / "cache/content/items/cached.toml", CachedItem));
         {
             Journey game(livedIn->Path(), {.Config = UserConfig, .Server = server.get()});
             game.Root().SettingsManager->MuteMusic.SetValue(true);
@@ -111,6 +127,7 @@ protected:
         ASSERT_TRUE(before.IsMusicMuted);
         ASSERT_EQ(before.SupportAddress, "help@example.org");
         ASSERT_TRUE(before.HasDownload);
+        ASSERT_TRUE(before.HasCachedItem);
     }
 
     static void TearDownTestSuite() {
@@ -170,6 +187,9 @@ TEST_P(DamagedFileTest, CostsOnlyThatFile) {
     }
     if (keeps(Kept::Download)) {
         EXPECT_EQ(after.HasDownload, before.HasDownload);
+    }
+    if (keeps(Kept::Content)) {
+        EXPECT_EQ(after.HasCachedItem, before.HasCachedItem);
     }
     // The game may say once what it lost, and what it set aside.
     EXPECT_LE(errors.Lines().size(), 2u) << testing::PrintToString(errors.Lines());
