@@ -79,6 +79,7 @@ Monkey::~Monkey() {
 
 void Monkey::Launch() {
     counting = {};
+    pilot.reset();
     game.reset();
     game.emplace(home, JourneyOptions{.Server = &server});
     counting = game->GetWorld().FrameStarting.Subscribe([this] {
@@ -244,8 +245,13 @@ void Monkey::PilotTheRace() {
         return;
     }
     const SimulationManager& host = game->Host();
-    const Autopilot pilot(host.GetParameters(), host.PlayerRaceData().SkiSettings, Skill::Keyboard);
-    HoldArrows(pilot.KeysFor(game->Skier()));
+    const SkiSettings& skis = host.PlayerRaceData().SkiSettings;
+    auto race = std::make_tuple(&host, host.GetTrack().TrackName, skis.Carve, skis.Grip, skis.Speed);
+    if (!pilot || race != pilotFor) {
+        pilot = std::make_unique<Autopilot>(host.GetParameters(), skis, Skill::Keyboard);
+        pilotFor = std::move(race);
+    }
+    HoldArrows(pilot->KeysFor(game->Skier()));
 }
 
 bool Monkey::IsAtMainMenu() {

@@ -4,8 +4,10 @@
 #include "journeys/Journey.h"
 #include "support/ErrorCapture.h"
 
+#include <memory>
 #include <random>
 #include <set>
+#include <tuple>
 
 namespace vellora::test {
 
@@ -71,6 +73,10 @@ private:
     int minimisedFrames = 0;
     /// While a race is on, whether the monkey skis it properly for a while.
     int pilotedFrames = 0;
+    /// Drawing a racing line takes long, above all under the sanitizers, so the pilot of a race is kept for the next
+    /// steps of that same race.
+    std::unique_ptr<Autopilot> pilot;
+    std::tuple<const SimulationManager*, std::string, int32_t, int32_t, int32_t> pilotFor;
     ArrowKeys held;
     Connection counting;
 };
