@@ -363,6 +363,10 @@ std::string Monkey::WhereItIs() {
     if (const float scale = game->GetWorld().GetTime().Scale; scale != 1.0f) {
         where += fmt::format(", time scale {}", scale);
     }
+    if (const SimulationManager* host = SimulationManager::Instance()) {
+        where += fmt::format(", race status {}, skier status {}", static_cast<int>(host->Status()),
+                             static_cast<int>(host->GetCurrentPlayerData().SkierStatus));
+    }
     where += game->Root().Startup->IsComplete() ? "" : ", starting up";
     if (game->App().IsPaused()) {
         where += ", paused";

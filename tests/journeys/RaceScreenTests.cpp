@@ -2,6 +2,7 @@
 #include "framework/settings/SettingsManager.h"
 #include "journeys/Journey.h"
 #include "progression/profile/PlayerProfileManager.h"
+#include "race/RaceHandler.h"
 #include "race/controls/MobileInput.h"
 #include "support/ErrorCapture.h"
 #include "ui/common/Theme.h"
@@ -126,6 +127,21 @@ TEST_F(RaceScreens, ARestartDuringTheResumeCountdownCountsAFullStart) {
     Player.Wait(2.5);
     EXPECT_TRUE(Player.Root().IsCurrentPhase(Race::RaceStarting));
     EXPECT_EQ(Player.TextOf("Step"), "2");
+}
+
+TEST_F(RaceScreens, APauseWithoutAMenuInTheFirstSecondsIsCountedInAgainAndGoesOn) {
+    EnterTrack();
+    Player.PressKey(Key::Enter);
+    Player.WaitUntil([&] { return Player.Skier().SkierStatus == SkierStatus::STARTING; }, "the launch");
+    ASSERT_TRUE(Player.Root().IsCurrentPhase(Race::RaceStarting));
+    // As the QA tools do: the race stops under them and goes on after a countdown when they close.
+    RaceHandler& race = Player.Host().GetRaceHandler();
+    race.PauseRace();
+    Player.Wait(0.5);
+    race.ResumeRace(RaceHandler::ResumeMode::Countdown);
+    Player.WaitForPhase(Race::RaceCountdown);
+    Player.WaitForPhase(Race::CoreLoop, 2.0);
+    EXPECT_EQ(Player.Host().Status(), SimulationStatus::Running);
 }
 
 TEST_F(RaceScreens, RewindingStartsByItselfCanBeHeldAndEndsInARespawn) {

@@ -1,6 +1,8 @@
 #include "ui/race/menus/CountdownMenuHandler.h"
 
+#include "framework/Systems.h"
 #include "framework/phases/ActiveInPhase.h"
+#include "framework/phases/Phases.h"
 #include "presentation/audio/AudioEventEmitter.h"
 #include "presentation/audio/AudioManager.h"
 #include "race/RaceHandler.h"
@@ -21,6 +23,14 @@ void CountdownMenuHandler::OnEnable() {
         Begin();
         // A restart in the middle of the count leaves this screen up.
         WhileEnabled(host->GetRaceHandler().RaceRestarted.Subscribe(*this, &CountdownMenuHandler::Begin));
+        // So does a race that stops in its first seconds without a menu, under the QA tools say, and goes on after
+        // a count of its own, which must end by resuming it.
+        WhileEnabled(
+            Systems::Get().GetGamePhasesFor(Phases::Race::Meta)->OnPhaseStarted.Subscribe([this](GamePhase phase) {
+                if (phase == Phases::Race::RaceCountdown) {
+                    Begin();
+                }
+            }));
     }
 }
 
