@@ -324,6 +324,9 @@ void Monkey::TakeSoberStep() {
                            !root.IsCurrentPhase(Settings::Idle);
     if (root.IsCurrentPhase(Account::NewPolicy)) {
         game->AcceptPolicy();
+    } else if (game->IsShown("QATools/QAMenu")) {
+        // The testers' tools of a development build hold the race while they are open, and close by their button.
+        game->Tap("QAMenu/Card/Buttons/Cancel");
     } else if (game->IsShown("Menu") && !isIn(Racing)) {
         game->Tap("Menu");
     } else if (root.IsCurrentPhase(Race::Rewind)) {
