@@ -102,6 +102,7 @@ TEST_F(MenuJourney, TheCarouselWrapsAndTurnsOnALongDragOnly) {
     game.Capture("track-selection-random", 1);
     EXPECT_EQ(game.TextOf("TrackSelection/TrackName"), "Random course");
     EXPECT_FALSE(game.IsShown("PersonalBest"));
+    EXPECT_FALSE(game.IsShown("Details/Bronze"));
     game.Root().GlobalData.Post(GhostDataPair::GlobalGhostPathKey, std::string("a.ghost"));
     game.Tap("Go");
     EXPECT_EQ(game.Root().GlobalData.Peek<std::string>(GhostDataPair::GlobalGhostPathKey), "");

@@ -87,8 +87,6 @@ engine::Label& MedalTile(Parent parent, std::string name, MedalKind kind,
 
 void BuildDetails(engine::Box& card, TrackSelectionScreen& details) {
     auto& hint = EmptyState(card, Text("Tracks: Random Hint"), "shuffle-variant").SetGrow();
-    details.WhileAlive(
-        details.SelectedTrackChanged.Subscribe([&hint](const TrackIdentifier* track) { hint.SetShown(!track); }));
 
     auto& best = Named("PersonalBest", Column(card, Theme::Tight));
     details.personalBestHolder = best;
@@ -102,6 +100,11 @@ void BuildDetails(engine::Box& card, TrackSelectionScreen& details) {
     details.trackTimeBronze = MedalTile(medals, "Bronze", MedalKind::Bronze, details.trophiesBronze);
     details.trackTimeSilver = MedalTile(medals, "Silver", MedalKind::Silver, details.trophiesSilver);
     details.trackTimeGold = MedalTile(medals, "Gold", MedalKind::Gold, details.trophiesGold);
+    // The random card has no times to beat, so it shows only its hint.
+    details.WhileAlive(details.SelectedTrackChanged.Subscribe([&hint, &medals](const TrackIdentifier* track) {
+        hint.SetShown(!track);
+        medals.SetShown(track != nullptr);
+    }));
 
     details.timeTrackChallengesHolder = Named("Challenges", Column(card, Theme::Tight)).SetGrow();
     details.challengesController = ChallengeList(*details.timeTrackChallengesHolder);
