@@ -105,6 +105,7 @@ TEST_F(SettingsJourney, TheLanguageChangesAtOnceAndIsKept) {
     const ErrorCapture errors;
     Launch();
     Open();
+    EXPECT_EQ(game->TextOf("Chosen"), "System language");
     game->Tap("Language");
     EXPECT_EQ(game->TextOf("Chosen"), "English");
     game->Tap("Language");

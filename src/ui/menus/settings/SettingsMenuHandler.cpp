@@ -107,7 +107,10 @@ void SettingsMenuHandler::InitializeLanguage() {
         currentLocaleIndex = static_cast<int>(found - languages.begin());
     }
     if (LocaleButton) {
-        UpdateLocaleLabel(LocalizedNameFor(localization.SelectedLocale()));
+        // Until a language is chosen the game follows the system's, and the first press picks the first language;
+        // naming that language here would make the press seem to do nothing.
+        UpdateLocaleLabel(currentLocaleIndex == SystemLanguageIndex ? LocalizedString("Language: System")
+                                                                    : LocalizedNameFor(localization.SelectedLocale()));
         LocaleButton->OnClick(*this, &SettingsMenuHandler::CycleThroughLanguages);
         SendLanguageAnalytics();
     }
