@@ -159,8 +159,8 @@ void BuildPurchasePopUp(Parent screen, CustomizationScreenHandler& handler) {
 }
 
 void BuildDiscardPopUp(Parent screen, CustomizationScreenHandler& handler) {
-    const ConfirmationCard popUp =
-        ConfirmationPopUp(screen, "Discard", Text("Outfit: Discard Title"), Text("Outfit: Discard"));
+    const ConfirmationCard popUp = ConfirmationPopUp(screen, "Discard", Text("Outfit: Discard Title"),
+                                                     Text("Outfit: Discard"), ConfirmationKind::Destructive);
     Body(popUp.Body, Text("Outfit: Discard Question"));
     handler.confirmResetPopUp = popUp.Handler;
 }

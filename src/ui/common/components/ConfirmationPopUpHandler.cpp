@@ -78,8 +78,8 @@ void ConfirmationPopUpHandler::Conclude(const ConfirmationResult& result, bool i
     }
 }
 
-ConfirmationCard ConfirmationPopUp(Parent parent, std::string name, LocalizedString title,
-                                   LocalizedString confirmText) {
+ConfirmationCard ConfirmationPopUp(Parent parent, std::string name, LocalizedString title, LocalizedString confirmText,
+                                   ConfirmationKind kind) {
     auto& canvas = Overlay(parent, std::move(name), ScreenLayer::Dialog);
     canvas.SetShown(false);
     auto& handler = canvas.Object().Add<ConfirmationPopUpHandler>();
@@ -91,7 +91,10 @@ ConfirmationCard ConfirmationPopUp(Parent parent, std::string name, LocalizedStr
     handler.SoundOnConfirm->fireAndForget = true;
     handler.SoundOnError = canvas.Object().Add<AudioEventEmitter>(Sounds::Error);
     CancelButton(card.Buttons).OnClick(handler, &ConfirmationPopUpHandler::Cancel);
-    PrimaryButton(card.Buttons, "Confirm", std::move(confirmText)).OnClick(handler, &ConfirmationPopUpHandler::Confirm);
+    auto& confirm = kind == ConfirmationKind::Destructive
+                        ? DangerButton(card.Buttons, "Confirm", std::move(confirmText))
+                        : PrimaryButton(card.Buttons, "Confirm", std::move(confirmText));
+    confirm.OnClick(handler, &ConfirmationPopUpHandler::Confirm);
     return {handler, question};
 }
 

@@ -58,8 +58,12 @@ struct ConfirmationCard {
     engine::Widget& Body;
 };
 
+/// What confirming does: a confirmation that throws something away is red, and Enter does not press it.
+enum class ConfirmationKind { Main, Destructive };
+
 /// A closed pop-up with buttons named "Cancel" and "Confirm", an error box and a busy overlay.
 ConfirmationCard ConfirmationPopUp(Parent parent, std::string name, LocalizedString title,
-                                   LocalizedString confirmText = LocalizedString("Common: Confirm"));
+                                   LocalizedString confirmText = LocalizedString("Common: Confirm"),
+                                   ConfirmationKind kind = ConfirmationKind::Main);
 
 } // namespace vellora
