@@ -2,6 +2,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/VirtualPlatform.h"
 #include "engine/render/Renderer.h"
+#include "framework/BuildInformation.h"
 #include "framework/settings/SettingsManager.h"
 #include "journeys/Journey.h"
 #include "progression/inventory/IInventoryManager.h"
@@ -14,6 +15,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/backend/rest/Endpoints.h"
 #include "support/ErrorCapture.h"
+#include "ui/debug/DebugDisplays.h"
 #include "ui/debug/DebugViews.h"
 #include "ui/debug/QAToolsMenu.h"
 #include "ui/menus/settings/SettingsMenuHandler.h"
@@ -258,6 +260,19 @@ TEST_F(SettingsJourney, OnlyARetailBuildHasNoToolsForTesters) {
     Launch();
     EXPECT_EQ(game->IsShown("OpenQA"), !BuildInformation::IsRetailBuild);
     EXPECT_EQ(game->IsShown("OpenDebug"), !BuildInformation::IsRetailBuild);
+}
+
+TEST_F(SettingsJourney, TheVersionNamesTheServicesOnlyByAHostName) {
+    Launch();
+    auto& endpoint = game->Root().Config.ServiceDiscoveryEndpoint;
+    const std::string version = "Game Version " + BuildInformation::VersionString();
+    for (const auto& [url, text] : {std::pair{"https://staging.example.com/hello", version + " : staging"},
+                                    {"http://127.0.0.1:8471", version},
+                                    {"http://[::1]:8471", version},
+                                    {"", version}}) {
+        endpoint.SetValue(url);
+        EXPECT_EQ(BuildInformationUI::GetShortBuildInformation(), text) << url;
+    }
 }
 
 TEST_F(QAJourney, GrantsAndResetsReachTheProfileAndTheInventory) {

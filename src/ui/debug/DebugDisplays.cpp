@@ -7,6 +7,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace vellora {
 
 namespace {
@@ -18,7 +21,8 @@ std::string_view PhaseName(std::optional<GamePhase> phase) {
 } // namespace
 
 std::string BuildInformationUI::GetShortBuildInformation() {
-    return "Game Version " + BuildInformation::VersionString() + " : " + GetServiceEnvironment();
+    const std::string environment = GetServiceEnvironment();
+    return "Game Version " + BuildInformation::VersionString() + (environment.empty() ? "" : " : " + environment);
 }
 
 std::string BuildInformationUI::GetServiceEnvironment() {
@@ -26,7 +30,11 @@ std::string BuildInformationUI::GetServiceEnvironment() {
     const std::string& url = Systems::Get().Config.ServiceDiscoveryEndpoint.Value();
     const std::size_t scheme = url.find(afterScheme);
     const std::size_t host = scheme == std::string::npos ? 0 : scheme + afterScheme.size();
-    return url.substr(host, url.find_first_of(".:/", host) - host);
+    const std::string label = url.substr(host, url.find_first_of(".:/", host) - host);
+    // An address, such as that of a server on this machine, names no environment.
+    const bool isAddress = label.empty() || label.front() == '[' ||
+                           std::all_of(label.begin(), label.end(), [](unsigned char c) { return std::isdigit(c); });
+    return isAddress ? std::string() : label;
 }
 
 void BuildInformationUI::UpdateBuildInformationText() {
