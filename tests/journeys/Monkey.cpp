@@ -324,7 +324,7 @@ void Monkey::TakeSoberStep() {
                            !root.IsCurrentPhase(Settings::Idle);
     if (root.IsCurrentPhase(Account::NewPolicy)) {
         game->AcceptPolicy();
-    } else if (game->IsShown("QATools/QAMenu")) {
+    } else if (game->IsShown("QAMenu/Card/Buttons/Cancel")) {
         // The testers' tools of a development build hold the race while they are open, and close by their button.
         game->Tap("QAMenu/Card/Buttons/Cancel");
     } else if (game->IsShown("Menu") && !isIn(Racing)) {
