@@ -12,6 +12,17 @@ namespace vellora {
 template <typename T>
 concept PlainInt = std::same_as<T, int>;
 
+namespace detail {
+
+/// The raw value of a number already scaled by 2^32. Defined ahead of F64, whose constant expressions Clang evaluates
+/// only with a definition that it has seen.
+template <std::floating_point Real>
+constexpr int64_t RawOfScaled(Real scaled) {
+    return scaled == std::numeric_limits<Real>::infinity() ? INT64_MIN : SaturatingCast<int64_t>(scaled);
+}
+
+} // namespace detail
+
 /// A Q16.16 number, which an F64 can be made from and compared with.
 struct F32 {
     int32_t Raw = 0;
@@ -39,8 +50,8 @@ struct F64 {
     static constexpr F64 FromInt(int value) { return FromRaw(int64_t{value} << Fixed64::Shift); }
     static constexpr F64 FromF32(F32 value) { return FromRaw(int64_t{value.Raw} << 16); }
     /// Truncates toward zero and saturates; NaN gives Zero. A value that scales to +infinity gives MinValue.
-    static constexpr F64 FromFloat(float value) { return FromScaled(value * 0x1p32f); }
-    static constexpr F64 FromDouble(double value) { return FromScaled(value * 0x1p32); }
+    static constexpr F64 FromFloat(float value) { return FromRaw(detail::RawOfScaled(value * 0x1p32f)); }
+    static constexpr F64 FromDouble(double value) { return FromRaw(detail::RawOfScaled(value * 0x1p32)); }
     /// a / b; Zero when b is 0.
     static constexpr F64 Ratio(int a, int b) { return FromInt(a) / b; }
 
@@ -114,12 +125,6 @@ struct F64 {
     friend constexpr std::strong_ordering operator<=>(F64 a, F64 b) { return a.Raw <=> b.Raw; }
     friend constexpr std::strong_ordering operator<=>(F64 a, PlainInt auto b) { return a.Raw <=> FromInt(b).Raw; }
     friend constexpr std::strong_ordering operator<=>(F64 a, F32 b) { return a.Raw <=> FromF32(b).Raw; }
-
-private:
-    template <std::floating_point Real>
-    static constexpr F64 FromScaled(Real scaled) {
-        return FromRaw(scaled == std::numeric_limits<Real>::infinity() ? INT64_MIN : SaturatingCast<int64_t>(scaled));
-    }
 };
 
 inline constexpr F64 F64::Neg1 = FromInt(-1);
