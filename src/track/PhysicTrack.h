@@ -35,7 +35,7 @@ public:
     static constexpr PhysicsMaterial ObstacleMaterial{1, TrackMaterial.FrictionCoeff};
     static constexpr uint32_t ObstacleGroup = 15;
 
-    PhysicTrack(PhysicsManager& physicsManager, std::span<const CollisionMeshGroup> groups);
+    PhysicTrack(PhysicsManager& world, std::span<const CollisionMeshGroup> groups);
 
     /// In the order of the file.
     const std::vector<std::shared_ptr<PhysicsObject>>& Objects() const { return physicObjects; }

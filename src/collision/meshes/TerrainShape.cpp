@@ -8,7 +8,7 @@ namespace vellora::rigid {
 TerrainShape::TerrainShape(std::vector<F64> samples, int columns, F64 scaleX, F64 scaleZ)
     : heights(std::make_shared<const std::vector<F64>>(std::move(samples))), columns(columns),
       rows(int(heights->size()) / std::max(columns, 1)), scaleX(scaleX), scaleZ(scaleZ) {
-    if (columns < 2 || rows < 2 || size_t(rows * columns) != heights->size() || scaleX <= 0 || scaleZ <= 0) {
+    if (columns < 2 || rows < 2 || size_t(rows) * size_t(columns) != heights->size() || scaleX <= 0 || scaleZ <= 0) {
         throw std::invalid_argument("A terrain needs at least two whole rows and columns, and positive scales.");
     }
     const auto [lowest, highest] = std::minmax_element(heights->begin(), heights->end());

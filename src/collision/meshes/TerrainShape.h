@@ -7,9 +7,9 @@ namespace vellora::rigid {
 /// A height field that faces up and reaches from the origin along +X and +Z, with two triangles to a square.
 class TerrainShape final : public TriangleMultishape {
 public:
-    /// `heights` holds rows of `columns` samples; the scales are the metres between samples. Throws
+    /// `samples` holds rows of `columns` heights; the scales are the metres between samples. Throws
     /// std::invalid_argument unless they make at least two whole rows and columns with positive scales.
-    TerrainShape(std::vector<F64> heights, int columns, F64 scaleX, F64 scaleZ);
+    TerrainShape(std::vector<F64> samples, int columns, F64 scaleX, F64 scaleZ);
 
     std::unique_ptr<Multishape> CreateWorkingClone() const override { return std::make_unique<TerrainShape>(*this); }
 

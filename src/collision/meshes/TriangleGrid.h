@@ -28,7 +28,7 @@ public:
     };
 
     /// Throws std::invalid_argument for a vertex index out of range or a cell size that is not positive.
-    TriangleGrid(std::vector<DVector3> positions, std::vector<TriangleVertexIndices> triangles,
+    TriangleGrid(std::vector<DVector3> vertices, std::vector<TriangleVertexIndices> triangles,
                  F64 boxSize = DMath::FIVE);
     /// Restores a stored grid from what GetBytes gave. Throws FormatError unless every count and index is in range.
     TriangleGrid(const Layout& layout, ByteView bytes);

@@ -12,7 +12,7 @@ namespace vellora::rigid {
 class TriangleOctree {
 public:
     /// Throws std::invalid_argument for a vertex index out of range.
-    TriangleOctree(std::vector<DVector3> positions, std::vector<TriangleVertexIndices> triangles);
+    TriangleOctree(std::vector<DVector3> vertices, std::vector<TriangleVertexIndices> triangles);
 
     /// The bounds of the triangles.
     const Aabb& RootNodeBox() const { return rootNodeBox; }
