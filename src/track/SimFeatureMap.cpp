@@ -67,7 +67,9 @@ uint8_t SimFeatureMap::GetFeature(const DVector3& position) const {
         return 0;
     }
     const DVector2 relative = WorldToRelativeSpace({position.X, position.Z});
-    return bitmap[static_cast<size_t>(PixelIndex(relative.X, width) + width * PixelIndex(relative.Y, height))];
+    const auto column = static_cast<size_t>(PixelIndex(relative.X, width));
+    const auto row = static_cast<size_t>(PixelIndex(relative.Y, height));
+    return bitmap[row * static_cast<size_t>(width) + column];
 }
 
 DVector2 SimFeatureMap::WorldToRelativeSpace(DVector2 worldspace) const {

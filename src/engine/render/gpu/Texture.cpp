@@ -37,8 +37,10 @@ void Texture::Write(PixelRect area, std::span<const std::byte> source) {
         throw std::out_of_range("The written area does not fit the texture or its source");
     }
     Allocate();
+    const auto width = static_cast<std::size_t>(size.Width);
+    const auto left = static_cast<std::size_t>(area.X);
     for (int row = 0; row < area.Height; ++row) {
-        const auto firstTexel = static_cast<std::size_t>((area.Y + row) * size.Width + area.X);
+        const std::size_t firstTexel = static_cast<std::size_t>(area.Y + row) * width + left;
         std::copy_n(source.data() + static_cast<std::size_t>(row) * rowBytes, rowBytes,
                     texels.data() + firstTexel * TexelBytes());
     }

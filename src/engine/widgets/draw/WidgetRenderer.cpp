@@ -53,8 +53,8 @@ void WidgetRenderer::Draw(const WidgetSystem& widgets, Graphics& graphics) {
 void WidgetRenderer::Upload() {
     if (const GlyphAtlas::Rows rows = atlas.TakeChangedRows(); rows.Count > 0) {
         const auto texels = std::span(atlas.Pixels())
-                                .subspan(static_cast<std::size_t>(rows.First * GlyphAtlas::Side),
-                                         static_cast<std::size_t>(rows.Count * GlyphAtlas::Side));
+                                .subspan(static_cast<std::size_t>(rows.First) * GlyphAtlas::Side,
+                                         static_cast<std::size_t>(rows.Count) * GlyphAtlas::Side);
         atlasTexture->Write({0, rows.First, GlyphAtlas::Side, rows.Count}, std::as_bytes(texels));
     }
     vertices.SetVertices(list.Vertices);

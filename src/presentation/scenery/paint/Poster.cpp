@@ -57,7 +57,9 @@ void Poster::Letter(Font& font, std::string_view text, Vector2 center, float hei
             glm::round(origin + Vector2(pens[index] * em, 0)) + Vector2(glyph.Left, glyph.Top - glyph.Height);
         Cover(corner, corner + Vector2(glyph.Width, glyph.Height), color, [&](Vector2 point) {
             const glm::ivec2 at(point - corner);
-            return glyph.Coverage[static_cast<std::size_t>((glyph.Height - 1 - at.y) * glyph.Width + at.x)] / 255.0f;
+            const auto row = static_cast<std::size_t>(glyph.Height - 1 - at.y);
+            const std::size_t texel = row * static_cast<std::size_t>(glyph.Width) + static_cast<std::size_t>(at.x);
+            return glyph.Coverage[texel] / 255.0f;
         });
     }
 }
