@@ -37,7 +37,8 @@ std::string TrackResourceId(std::string_view trackName, std::string_view fileNam
 }
 
 std::optional<std::string> MatchTrackResource(std::string_view input, std::string_view fileName) {
-    for (size_t at = input.find(ResourceFolder); at != input.npos; at = input.find(ResourceFolder, at + 1)) {
+    for (size_t at = input.find(ResourceFolder); at != std::string_view::npos;
+         at = input.find(ResourceFolder, at + 1)) {
         const std::string_view rest = input.substr(at + ResourceFolder.size());
         const std::string_view trackName = rest.substr(0, rest.find_first_not_of(Letters));
         if (!trackName.empty() && input.substr(at).starts_with(TrackResourceId(trackName, fileName))) {

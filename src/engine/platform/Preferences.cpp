@@ -30,7 +30,8 @@ std::string Escape(std::string_view text) {
 std::string Unescape(std::string_view text) {
     std::string result;
     for (std::size_t at = 0; at < text.size(); ++at) {
-        const bool isEscape = text[at] == '\\' && at + 1 < text.size() && Escaped.find(text[at + 1]) != text.npos;
+        const bool isEscape =
+            text[at] == '\\' && at + 1 < text.size() && Escaped.find(text[at + 1]) != std::string_view::npos;
         result += isEscape ? Special[Escaped.find(text[++at])] : text[at];
     }
     return result;

@@ -12,7 +12,7 @@ using namespace std::chrono;
 /// A span's sign and the components of its absolute value.
 struct SpanParts {
     explicit SpanParts(engine::TimeSpan time)
-        : Sign(time < time.zero() ? "-" : ""), Days(std::abs(time / days(1))), Hours(std::abs(time / hours(1) % 24)),
+        : Sign(time.count() < 0 ? "-" : ""), Days(std::abs(time / days(1))), Hours(std::abs(time / hours(1) % 24)),
           Minutes(std::abs(time / minutes(1) % 60)), Seconds(std::abs(time / seconds(1) % 60)),
           Milliseconds(std::abs(time / milliseconds(1) % 1000)) {}
 

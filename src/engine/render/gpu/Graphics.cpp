@@ -227,7 +227,7 @@ void Graphics::Finish() {
 
 bool Graphics::IsSoftware() const {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+    return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
 }
 
 DrawStatistics Graphics::Statistics() const {

@@ -9,9 +9,9 @@ namespace {
 std::string WrapLinks(std::string_view text, const std::string& styleName) {
     constexpr std::string_view closing = "/link>";
     std::string result;
-    for (std::size_t start = text.find("<link"); start != text.npos; start = text.find("<link")) {
+    for (std::size_t start = text.find("<link"); start != std::string_view::npos; start = text.find("<link")) {
         const std::size_t close = text.find(closing, start);
-        if (close == text.npos) {
+        if (close == std::string_view::npos) {
             break;
         }
         const std::size_t end = close + closing.size();
