@@ -43,7 +43,8 @@ public:
         }
         AudioClip clip{static_cast<int>(channels), std::vector<std::int16_t>(mix.size())};
         for (std::size_t index = 0; index < mix.size(); ++index) {
-            const auto framesLeft = static_cast<float>(frames - 1 - index / channels);
+            const std::size_t frame = index / channels;
+            const auto framesLeft = static_cast<float>(frames - 1 - frame);
             const float fade = sound.Loop ? 1.0f : Clamp01(framesLeft / (ClosingFade * SamplesPerSecond));
             clip.Samples[index] = static_cast<std::int16_t>(mix[index] * fade * Peak / loudest * 32767.0f);
         }

@@ -65,7 +65,7 @@ private:
     }
 
     void Ball(Vector3 center, Vector2 radii, bool isSnow, float openness) {
-        const Vector2 middle(Width / 2 + center.x * Height, center.y * Height);
+        const Vector2 middle(0.5f * Width + center.x * Height, center.y * Height);
         const glm::ivec2 reach(glm::ceil(radii * float{Height}));
         const float around = center.x / (std::hypot(center.x, center.z) + 0.01f);
         for (int y = static_cast<int>(middle.y) - reach.y; y <= static_cast<int>(middle.y) + reach.y; ++y) {

@@ -119,12 +119,14 @@ private:
 /// How deep inside a cloud each point is, at half the panorama's size. Clouds flatten and crowd towards the horizon.
 Field<float> CloudDepths(std::uint32_t seed) {
     constexpr int Across = 16;
-    return Field<float>::Generate(Size.Width / 2, Size.Height / 2, [seed](int x, int y) {
-        const float degrees = Lerp(PanoramaBottom, PanoramaTop, static_cast<float>(y) / (Size.Height / 2));
+    constexpr int Columns = Size.Width / 2;
+    constexpr int Rows = Size.Height / 2;
+    return Field<float>::Generate(Columns, Rows, [seed](int x, int y) {
+        const float degrees = Lerp(PanoramaBottom, PanoramaTop, static_cast<float>(y) / Rows);
         if (degrees < 0) {
             return -1.0f;
         }
-        const Vector2 point(static_cast<float>(x) / (Size.Width / 2) * Across, 3.6f * std::log(degrees + 9));
+        const Vector2 point(static_cast<float>(x) / Columns * Across, 3.6f * std::log(degrees + 9));
         const float banks = Fractals::Clouds(seed + 20, point, 2, {Across, 128});
         float billows = 0;
         for (int octave = 0; octave < 4; ++octave) {
