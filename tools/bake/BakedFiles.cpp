@@ -56,7 +56,7 @@ Resource BakedFiles::CreateFrom(const std::string& kind, Bytes contents) {
             contents = std::move(stored);
         }
     }
-    const Resource resource{kind, Hash::CalculateFor(contents)};
+    Resource resource{kind, Hash::CalculateFor(contents)};
     Add(Storage::LocationOf(resource), std::move(contents));
     return resource;
 }

@@ -111,7 +111,7 @@ TrackList BakeContent(const fs::path& content) {
     for (CourseDescription& description : ReadDescriptions(content)) {
         entries.push_back(BakeCourse(Course(std::move(description)), files));
     }
-    const TrackList tracks(std::move(entries));
+    TrackList tracks(std::move(entries));
     const std::string text = tracks.Serialize();
     files.Add(TrackList::FileIn({}), {text.begin(), text.end()});
     files.Write();

@@ -70,7 +70,8 @@ SimFeatureMapContainer SurfaceMaps(const Course& course) {
             return Powder;
         }
         const float ice = course.Ground.Cover(point.x, point.y).Ice;
-        return place.Outside > 1 ? LooseSnow : static_cast<uint8_t>(engine::Lerp(GroomedSnow, SheerIce, ice) + 0.5f);
+        return place.Outside > 1 ? LooseSnow
+                                 : static_cast<uint8_t>(std::lround(engine::Lerp(GroomedSnow, SheerIce, ice)));
     };
     return {.Crash = Rasterize(line, "Crash", 1, Crash, crashValue),
             .Sun = Rasterize(line, "Sun", 2, LooseSnow, groundValue)};

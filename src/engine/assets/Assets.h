@@ -28,9 +28,8 @@ public:
     /// An asset that is in memory already, such as an object `Template`.
     template <typename T>
     void RegisterValue(std::string address, T value, Labels labels = {}) {
-        const auto asset = std::make_shared<const T>(std::move(value));
-        Register<T>(
-            std::move(address), [asset] { return asset; }, std::move(labels));
+        auto make = [asset = std::make_shared<const T>(std::move(value))] { return asset; };
+        Register<T>(std::move(address), std::move(make), std::move(labels));
     }
 
     /// An asset that `decode` makes of a file's bytes.
