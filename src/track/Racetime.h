@@ -56,7 +56,7 @@ struct Racetime {
     constexpr Racetime operator-() const { return Wrap(0 - Bits()); }
     constexpr Racetime operator+(Racetime other) const { return Wrap(Bits() + other.Bits()); }
     constexpr Racetime operator-(Racetime other) const { return Wrap(Bits() - other.Bits()); }
-    constexpr auto operator<=>(const Racetime&) const = default; // NOLINT(modernize-use-nullptr): a false finding
+    constexpr auto operator<=>(const Racetime&) const = default;
 
 private:
     static constexpr Racetime Wrap(uint32_t bits) { return {int32_t(bits)}; }
