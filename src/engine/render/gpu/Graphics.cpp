@@ -50,6 +50,11 @@ void Submit(const VertexBuffer& vertices, int first, int count, int instances) {
     }
 }
 
+/// A software renderer starts on what it has been given only when it is flushed, and its threads wait meanwhile.
+/// Handing it the frame in portions of about this much of our time in its calls lets them draw while this thread goes
+/// on; much smaller portions cost more in setting out each than they save.
+constexpr double SoftwarePortionMilliseconds = 0.5;
+
 /// Adds the time of its life to a sum in milliseconds.
 class DriverTime {
 public:
@@ -84,6 +89,9 @@ struct Graphics::Device {
     const RenderTarget* Target = nullptr;
     std::optional<RenderState> State;
     DrawStatistics Statistics;
+    bool IsSoftware = false;
+    /// The driver's time in this frame when the last portion was handed over.
+    double HandedOverAt = 0;
 
     GlProgram* Program(const std::string& shader, bool skinned) {
         const auto [entry, isNew] = Programs[skinned].try_emplace(shader);
@@ -118,6 +126,9 @@ struct Graphics::Device {
 
 Graphics::Graphics(std::string shaderFolder, const PropertyBlock& globals, bool offscreen)
     : device(new Device{std::move(shaderFolder), globals, offscreen}) {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    device->IsSoftware =
+        name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
     glPolygonOffset(-1, -2);
     glDisable(GL_DITHER);
 }
@@ -126,6 +137,7 @@ Graphics::~Graphics() = default;
 
 void Graphics::BeginFrame(PixelSize screenSize) {
     device->Statistics = {};
+    device->HandedOverAt = 0;
     {
         const DriverTime timer(device->Statistics.DriverMilliseconds);
         device->Resources.CollectGarbage();
@@ -181,6 +193,11 @@ void Graphics::Draw(const VertexBuffer& vertices, const Material& material, cons
     glFrontFace(options.Mirrored ? GL_CCW : GL_CW);
     device->Resources.Bind(vertices);
     Submit(vertices, options.First, count, options.Instances);
+    if (device->IsSoftware &&
+        device->Statistics.DriverMilliseconds - device->HandedOverAt > SoftwarePortionMilliseconds) {
+        glFlush();
+        device->HandedOverAt = device->Statistics.DriverMilliseconds;
+    }
     ++device->Statistics.Draws;
     if (vertices.GetTopology() == Topology::Triangles) {
         device->Statistics.Triangles += count / 3 * options.Instances;
@@ -226,8 +243,7 @@ void Graphics::Finish() {
 }
 
 bool Graphics::IsSoftware() const {
-    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
+    return device->IsSoftware;
 }
 
 DrawStatistics Graphics::Statistics() const {
