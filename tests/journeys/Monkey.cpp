@@ -327,6 +327,9 @@ void Monkey::TakeSoberStep() {
     } else if (game->IsShown("QAMenu/Card/Buttons/Cancel")) {
         // The testers' tools of a development build hold the race while they are open, and close by their button.
         game->Tap("QAMenu/Card/Buttons/Cancel");
+    } else if (game->IsShown("Debug/DebugPanel")) {
+        // The developers' panel lies over the screens below it until its opener is pressed again.
+        game->Tap("Debug/OpenDebug");
     } else if (game->IsShown("Menu") && !isIn(Racing)) {
         game->Tap("Menu");
     } else if (root.IsCurrentPhase(Race::Rewind)) {
