@@ -66,16 +66,26 @@ TEST_F(FigureTest, EveryItemHasItsNameAndItsArt) {
 TEST_F(FigureTest, TheDefaultFigureIsWholeAndWithinItsBudget) {
     SceneObject& figure = MakeFigure();
     const SceneObject& rig = *figure.Get<SkierAssembler>()->CurrentRig();
-    std::size_t triangles = 0;
-    for (const MeshRenderer* renderer : figure.GetAllInChildren<MeshRenderer>()) {
-        triangles += renderer->Object().Get<PlainMesh>()->Shape->Data().Indices.size() / 3;
+    std::size_t triangles = 0, coarseTriangles = 0;
+    const auto renderers = figure.GetAllInChildren<MeshRenderer>();
+    for (const MeshRenderer* renderer : renderers) {
+        SCOPED_TRACE(renderer->Object().Path());
+        const PlainMesh& levels = *renderer->Object().Get<PlainMesh>();
+        triangles += levels.Shape->Data().Indices.size() / 3;
+        coarseTriangles += levels.Coarse->Data().Indices.size() / 3;
         const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(renderer);
         for (const auto& bone : skinned ? skinned->Bones : ObjectList{renderer->Object()}) {
-            EXPECT_TRUE(bone && bone->IsWithin(rig)) << renderer->Object().Path();
+            EXPECT_TRUE(bone && bone->IsWithin(rig));
         }
+        // The coarse mesh stands in for the plain one on the same bones and keeps its size.
+        EXPECT_EQ(levels.Coarse->Data().BindPoses.size(), levels.Shape->Data().BindPoses.size());
+        EXPECT_EQ(levels.Coarse->Data().Skin.empty(), levels.Shape->Data().Skin.empty());
+        const Bounds plain = levels.Shape->GetBounds(), coarse = levels.Coarse->GetBounds();
+        EXPECT_LT(glm::length(coarse.Min - plain.Min) + glm::length(coarse.Max - plain.Max), 0.03f);
     }
     EXPECT_GT(triangles, 3000u);
     EXPECT_LT(triangles, 5000u);
+    EXPECT_LT(coarseTriangles, triangles / 2);
 }
 
 TEST_F(FigureTest, EveryClipKeepsTheFeetOnTheirSkisAndMovesWithoutJerks) {

@@ -108,7 +108,7 @@ public:
         for (int step = 0; step < subdivisions; ++step) {
             cage = cage.Subdivided();
         }
-        return Unwrap(cage);
+        return Unwrap(subdivisions == 0 ? cage.OnSurface() : cage);
     }
 
 private:

@@ -25,7 +25,7 @@ struct Body {
     static Body Read(const std::filesystem::path& folder, const std::string& name);
 
     /// The skin from the collar to the wrists and into the boots, as one closed cloth in the rest pose. Each
-    /// subdivision gives four times the triangles.
+    /// subdivision gives four times the triangles; none gives the cage itself, laid onto the smooth surface.
     Surface BuildSuit(int subdivisions) const;
 
     /// Where the suit's "front", "back", "leg" and "arm" lie in its texture. The trunk is drawn as it is seen; a limb

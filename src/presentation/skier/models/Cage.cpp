@@ -84,6 +84,17 @@ std::vector<Cage::Point> MovedPoints(const Cage& cage, const Edges& edges, const
     return moved;
 }
 
+/// The quads' corners that lie across them from each point.
+std::vector<std::vector<int>> Opposites(const Cage& cage) {
+    std::vector<std::vector<int>> opposites(cage.Points.size());
+    for (const Cage::Quad& quad : cage.Quads) {
+        for (int corner = 0; corner < 4; ++corner) {
+            opposites[quad.Corners[corner]].push_back(quad.Corners[(corner + 2) % 4]);
+        }
+    }
+    return opposites;
+}
+
 } // namespace
 
 void Cage::Point::Add(const Point& other, float weight) {
@@ -91,6 +102,45 @@ void Cage::Point::Add(const Point& other, float weight) {
     for (std::size_t bone = 0; bone < Bones.size(); ++bone) {
         Bones[bone] += other.Bones[bone] * weight;
     }
+}
+
+Cage Cage::OnSurface() const {
+    struct Neighbourhood {
+        Point Along;
+        Point AlongBorder;
+        float Valence = 0.0f;
+        bool OnBorder = false;
+    };
+    std::vector<Neighbourhood> neighbourhoods(Points.size());
+    for (const auto& [ends, edge] : FindEdges(*this)) {
+        for (const auto& [own, other] : {ends, std::pair(ends.second, ends.first)}) {
+            Neighbourhood& near = neighbourhoods[own];
+            near.Valence += 1.0f;
+            near.OnBorder |= edge.IsBorder();
+            (edge.IsBorder() ? near.AlongBorder : near.Along).Add(Points[other], 1.0f);
+        }
+    }
+    const std::vector<std::vector<int>> opposites = Opposites(*this);
+    Cage limit{{}, Quads};
+    for (std::size_t point = 0; point < Points.size(); ++point) {
+        const Neighbourhood& near = neighbourhoods[point];
+        const float n = near.Valence;
+        Point& moved = limit.Points.emplace_back();
+        if (near.OnBorder) {
+            moved.Add(Points[point], 4.0f / 6.0f);
+            moved.Add(near.AlongBorder, 1.0f / 6.0f);
+        } else if (n > 0.0f) {
+            const float whole = n * (n + 5.0f);
+            moved.Add(Points[point], n * n / whole);
+            moved.Add(near.Along, 4.0f / whole);
+            for (const int opposite : opposites[point]) {
+                moved.Add(Points[opposite], 1.0f / whole);
+            }
+        } else {
+            moved = Points[point];
+        }
+    }
+    return limit;
 }
 
 Cage Cage::Subdivided() const {

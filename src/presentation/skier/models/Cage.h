@@ -25,6 +25,9 @@ struct Cage {
 
     /// One step of Catmull and Clark's scheme. Open borders become smooth curves of their own.
     Cage Subdivided() const;
+    /// The same quads with each point moved onto the smooth surface, which it would reach by endless subdivision: the
+    /// coarsest stand-in of the surface that keeps its size.
+    Cage OnSurface() const;
 };
 
 } // namespace vellora

@@ -9,12 +9,16 @@ namespace {
 
 using namespace engine;
 
-/// `fineness` multiplies the number of rows and of sides.
+/// `fineness` multiplies the number of rows and of sides; 0 keeps the rows as written and halves the sides.
+int Refinement(int count, int fineness) {
+    return fineness > 0 ? count * fineness : std::min(count, std::max(4, (count + 1) / 2));
+}
+
 Surface ReadSweep(const toml::table& table, int fineness) {
     Sweep sweep;
     sweep.Closed = table["closed"].value_or(false);
     for (const auto& row :
-         Refined(SkierData::Rows(table["path"], 5), table["steps"].value_or(1) * fineness, sweep.Closed)) {
+         Refined(SkierData::Rows(table["path"], 5), table["steps"].value_or(1) * std::max(fineness, 1), sweep.Closed)) {
         sweep.Path.push_back({{row[0], row[1], row[2]}, glm::max(Vector2(row[3], row[4]), 0.0f)});
     }
     sweep.Up = SkierData::Vector3Or(table["up"], sweep.Up);
@@ -23,7 +27,8 @@ Surface ReadSweep(const toml::table& table, int fineness) {
     }
     sweep.Squareness = table["squareness"].value_or(sweep.Squareness);
     sweep.Faceted = table["faceted"].value_or(false);
-    sweep.Sides = table["sides"].value_or(sweep.Sides) * (sweep.Faceted ? 1 : fineness);
+    sweep.Sides = sweep.Faceted ? table["sides"].value_or(sweep.Sides)
+                                : Refinement(table["sides"].value_or(sweep.Sides), fineness);
     sweep.Capped = table["capped"].value_or(true);
     return sweep.Build();
 }
@@ -34,13 +39,15 @@ Shell ReadShell(const toml::table& table, const toml::table& file, int fineness)
     Shell shell;
     shell.Centre = SkierData::Vector3Or(value("centre"), shell.Centre);
     shell.Radii = SkierData::Vector3Or(value("radii"), shell.Radii) + table["lift"].value_or(0.0f);
-    for (const auto& row : Refined(SkierData::Rows(table["columns"], 3), table["steps"].value_or(1) * fineness)) {
+    for (const auto& row :
+         Refined(SkierData::Rows(table["columns"], 3), table["steps"].value_or(1) * std::max(fineness, 1))) {
         shell.Columns.push_back({row[0], row[1], row[2]});
     }
     for (const auto& row : SkierData::Rows(value("bulges"), 4)) {
         shell.Bulges.push_back({row[0], row[1], row[2], row[3]});
     }
-    shell.Rows = table["rows"].value_or(shell.Rows) * fineness;
+    shell.Rows = fineness > 0 ? table["rows"].value_or(shell.Rows) * fineness
+                              : std::max(1, (table["rows"].value_or(shell.Rows) + 1) / 2);
     shell.Thickness = table["thickness"].value_or(0.0f);
     return shell;
 }
@@ -115,7 +122,8 @@ Model Model::Read(const std::filesystem::path& folder, const std::string& name, 
     const toml::table file = SkierData::Read(folder / "models", name);
     Model model{.IsSkinned = file["skinned"].value_or(false),
                 .Fine = ReadShape(file, body, 2),
-                .Plain = ReadShape(file, body, 1)};
+                .Plain = ReadShape(file, body, 1),
+                .Coarse = ReadShape(file, body, 0)};
     if (const auto anchor = file["anchor"].value<std::string>()) {
         model.Anchor = JointNamed(*anchor);
     }

@@ -14,9 +14,11 @@ struct Model {
     std::optional<Joint> Anchor;
     /// Whether it follows several bones; otherwise it is mounted on its anchor.
     bool IsSkinned = false;
-    /// The same shape for close-ups, and with about a quarter of the triangles for the race.
+    /// The same shape for close-ups, with about a quarter of the triangles for the race, and with fewer again for
+    /// what is small on the screen: the ghost, a far skier and the shadow.
     Surface Fine;
     Surface Plain;
+    Surface Coarse;
     /// A `Drawing`'s mask; none for a model in plain colours.
     std::optional<engine::Image> Pattern;
 };

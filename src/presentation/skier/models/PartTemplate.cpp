@@ -15,6 +15,7 @@ using namespace engine;
 struct Piece {
     std::shared_ptr<const Mesh> Fine;
     std::shared_ptr<const Mesh> Plain;
+    std::shared_ptr<const Mesh> Coarse;
     /// The mount of a rigid piece.
     std::string Mount;
     /// For a skinned one, each bone's name and rest pose in the rig.
@@ -63,6 +64,7 @@ Piece MakePiece(const Model& model, const Skeleton& skeleton, BodySide side) {
     std::vector<int> usedBones;
     MeshData fine = ToMeshData(model.Fine, side, model.IsSkinned, usedBones);
     MeshData plain = ToMeshData(model.Plain, side, model.IsSkinned, usedBones);
+    MeshData coarse = ToMeshData(model.Coarse, side, model.IsSkinned, usedBones);
     Piece piece;
     BonePose anchor;
     if (model.Anchor) {
@@ -75,8 +77,10 @@ Piece MakePiece(const Model& model, const Skeleton& skeleton, BodySide side) {
         piece.Bones.emplace_back(Skeleton::NameOf(bone), skeleton.RestInRig()[bone]);
     }
     plain.BindPoses = fine.BindPoses;
+    coarse.BindPoses = fine.BindPoses;
     piece.Fine = MakeMesh(std::move(fine));
     piece.Plain = MakeMesh(std::move(plain));
+    piece.Coarse = MakeMesh(std::move(coarse));
     return piece;
 }
 
@@ -93,7 +97,7 @@ std::shared_ptr<const Material> MakeMaterial(const Model& model) {
 
 void AddPiece(SceneObject& root, const Piece& piece, const std::shared_ptr<const Material>& material) {
     SceneObject& object = root.CreateChild("Mesh");
-    object.Add<PlainMesh>(piece.Plain);
+    object.Add<PlainMesh>(piece.Plain, piece.Coarse);
     if (piece.Bones.empty()) {
         object.Add<MeshRenderer>(piece.Fine, material);
         root.GetOrAdd<AttachmentPointSourceDefinition>().Sources.push_back({{piece.Mount}, object});

@@ -6,11 +6,13 @@
 
 namespace vellora {
 
-/// Beside each renderer of a part, which starts with the fine mesh: the plain one, for the same bones.
+/// Beside each renderer of a part, which starts with the fine mesh: the plain and the coarse one, for the same bones.
 struct PlainMesh : engine::Component {
-    explicit PlainMesh(std::shared_ptr<const engine::Mesh> mesh) : Shape(std::move(mesh)) {}
+    PlainMesh(std::shared_ptr<const engine::Mesh> mesh, std::shared_ptr<const engine::Mesh> coarser)
+        : Shape(std::move(mesh)), Coarse(std::move(coarser)) {}
 
     std::shared_ptr<const engine::Mesh> Shape;
+    std::shared_ptr<const engine::Mesh> Coarse;
 };
 
 /// The objects that show a model on a rig: skinned renderers with stand-ins for their bones, or renderers that are

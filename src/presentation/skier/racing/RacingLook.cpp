@@ -9,6 +9,10 @@ namespace {
 
 using namespace engine;
 
+/// In metres from the camera, halved on Low. The shadow's view from the sun counts a quarter of its distance, which is
+/// always beyond this, so the shadow takes the coarse meshes.
+constexpr float CoarseFrom = 8.0f;
+
 /// After the other see-through things, which the ghost's depth would otherwise cut a hole into.
 constexpr int GhostQueue = RenderQueue::Transparent + 100;
 
@@ -35,6 +39,7 @@ void RacingLook::Apply() const {
             continue;
         }
         renderer.SetMesh(plain->Shape);
+        renderer.AddLod(CoarseFrom, plain->Coarse);
         if (isGhost) {
             renderer.Materials = GhostMaterials(*renderer.GetMaterial());
         }
