@@ -66,13 +66,14 @@ TEST_F(FigureTest, EveryItemHasItsNameAndItsArt) {
 TEST_F(FigureTest, TheDefaultFigureIsWholeAndWithinItsBudget) {
     SceneObject& figure = MakeFigure();
     const SceneObject& rig = *figure.Get<SkierAssembler>()->CurrentRig();
-    std::size_t triangles = 0, coarseTriangles = 0;
+    std::size_t triangles = 0, coarseTriangles = 0, shadowCasters = 0;
     const auto renderers = figure.GetAllInChildren<MeshRenderer>();
     for (const MeshRenderer* renderer : renderers) {
         SCOPED_TRACE(renderer->Object().Path());
         const PlainMesh& levels = *renderer->Object().Get<PlainMesh>();
         triangles += levels.Shape->Data().Indices.size() / 3;
         coarseTriangles += levels.Coarse->Data().Indices.size() / 3;
+        shadowCasters += renderer->CastsShadow;
         const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(renderer);
         for (const auto& bone : skinned ? skinned->Bones : ObjectList{renderer->Object()}) {
             EXPECT_TRUE(bone && bone->IsWithin(rig));
@@ -86,6 +87,8 @@ TEST_F(FigureTest, TheDefaultFigureIsWholeAndWithinItsBudget) {
     EXPECT_GT(triangles, 3000u);
     EXPECT_LT(triangles, 5000u);
     EXPECT_LT(coarseTriangles, triangles / 2);
+    // The goggles lie within the helmet's outline, the bindings between the boots and the skis.
+    EXPECT_EQ(shadowCasters, 11u);
 }
 
 TEST_F(FigureTest, EveryClipKeepsTheFeetOnTheirSkisAndMovesWithoutJerks) {

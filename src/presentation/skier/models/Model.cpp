@@ -121,6 +121,7 @@ Surface ReadShape(const toml::table& file, const Body& body, int fineness) {
 Model Model::Read(const std::filesystem::path& folder, const std::string& name, const Body& body) {
     const toml::table file = SkierData::Read(folder / "models", name);
     Model model{.IsSkinned = file["skinned"].value_or(false),
+                .CastsShadow = file["shadow"].value_or(true),
                 .Fine = ReadShape(file, body, 2),
                 .Plain = ReadShape(file, body, 1),
                 .Coarse = ReadShape(file, body, 0)};

@@ -14,6 +14,8 @@ struct Model {
     std::optional<Joint> Anchor;
     /// Whether it follows several bones; otherwise it is mounted on its anchor.
     bool IsSkinned = false;
+    /// Whether it is drawn into the skier's shadow: something small that lies within the outline of the rest is not.
+    bool CastsShadow = true;
     /// The same shape for close-ups, with about a quarter of the triangles for the race, and with fewer again for
     /// what is small on the screen: the ghost, a far skier and the shadow.
     Surface Fine;

@@ -20,6 +20,7 @@ struct Piece {
     std::string Mount;
     /// For a skinned one, each bone's name and rest pose in the rig.
     std::vector<std::pair<std::string, BonePose>> Bones;
+    bool CastsShadow = true;
 };
 
 /// Keeps the four strongest bones, as indices into `used`, to which it adds.
@@ -65,7 +66,7 @@ Piece MakePiece(const Model& model, const Skeleton& skeleton, BodySide side) {
     MeshData fine = ToMeshData(model.Fine, side, model.IsSkinned, usedBones);
     MeshData plain = ToMeshData(model.Plain, side, model.IsSkinned, usedBones);
     MeshData coarse = ToMeshData(model.Coarse, side, model.IsSkinned, usedBones);
-    Piece piece;
+    Piece piece{.CastsShadow = model.CastsShadow};
     BonePose anchor;
     if (model.Anchor) {
         piece.Mount = Skeleton::NameOf(Skeleton::Index(*model.Anchor, side));
@@ -99,11 +100,12 @@ void AddPiece(SceneObject& root, const Piece& piece, const std::shared_ptr<const
     SceneObject& object = root.CreateChild("Mesh");
     object.Add<PlainMesh>(piece.Plain, piece.Coarse);
     if (piece.Bones.empty()) {
-        object.Add<MeshRenderer>(piece.Fine, material);
+        object.Add<MeshRenderer>(piece.Fine, material).CastsShadow = piece.CastsShadow;
         root.GetOrAdd<AttachmentPointSourceDefinition>().Sources.push_back({{piece.Mount}, object});
         return;
     }
     auto& renderer = object.Add<SkinnedMeshRenderer>(piece.Fine, material);
+    renderer.CastsShadow = piece.CastsShadow;
     for (const auto& [name, pose] : piece.Bones) {
         SceneObject& standIn = root.CreateChild(name);
         standIn.GetTransform().SetLocalPose(pose.Position, pose.Rotation);
