@@ -6,6 +6,7 @@
 #include "presentation/skier/SkierFigure.h"
 #include "presentation/skier/SkierKit.h"
 #include "presentation/skier/models/PartTemplate.h"
+#include "presentation/skier/racing/RacingLook.h"
 #include "progression/customization/ItemAssets.h"
 #include "progression/customization/assembly/SkierAssembler.h"
 #include "progression/customization/poses/CustomizationHighlights.h"
@@ -89,6 +90,38 @@ TEST_F(FigureTest, TheDefaultFigureIsWholeAndWithinItsBudget) {
     EXPECT_LT(coarseTriangles, triangles / 2);
     // The goggles lie within the helmet's outline, the bindings between the boots and the skis.
     EXPECT_EQ(shadowCasters, 11u);
+}
+
+TEST_F(FigureTest, ARacerIsDrawnCoarseFromAfarAndTheGhostAndTheShadowAlways) {
+    for (const bool ghost : {false, true}) {
+        SCOPED_TRACE(ghost ? "ghost" : "player");
+        SceneObject& figure = world.Permanent().Instantiate("Figure", [ghost](SceneObject& root) {
+            BuildSkierFigure(root);
+            root.Add<RacingLook>(ghost);
+        });
+        world.AdvanceBy(0.1);
+        const auto drawn = [&](float metres, float lodBias) {
+            View view({0.0f, 1.0f, -metres}, Identity, View::Perspective(50.0f, 1.0f, 0.1f, 100.0f));
+            view.LodBias = lodBias;
+            std::set<std::string> shapes;
+            for (MeshRenderer* renderer : figure.GetAllInChildren<MeshRenderer>()) {
+                const PlainMesh& levels = *renderer->Object().Get<PlainMesh>();
+                DrawList draws;
+                renderer->Collect(view, draws);
+                for (const DrawItem& draw : draws) {
+                    shapes.insert(draw.Vertices == &levels.Coarse->Buffer()  ? "coarse"
+                                  : draw.Vertices == &levels.Shape->Buffer() ? "plain"
+                                                                             : "other");
+                }
+            }
+            return shapes;
+        };
+        using Shapes = std::set<std::string>;
+        EXPECT_EQ(drawn(3.0f, 1.0f), ghost ? Shapes{"coarse"} : Shapes{"plain"});
+        EXPECT_EQ(drawn(3.0f, 0.25f), Shapes{"coarse"});
+        EXPECT_EQ(drawn(20.0f, 1.0f), Shapes{"coarse"});
+        figure.DestroyNow();
+    }
 }
 
 TEST_F(FigureTest, EveryClipKeepsTheFeetOnTheirSkisAndMovesWithoutJerks) {

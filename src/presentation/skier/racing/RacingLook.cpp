@@ -10,7 +10,8 @@ namespace {
 using namespace engine;
 
 /// In metres from the camera, halved on Low. The shadow's view from the sun counts a quarter of its distance, which is
-/// always beyond this, so the shadow takes the coarse meshes.
+/// always beyond this, so the shadow takes the coarse meshes. So does the ghost, which is see-through and fades out
+/// where it comes close.
 constexpr float CoarseFrom = 8.0f;
 
 /// After the other see-through things, which the ghost's depth would otherwise cut a hole into.
@@ -39,7 +40,7 @@ void RacingLook::Apply() const {
             continue;
         }
         renderer.SetMesh(plain->Shape);
-        renderer.AddLod(CoarseFrom, plain->Coarse);
+        renderer.AddLod(isGhost ? 0.0f : CoarseFrom, plain->Coarse);
         if (isGhost) {
             renderer.Materials = GhostMaterials(*renderer.GetMaterial());
         }

@@ -5,8 +5,8 @@
 namespace vellora {
 
 /// Shows whatever the `SkierAssembler` on its object wears in its plain meshes, from some metres away in its coarse
-/// ones, and a ghost's translucent. Each of the ghost's meshes first writes its depth alone, so that only the figure's
-/// nearest surface shows.
+/// ones, and a ghost's translucent and always coarse. Each of the ghost's meshes first writes its depth alone, so that
+/// only the figure's nearest surface shows.
 class RacingLook : public engine::Component {
 public:
     explicit RacingLook(bool ghost) : isGhost(ghost) {}
