@@ -3,6 +3,7 @@
 #include "engine/platform/Threads.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
+#include "presentation/scenery/instancing/AutoObjectDistributor.h"
 #include "presentation/scenery/look/Daylight.h"
 #include "presentation/scenery/nature/Nature.h"
 #include "presentation/scenery/props/Buildings.h"
@@ -14,6 +15,7 @@
 #include "presentation/scenery/sky/SunGlare.h"
 #include "presentation/scenery/terrain/Ground.h"
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 
@@ -124,6 +126,28 @@ bool MountainWork::IsDone() const {
 
 void FinishScenery(MountainWork& work) {
     SetGroundMaps(work.parts->Ground, work.parts->Published.get());
+}
+
+std::vector<std::shared_ptr<const Texture>> SceneryTextures(const SceneObject& scenery) {
+    std::vector<std::shared_ptr<const Texture>> textures;
+    const auto add = [&textures](const PropertyBlock* block) {
+        for (auto& texture : block ? block->Textures() : std::vector<std::shared_ptr<const Texture>>{}) {
+            if (std::ranges::find(textures, texture) == textures.end()) {
+                textures.push_back(std::move(texture));
+            }
+        }
+    };
+    for (const Renderable* renderable : scenery.GetAllInChildren<Renderable>(Search::IncludeInactive)) {
+        add(&renderable->Properties);
+        if (const auto* mesh = dynamic_cast<const MeshRenderer*>(renderable)) {
+            for (const auto& material : mesh->Materials) {
+                add(material.get());
+            }
+        } else if (const auto* distributor = dynamic_cast<const AutoObjectDistributor*>(renderable)) {
+            add(distributor->Material.get());
+        }
+    }
+    return textures;
 }
 
 Scenery BuildScenery(SceneObject& root, const Course& course, std::string_view title) {

@@ -49,4 +49,7 @@ Scenery BuildScenery(engine::SceneObject& root, MountainWork& work, std::string_
 /// Gives the ground of a scenery built from `work` its maps, and waits for them if need be.
 void FinishScenery(MountainWork& work);
 
+/// Each texture that the renderers of a scenery read, once, also where they are inactive.
+std::vector<std::shared_ptr<const engine::Texture>> SceneryTextures(const engine::SceneObject& scenery);
+
 } // namespace vellora

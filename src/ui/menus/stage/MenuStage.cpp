@@ -1,6 +1,7 @@
 #include "ui/menus/stage/MenuStage.h"
 
 #include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/cameras/VirtualCamera.h"
 #include "engine/scene/World.h"
 #include "framework/Systems.h"
@@ -31,8 +32,9 @@ constexpr float SpotOffset = 12;
 /// Keeps the mountain out of the way of a track's, and the skier hidden until there is a profile to dress from. A
 /// track brings a mountain of its own, so this one is let go while the screen is covered for a load or a track is
 /// there, and built again when the menus return. In a window the first mountain is painted on helper threads behind
-/// the splash, while the start-up goes on; it is built once they are done and shown a frame later, so that neither
-/// its building nor its first drawing holds up one frame for long.
+/// the splash, while the start-up goes on. It is built once they are done, its textures are handed to the device a
+/// few at a time, and only then is it shown, so that neither its building nor its first drawing holds up one frame
+/// of the start-up for long.
 class StageHand final : public engine::Component {
 public:
     StageHand(SceneObject& stage, SceneObject& skier, std::shared_ptr<const Course> course, bool paintsAhead)
@@ -44,7 +46,7 @@ public:
         }
     }
 
-    bool IsSet() const { return !painting && (!mountain || mountain->IsActive()); }
+    bool IsSet() const { return !painting && unsent.empty() && (!mountain || mountain->IsActive()); }
 
 private:
     /// Ahead of the skier and the cameras, which must be in place in the frame in which they return.
@@ -55,10 +57,12 @@ private:
         // Half way through a load, the screen in front has become opaque and the track is still to be built.
         const bool isCovered = systems.SceneLoader->LoadProgress().value_or(0.0f) >= 0.5f;
         const bool isShown = !SimulationManager::Instance() && !isCovered;
-        if (mountain && !mountain->IsActive() && !painting) {
+        if (mountain && !mountain->IsActive() && !painting && unsent.empty()) {
             mountain->SetActive(true);
         }
-        if (painting) {
+        if (!unsent.empty()) {
+            SendTextures();
+        } else if (painting) {
             FinishPainting(isShown);
         } else if (!isShown && mountain) {
             mountain->Destroy();
@@ -88,6 +92,21 @@ private:
         } else if (painting->IsDone()) {
             FinishScenery(*painting);
             painting.reset();
+            unsent = SceneryTextures(*mountain);
+        }
+    }
+
+    /// Those of about so many bytes a frame, and at least one.
+    void SendTextures() {
+        constexpr std::size_t FrameBytes = 6 << 20;
+        engine::Graphics* graphics = Use<engine::Renderer>().GetGraphics();
+        std::size_t sent = 0;
+        while (!unsent.empty() && (sent == 0 || sent + unsent.back()->Texels().size() <= FrameBytes)) {
+            sent += std::max<std::size_t>(unsent.back()->Texels().size(), 1);
+            if (graphics) {
+                graphics->Upload(*unsent.back());
+            }
+            unsent.pop_back();
         }
     }
 
@@ -104,6 +123,8 @@ private:
     engine::Ref<SceneObject> mountain;
     /// Ends before the course that it reads.
     std::optional<MountainWork> painting;
+    /// The painted mountain's textures that are still to be handed to the device.
+    std::vector<std::shared_ptr<const engine::Texture>> unsent;
 };
 
 /// Looks at the skier, or rises over him to the ranges behind the screens that have no room for him. It sways slowly
