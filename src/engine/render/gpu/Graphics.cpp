@@ -237,6 +237,11 @@ std::shared_ptr<Texture> Graphics::CopyTarget(Sampling sampling) {
     return copy;
 }
 
+void Graphics::Upload(const Texture& texture) {
+    const DriverTime timer(device->Statistics.DriverMilliseconds);
+    device->Resources.Bind(texture);
+}
+
 void Graphics::Finish() {
     const DriverTime timer(device->Statistics.DriverMilliseconds);
     glFinish();

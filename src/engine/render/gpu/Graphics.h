@@ -62,6 +62,9 @@ public:
     /// A new texture with what has been drawn into the current target; the copy stays on the GPU.
     std::shared_ptr<Texture> CopyTarget(Sampling sampling = {});
 
+    /// Hands a texture to the device ahead of the first draw that reads it, which would otherwise do it then.
+    void Upload(const Texture& texture);
+
     /// Waits until the GPU has done everything.
     void Finish();
     /// The processor does the GPU's work, so every triangle and texture read counts.

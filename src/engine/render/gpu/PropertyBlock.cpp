@@ -26,6 +26,16 @@ void PropertyBlock::Merge(const PropertyBlock& other) {
     }
 }
 
+std::vector<std::shared_ptr<const Texture>> PropertyBlock::Textures() const {
+    std::vector<std::shared_ptr<const Texture>> textures;
+    for (const Value& value : values) {
+        if (const auto* texture = std::get_if<std::shared_ptr<const Texture>>(&value); texture && *texture) {
+            textures.push_back(*texture);
+        }
+    }
+    return textures;
+}
+
 void PropertyBlock::Clear() {
     ids.clear();
     values.clear();

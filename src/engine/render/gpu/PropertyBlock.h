@@ -63,6 +63,8 @@ public:
 
     /// Takes over every value of `other`, keeping those that it lacks.
     void Merge(const PropertyBlock& other);
+    /// Each texture that it holds.
+    std::vector<std::shared_ptr<const Texture>> Textures() const;
     void Clear();
 
 private:

@@ -116,6 +116,10 @@ std::shared_ptr<Mesh> Boulder(Random& random) {
 
 } // namespace
 
+void PaintFirsAhead(World& world) {
+    PaintAhead<PaintFirSprites>(world);
+}
+
 void PlantFirs(SceneObject& parent, const Landscape& landscape, GroundMaps& maps,
                std::span<const CoursePose> clearings) {
     const auto material = std::make_shared<Material>("Scenery/Firs");

@@ -13,4 +13,7 @@ void PlantFirs(engine::SceneObject& parent, const Landscape& landscape, GroundMa
 void StrewRocks(engine::SceneObject& parent, const Landscape& landscape, GroundMaps& maps,
                 std::span<const CoursePose> clearings);
 
+/// Begins to paint on a helper thread the picture of the trees that every forest in the world shares.
+void PaintFirsAhead(engine::World& world);
+
 } // namespace vellora

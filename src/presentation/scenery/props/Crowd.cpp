@@ -85,6 +85,10 @@ Image PaintCrowd() {
 
 } // namespace
 
+void PaintCrowdAhead(World& world) {
+    PaintAhead<PaintCrowd>(world);
+}
+
 void BuildCrowd(SceneObject& parent, std::span<const Vector3> feet) {
     const auto material = std::make_shared<Material>("Scenery/Crowd");
     material->Queue = RenderQueue::Cutout;

@@ -12,4 +12,7 @@ inline constexpr float CrowdGroupWidth = 2.1f;
 /// A cheering group of spectators at each of the points.
 void BuildCrowd(engine::SceneObject& parent, std::span<const engine::Vector3> feet);
 
+/// Begins to paint on a helper thread the picture of the spectators that every crowd in the world shares.
+void PaintCrowdAhead(engine::World& world);
+
 } // namespace vellora

@@ -90,14 +90,32 @@ void BuildGroundCollider(SceneObject& parent, const Course& course) {
     object.Add<MeshCollider>(strip);
 }
 
-void BuildGround(SceneObject& parent, std::shared_ptr<TerrainRenderer::Surface> surface, const GroundMaps& maps) {
+void PaintGroundAhead(World& world) {
+    PaintAhead<PaintSnowDetail>(world);
+    PaintAhead<PaintRockDetail>(world);
+}
+
+std::vector<Ref<TerrainRenderer>> BuildGround(SceneObject& parent, std::shared_ptr<TerrainRenderer::Surface> surface) {
     constexpr Sampling Tiled{TextureFilter::Mipmapped, TextureWrap::Repeat};
     PropertyBlock properties;
-    maps.Publish(properties);
     properties.SetTexture("_SnowDetail", SharedPicture<PaintSnowDetail>(parent.GetWorld(), Tiled));
     properties.SetTexture("_RockDetail", SharedPicture<PaintRockDetail>(parent.GetWorld(), Tiled));
-    parent.CreateChild("Piste").Add<TerrainRenderer>(surface, TerrainRenderer::Region::Piste).Properties = properties;
-    parent.CreateChild("Valley").Add<TerrainRenderer>(surface, TerrainRenderer::Region::Valley).Properties = properties;
+    std::vector<Ref<TerrainRenderer>> ground;
+    for (const auto& [name, region] :
+         {std::pair{"Piste", TerrainRenderer::Region::Piste}, std::pair{"Valley", TerrainRenderer::Region::Valley}}) {
+        auto& renderer = parent.CreateChild(name).Add<TerrainRenderer>(surface, region);
+        renderer.Properties = properties;
+        ground.emplace_back(renderer);
+    }
+    return ground;
+}
+
+void SetGroundMaps(std::span<const Ref<TerrainRenderer>> ground, const PropertyBlock& published) {
+    for (const Ref<TerrainRenderer>& renderer : ground) {
+        if (renderer) {
+            renderer->Properties.Merge(published);
+        }
+    }
 }
 
 } // namespace vellora

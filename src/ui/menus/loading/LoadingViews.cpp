@@ -4,6 +4,7 @@
 #include "ui/menus/MenuScreens.h"
 #include "ui/menus/loading/AdImage.h"
 #include "ui/menus/loading/LoadingInfo.h"
+#include "ui/menus/stage/MenuStage.h"
 #include "ui/menus/tracks/TrackSelectionScreen.h"
 
 namespace vellora {
@@ -34,10 +35,13 @@ void Title(engine::Canvas& screen) {
     Label(middle, Text("Menu: Tagline"), Theme::CaptionText.Sized(34).Tinted(Theme::Ice));
 }
 
-/// Fades the splash out over the start-up that now stands behind it, then ends it.
+/// Fades the splash out over the start-up that now stands behind it, once the menus' mountain is there, then ends it.
 class SplashFade : public engine::Component {
 protected:
     void OnFrame() override {
+        if (!IsMenuStageSet(GetWorld())) {
+            return;
+        }
         opacity = std::max(0.0f, opacity - GetTime().RealDelta / FadeSeconds);
         Object().Get<engine::Widget>()->SetMotion({.Opacity = opacity});
         if (opacity == 0.0f) {

@@ -1,6 +1,9 @@
 #include "ui/menus/stage/MenuStage.h"
 
+#include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/cameras/VirtualCamera.h"
+#include "engine/scene/World.h"
 #include "framework/Systems.h"
 #include "framework/phases/ActiveDuring.h"
 #include "framework/phases/Phases.h"
@@ -14,6 +17,7 @@
 #include "ui/menus/stage/SkierMenuAnimator.h"
 
 #include <cmath>
+#include <optional>
 
 namespace vellora {
 namespace {
@@ -27,13 +31,22 @@ constexpr float SpotOffset = 12;
 
 /// Keeps the mountain out of the way of a track's, and the skier hidden until there is a profile to dress from. A
 /// track brings a mountain of its own, so this one is let go while the screen is covered for a load or a track is
-/// there, and built again when the menus return.
+/// there, and built again when the menus return. In a window the first mountain is painted on helper threads behind
+/// the splash, while the start-up goes on. It is built once they are done, its textures are handed to the device a
+/// few at a time, and only then is it shown, so that neither its building nor its first drawing holds up one frame
+/// of the start-up for long.
 class StageHand final : public engine::Component {
 public:
-    StageHand(SceneObject& stage, SceneObject& skier, std::shared_ptr<const Course> course)
+    StageHand(SceneObject& stage, SceneObject& skier, std::shared_ptr<const Course> course, bool paintsAhead)
         : stage(stage), skier(skier), course(std::move(course)) {
-        BuildMountain();
+        if (paintsAhead) {
+            painting.emplace(stage.GetWorld(), *this->course);
+        } else {
+            BuildMountain();
+        }
     }
+
+    bool IsSet() const { return !painting && unsent.empty() && (!mountain || mountain->IsActive()); }
 
 private:
     /// Ahead of the skier and the cameras, which must be in place in the frame in which they return.
@@ -44,7 +57,14 @@ private:
         // Half way through a load, the screen in front has become opaque and the track is still to be built.
         const bool isCovered = systems.SceneLoader->LoadProgress().value_or(0.0f) >= 0.5f;
         const bool isShown = !SimulationManager::Instance() && !isCovered;
-        if (!isShown && mountain) {
+        if (mountain && !mountain->IsActive() && !painting && unsent.empty()) {
+            mountain->SetActive(true);
+        }
+        if (!unsent.empty()) {
+            SendTextures();
+        } else if (painting) {
+            FinishPainting(isShown);
+        } else if (!isShown && mountain) {
             mountain->Destroy();
         } else if (isShown && !mountain) {
             BuildMountain();
@@ -54,15 +74,57 @@ private:
     }
 
     void BuildMountain() {
-        BuildScenery(*stage, *course, "VELLORA");
+        BuildScenery(*stage, *course, Title);
+        Place();
+    }
+
+    /// The mountain is built once the painting is done, and shown once its ground has its maps.
+    void FinishPainting(bool isShown) {
+        if (!isShown) {
+            painting.reset();
+            if (mountain) {
+                mountain->Destroy();
+            }
+        } else if (painting->IsDone() && !mountain) {
+            BuildScenery(*stage, *painting, Title);
+            Place();
+            mountain->SetActive(false);
+        } else if (painting->IsDone()) {
+            FinishScenery(*painting);
+            painting.reset();
+            unsent = SceneryTextures(*mountain);
+        }
+    }
+
+    /// Those of about so many bytes a frame, and at least one.
+    void SendTextures() {
+        constexpr std::size_t FrameBytes = 6 << 20;
+        engine::Graphics* graphics = Use<engine::Renderer>().GetGraphics();
+        std::size_t sent = 0;
+        while (!unsent.empty() && (sent == 0 || sent + unsent.back()->Texels().size() <= FrameBytes)) {
+            sent += std::max<std::size_t>(unsent.back()->Texels().size(), 1);
+            if (graphics) {
+                graphics->Upload(*unsent.back());
+            }
+            unsent.pop_back();
+        }
+    }
+
+    void Place() {
         mountain = stage->Children().back().get();
         mountain->SetSiblingIndex(0);
     }
+
+    static constexpr std::string_view Title = "VELLORA";
 
     engine::Ref<SceneObject> stage;
     engine::Ref<SceneObject> skier;
     std::shared_ptr<const Course> course;
     engine::Ref<SceneObject> mountain;
+    /// Ends before the course that it reads.
+    std::optional<MountainWork> painting;
+    /// The painted mountain's textures that are still to be handed to the device.
+    std::vector<std::shared_ptr<const engine::Texture>> unsent;
 };
 
 /// Looks at the skier, or rises over him to the ranges behind the screens that have no room for him. It sways slowly
@@ -104,6 +166,11 @@ class MenuCamera final : public engine::Component {
 
 } // namespace
 
+bool IsMenuStageSet(const engine::World& world) {
+    const auto* hand = world.FindComponent<StageHand>(engine::Search::IncludeInactive);
+    return !hand || hand->IsSet();
+}
+
 MenuStage BuildMenuStage(SceneObject& parent, std::shared_ptr<const Course> course) {
     SceneObject& stage = parent.CreateChild("Stage");
     SceneObject& spot = stage.CreateChild("Spot");
@@ -117,7 +184,8 @@ MenuStage BuildMenuStage(SceneObject& parent, std::shared_ptr<const Course> cour
     SceneObject& skier = spot.CreateChild("MenuSkier");
     BuildSkierFigure(skier);
     skier.SetActive(false);
-    parent.Add<StageHand>(stage, skier, std::move(course));
+    const bool paintsAhead = parent.GetWorld().Use<engine::Platform>().GetSurface() == engine::Surface::Window;
+    parent.Add<StageHand>(stage, skier, std::move(course), paintsAhead);
     SkierAssembler& assembler = *skier.Get<SkierAssembler>();
     return {spot, assembler, skier.Add<SkierMenuAnimator>(assembler)};
 }

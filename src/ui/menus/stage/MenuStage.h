@@ -22,4 +22,7 @@ struct MenuStage {
 /// Call it from a template. The course's mountain is built again each time the menus return from a track.
 MenuStage BuildMenuStage(engine::SceneObject& parent, std::shared_ptr<const Course> course);
 
+/// False while the menus' first mountain is still being painted or has yet to be drawn; true where there are no menus.
+bool IsMenuStageSet(const engine::World& world);
+
 } // namespace vellora
