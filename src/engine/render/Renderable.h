@@ -4,6 +4,8 @@
 #include "engine/render/gpu/Graphics.h"
 #include "engine/scene/Component.h"
 
+#include <limits>
+
 namespace vellora::engine {
 
 /// One draw. What it points at must live until the camera is done.
@@ -35,6 +37,10 @@ public:
     PropertyBlock Properties;
     /// Whether a `ProjectedShadow` above it includes it.
     bool CastsShadow = true;
+    /// In metres from its bounds, scaled by the view's `LodBias`: it is drawn from the first on and up to the second,
+    /// so that two renderables of one thing can stand for it near and far.
+    float DrawnFrom = 0.0f;
+    float DrawnUpTo = std::numeric_limits<float>::infinity();
 
 protected:
     /// An override calls these too.

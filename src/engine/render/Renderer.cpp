@@ -37,6 +37,14 @@ bool DrawsBefore(const DrawItem& left, const DrawItem& right) {
     return left.Surface->Queue < RenderQueue::Sky ? left.Distance < right.Distance : left.Distance > right.Distance;
 }
 
+bool IsInDrawnRange(const Renderable& renderable, const Bounds& bounds, const View& view) {
+    if (renderable.DrawnFrom <= 0 && std::isinf(renderable.DrawnUpTo)) {
+        return true;
+    }
+    const float distance = bounds.DistanceTo(view.Position) / view.LodBias;
+    return distance >= renderable.DrawnFrom && distance < renderable.DrawnUpTo;
+}
+
 } // namespace
 
 std::string_view NameOf(QualityLevel level) {
@@ -229,7 +237,7 @@ void Renderer::Gather(const View& view) {
     for (Renderable* renderable : renderables) {
         const int layer = renderable->Object().Layer();
         const Bounds bounds = view.Layers & MaskOf(layer) ? renderable->GetBounds() : Bounds{};
-        if (!view.Sees(bounds)) {
+        if (!view.Sees(bounds) || !IsInDrawnRange(*renderable, bounds, view)) {
             continue;
         }
         std::size_t index = gathered.size();

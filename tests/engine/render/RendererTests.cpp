@@ -60,6 +60,19 @@ TEST(Renderer, SkipsWhatIsOutOfSightMaskedOrPastItsLastLevel) {
     EXPECT_EQ(studio.Renderer.GetGraphics()->Statistics().Draws, 1) << "only the copy to the screen";
 }
 
+TEST(Renderer, TwoRenderablesCanStandForOneThingNearAndFar) {
+    test::Studio studio;
+    auto& near = AddCard(studio, {0, 0, 6}, {1, 0, 0});
+    auto& far = AddCard(studio, {0, 0, 6}, {0, 1, 0});
+    near.DrawnUpTo = far.DrawnFrom = 10;
+    EXPECT_EQ(studio.Shoot().At(32, 32), Red);
+    studio.Camera.LodBias = 0.5f;
+    EXPECT_EQ(studio.Shoot().At(32, 32), Green) << "half the detail, so the far one from 5 m";
+    studio.Camera.LodBias = 0.1f;
+    far.DrawnUpTo = 50;
+    EXPECT_EQ(studio.Shoot().At(32, 32), Black);
+}
+
 TEST(Renderer, ASkinFollowsTheSkeletonItIsBoundTo) {
     test::Studio studio;
     MeshData data = Card()->Data();

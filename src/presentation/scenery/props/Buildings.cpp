@@ -3,6 +3,7 @@
 #include "engine/platform/Random.h"
 #include "presentation/scenery/instancing/AutoObjectDistributor.h"
 
+#include <array>
 #include <cmath>
 
 namespace vellora {
@@ -75,8 +76,38 @@ void AddLongSide(MeshBuilder& shapes, Vector3 walls, float side) {
     shapes.SetColor(Color::Hex(0xB9ADA0)).Box({face, -0.45f, 0}, {0.3f, 0.7f, walls.z + 0.3f});
 }
 
+constexpr Vector3 ChaletWalls(9, 5.2f, 11);
+
+/// What a chalet shows from far off: its walls, roof, windows and balconies, in three fifths of the triangles.
+std::shared_ptr<Mesh> FarChalet() {
+    const Vector3 walls = ChaletWalls;
+    MeshBuilder shapes;
+    shapes.SetColor(Color::Hex(0xF1E8D8)).Box({0, -0.8f, 0}, {walls.x, 6.6f, walls.z});
+    AddBoardedWalls(shapes, walls, 2.5f, 1);
+    AddRoof(shapes, walls, 1.3f);
+    shapes.SetColor(Livery::Steel).Box({1.8f, 7.2f, -1.5f}, {0.8f, 1.8f, 0.8f});
+    for (const float along : {-2.4f, 2.4f}) {
+        for (const float height : {1.3f, 4.1f}) {
+            AddWindow(shapes, {along, height, walls.z / 2}, Axis::Forward);
+            AddWindow(shapes, {-along, height, -walls.z / 2}, -Axis::Forward);
+        }
+    }
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vector3 out = Axis::Right * side;
+        const float face = side * walls.x / 2;
+        for (const float along : {-3.4f, 0.0f, 3.4f}) {
+            AddWindow(shapes, {face, 3.9f, along}, out);
+        }
+        for (const float along : {-3.4f, 3.4f}) {
+            AddWindow(shapes, {face, 1.0f, along}, out);
+        }
+        shapes.SetColor(Livery::DarkTimber).Box({face + side * 0.6f, 2.9f, 0}, {1.2f, 0.14f, walls.z - 1.2f});
+    }
+    return shapes.Build();
+}
+
 std::shared_ptr<Mesh> Chalet() {
-    const Vector3 walls(9, 5.2f, 11);
+    const Vector3 walls = ChaletWalls;
     MeshBuilder shapes;
     shapes.SetColor(Color::Hex(0xF1E8D8)).Box({0, -0.8f, 0}, {walls.x, 6.6f, walls.z});
     AddBoardedWalls(shapes, walls, 2.5f, 1);
@@ -203,21 +234,29 @@ std::vector<CoursePose> SiteChalets(const Course& course) {
 
 void BuildChalets(SceneObject& parent, const PropKit& kit, std::span<const CoursePose> sites) {
     constexpr float HamletSize = 220;
-    const auto mesh = Chalet();
+    // In metres from a hamlet, before the quality level's scale.
+    constexpr float DetailReach = 160;
+    const std::shared_ptr<const Mesh> meshes[] = {Chalet(), FarChalet()};
     const auto material = std::make_shared<Material>("Lit INSTANCED");
     parent.Instantiate("Chalets", [&](SceneObject& group) {
-        AutoObjectDistributor* hamlet = nullptr;
+        // The same houses near and far.
+        std::array<AutoObjectDistributor*, 2> hamlet{};
         for (const CoursePose& site : sites) {
-            if (!hamlet || hamlet->PointsShapeBounds.DistanceTo(site.Position) > HamletSize) {
-                hamlet = &group.Add<AutoObjectDistributor>();
-                hamlet->Material = material;
-                hamlet->Meshes = {mesh};
-                hamlet->Matrices.emplace_back();
+            if (!hamlet[0] || hamlet[0]->PointsShapeBounds.DistanceTo(site.Position) > HamletSize) {
+                for (std::size_t level = 0; level < hamlet.size(); ++level) {
+                    hamlet[level] = &group.Add<AutoObjectDistributor>();
+                    hamlet[level]->Material = material;
+                    hamlet[level]->Meshes = {meshes[level]};
+                    hamlet[level]->Matrices.emplace_back();
+                }
+                hamlet[0]->DrawnUpTo = hamlet[1]->DrawnFrom = DetailReach;
             }
-            const Matrix4& toWorld = hamlet->Matrices.back().emplace_back(
-                Compose(site.Position + Axis::Up * 0.8f, LookRotation(site.Forward)));
-            hamlet->PointsShapeBounds.Include(mesh->GetBounds().Transformed(toWorld));
-            kit.CastShadow(mesh->Data(), site.Position, 1, toWorld);
+            const Matrix4 toWorld = Compose(site.Position + Axis::Up * 0.8f, LookRotation(site.Forward));
+            for (AutoObjectDistributor* distributor : hamlet) {
+                distributor->Matrices.back().push_back(toWorld);
+                distributor->PointsShapeBounds.Include(meshes[0]->GetBounds().Transformed(toWorld));
+            }
+            kit.CastShadow(meshes[0]->Data(), site.Position, 1, toWorld);
         }
     });
 }
