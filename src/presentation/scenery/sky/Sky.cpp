@@ -10,7 +10,7 @@ namespace {
 using namespace engine;
 
 std::shared_ptr<Mesh> Dome() {
-    constexpr std::uint32_t Sides = 48;
+    constexpr std::uint32_t Sides = 24;
     constexpr float Elevations[] = {-90, PanoramaBottom, -6, 5, 16, PanoramaTop, 42, 62, 90};
     MeshBuilder dome;
     for (const float elevation : Elevations) {
