@@ -13,8 +13,9 @@ using namespace engine;
 
 constexpr Color Pane = Color::Hex(0xFFDE96);
 
-/// Two slopes of snow on boards, with timber gables. The ridge runs along Z above the origin.
-void AddRoof(MeshBuilder& shapes, Vector3 walls, float overhang) {
+/// Two slopes of snow on boards, with timber gables. The ridge runs along Z above the origin. Without `boards` the snow
+/// lies straight on the gables, as it seems to from far off.
+void AddRoof(MeshBuilder& shapes, Vector3 walls, float overhang, bool boards = true) {
     constexpr float Pitch = 26;
     const float rise = walls.x / 2 * std::tan(Radians(Pitch));
     const float length = (walls.x / 2 + overhang) / std::cos(Radians(Pitch));
@@ -22,7 +23,9 @@ void AddRoof(MeshBuilder& shapes, Vector3 walls, float overhang) {
     for (const float side : {-1.0f, 1.0f}) {
         const Quaternion tilt = AngleAxis(-side * Pitch, Axis::Forward);
         const Vector3 middle = ridge + tilt * Vector3(side * (length / 2 - 0.1f), 0, 0);
-        shapes.SetColor(Livery::DarkTimber).Box(middle, {length, 0.2f, walls.z + 2 * overhang}, tilt);
+        if (boards) {
+            shapes.SetColor(Livery::DarkTimber).Box(middle, {length, 0.2f, walls.z + 2 * overhang}, tilt);
+        }
         shapes.SetColor(Livery::White)
             .Box(middle + tilt * Axis::Up * 0.32f, {length + 0.1f, 0.45f, walls.z + 2 * overhang + 0.15f}, tilt);
         const Vector3 eave(side * walls.x / 2, walls.y, side * walls.z / 2);
@@ -103,6 +106,15 @@ std::shared_ptr<Mesh> FarChalet() {
         }
         shapes.SetColor(Livery::DarkTimber).Box({face + side * 0.6f, 2.9f, 0}, {1.2f, 0.14f, walls.z - 1.2f});
     }
+    return shapes.Build();
+}
+
+/// A chalet a few pixels wide: walls, boards and roof.
+std::shared_ptr<Mesh> DistantChalet() {
+    MeshBuilder shapes;
+    shapes.SetColor(Color::Hex(0xF1E8D8)).Box({0, -0.8f, 0}, {ChaletWalls.x, 6.6f, ChaletWalls.z});
+    AddBoardedWalls(shapes, ChaletWalls, 2.5f, 1);
+    AddRoof(shapes, ChaletWalls, 1.3f, false);
     return shapes.Build();
 }
 
@@ -234,13 +246,13 @@ std::vector<CoursePose> SiteChalets(const Course& course) {
 
 void BuildChalets(SceneObject& parent, const PropKit& kit, std::span<const CoursePose> sites) {
     constexpr float HamletSize = 220;
-    // In metres from a hamlet, before the quality level's scale.
-    constexpr float DetailReach = 160;
-    const std::shared_ptr<const Mesh> meshes[] = {Chalet(), FarChalet()};
+    // In metres from a hamlet, before the quality level's scale: where each level of detail gives way to the next.
+    constexpr float Reaches[] = {160, 600};
+    const std::shared_ptr<const Mesh> meshes[] = {Chalet(), FarChalet(), DistantChalet()};
     const auto material = std::make_shared<Material>("Lit INSTANCED");
     parent.Instantiate("Chalets", [&](SceneObject& group) {
-        // The same houses near and far.
-        std::array<AutoObjectDistributor*, 2> hamlet{};
+        // The same houses at each level.
+        std::array<AutoObjectDistributor*, std::size(meshes)> hamlet{};
         for (const CoursePose& site : sites) {
             if (!hamlet[0] || hamlet[0]->PointsShapeBounds.DistanceTo(site.Position) > HamletSize) {
                 for (std::size_t level = 0; level < hamlet.size(); ++level) {
@@ -248,8 +260,10 @@ void BuildChalets(SceneObject& parent, const PropKit& kit, std::span<const Cours
                     hamlet[level]->Material = material;
                     hamlet[level]->Meshes = {meshes[level]};
                     hamlet[level]->Matrices.emplace_back();
+                    if (level > 0) {
+                        hamlet[level - 1]->DrawnUpTo = hamlet[level]->DrawnFrom = Reaches[level - 1];
+                    }
                 }
-                hamlet[0]->DrawnUpTo = hamlet[1]->DrawnFrom = DetailReach;
             }
             const Matrix4 toWorld = Compose(site.Position + Axis::Up * 0.8f, LookRotation(site.Forward));
             for (AutoObjectDistributor* distributor : hamlet) {
