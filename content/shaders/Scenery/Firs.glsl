@@ -12,7 +12,7 @@ VARYING float vClearing;
 const float Kinds = 4.0;
 // The corners of the card that Nature.cpp hands over, known here because a texture read for each vertex of thousands
 // of firs is dear on a software renderer.
-const vec2 Corners[3] = vec2[3](vec2(-0.25, 0.0), vec2(0.0, 1.02), vec2(0.25, 0.0));
+const vec2 Corners[3] = vec2[3](vec2(-0.2, 0.0), vec2(0.0, 1.02), vec2(0.2, 0.0));
 uniform vec3 _PlayerPosition;
 uniform float _SightClearing;
 

@@ -70,10 +70,11 @@ MeshData FirOutline(Vector3 sun, int tiers) {
     return outline;
 }
 
-/// One triangle, which the shader turns to the camera. Firs.glsl knows its corners too.
+/// One triangle, which the shader turns to the camera. It holds the painted fir with little to spare, as what it shows
+/// of the empty picture around costs as much as the fir. Firs.glsl knows its corners too.
 std::shared_ptr<Mesh> FirCard() {
-    return MakeMesh({.Positions = {{-0.25f, 0, 0}, {0, 1.02f, 0}, {0.25f, 0, 0}},
-                     .Uvs = {{0, 0}, {0.5f, 1.02f}, {1, 0}},
+    return MakeMesh({.Positions = {{-0.2f, 0, 0}, {0, 1.02f, 0}, {0.2f, 0, 0}},
+                     .Uvs = {{0.1f, 0}, {0.5f, 1.02f}, {0.9f, 0}},
                      .Indices = {0, 1, 2}});
 }
 
