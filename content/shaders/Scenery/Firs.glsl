@@ -1,4 +1,5 @@
-// A fir as one triangle that faces the camera, lit from the side on which the sun stands.
+// A fir, or with CLUMPS three of them, as one triangle that faces the camera, lit from the side on which the sun
+// stands.
 #include "Scenery/Placements.glsl"
 
 VARYING vec2 vUv;
@@ -9,7 +10,12 @@ VARYING vec4 vLight;
 VARYING float vClearing;
 
 #ifdef VERTEX
+#ifdef CLUMPS
+// Each picture holds three firs, and its card is twice as wide as a fir's.
+const float Kinds = 2.0;
+#else
 const float Kinds = 4.0;
+#endif
 // The corners of the card that Nature.cpp hands over, known here because a texture read for each vertex of thousands
 // of firs is dear on a software renderer.
 const vec2 Corners[3] = vec2[3](vec2(-0.2, 0.0), vec2(0.0, 1.02), vec2(0.2, 0.0));

@@ -13,11 +13,28 @@ using namespace engine;
 constexpr int Width = 256;
 constexpr int Height = 512;
 
+/// Where a fir stands in a picture, in units of the picture's height from the middle of its foot, and how large it is.
+struct Stand {
+    float X = 0;
+    float Scale = 1;
+    /// Towards the viewer.
+    float Z = 0;
+};
+
+/// The three firs of a clump, in two arrangements. Each fits the card that holds a single fir when that is twice as
+/// wide, and the two smaller ones stand behind.
+constexpr Stand Clumps[FirClumpKinds][3] = {{{0, 1, 0}, {-0.16f, 0.6f, -0.15f}, {0.19f, 0.52f, -0.1f}},
+                                            {{0.02f, 0.94f, 0}, {0.15f, 0.62f, -0.12f}, {-0.2f, 0.5f, -0.1f}}};
+
 /// A fir one unit high, grown from thousands of small balls and seen from the side. +Z points at the viewer.
 class FirPainter {
 public:
-    explicit FirPainter(int kind)
-        : random(static_cast<std::uint64_t>(kind) + 5), snowLoad(0.55f + 0.15f * static_cast<float>(kind)) {
+    explicit FirPainter(int kind, int width = Width, Stand stand = {})
+        : random(static_cast<std::uint64_t>(kind) + 5), snowLoad(0.55f + 0.15f * static_cast<float>(kind % 2 + 1)),
+          place(stand), depths(width, Height, -1), channels(width, Height, {0.3f, 0.5f, 0.65f, 0}) {
+        if (kind < FirKinds) {
+            snowLoad = 0.55f + 0.15f * static_cast<float>(kind);
+        }
         for (float y = 0; y < 0.97f; y += 0.003f) {
             Ball({0, y, 0}, Vector2(Lerp(0.014f, 0.003f, y), 0.004f), false, y < 0.1f ? 0.15f : 0.4f);
         }
@@ -28,6 +45,7 @@ public:
     }
 
     Vector4 At(int x, int y) const { return channels.At(x, y); }
+    float DepthAt(int x, int y) const { return depths.At(x, y); }
 
 private:
     void Whorl(float y) {
@@ -64,15 +82,17 @@ private:
         }
     }
 
-    void Ball(Vector3 center, Vector2 radii, bool isSnow, float openness) {
-        const Vector2 middle(0.5f * Width + center.x * Height, center.y * Height);
+    void Ball(Vector3 center, Vector2 ballRadii, bool isSnow, float openness) {
+        const Vector2 middle(0.5f * static_cast<float>(channels.Width()) + (place.X + center.x * place.Scale) * Height,
+                             center.y * place.Scale * Height);
+        const Vector2 radii = ballRadii * place.Scale;
         const glm::ivec2 reach(glm::ceil(radii * float{Height}));
         const float around = center.x / (std::hypot(center.x, center.z) + 0.01f);
         for (int y = static_cast<int>(middle.y) - reach.y; y <= static_cast<int>(middle.y) + reach.y; ++y) {
             for (int x = static_cast<int>(middle.x) - reach.x; x <= static_cast<int>(middle.x) + reach.x; ++x) {
                 const Vector2 offset = (Vector2(x, y) + 0.5f - middle) / (radii * float{Height});
                 const float bulge = 1 - glm::dot(offset, offset);
-                if (const float depth = center.z + radii.x * std::sqrt(std::max(bulge, 0.0f));
+                if (const float depth = place.Z + center.z * place.Scale + radii.x * std::sqrt(std::max(bulge, 0.0f));
                     bulge > 0 && depth > depths.At(x, y)) {
                     depths.At(x, y) = depth;
                     channels.At(x, y) = {isSnow, 0.5f + 0.4f * around + 0.1f * offset.x,
@@ -84,9 +104,10 @@ private:
 
     Random random;
     float snowLoad;
-    Field<float> depths{Width, Height, -1};
+    Stand place;
+    Field<float> depths;
     /// Empty texels hold a middling colour, which small copies of the picture blend in.
-    Field<Vector4> channels{Width, Height, {0.3f, 0.5f, 0.65f, 0}};
+    Field<Vector4> channels;
 };
 
 } // namespace
@@ -95,6 +116,23 @@ Image PaintFirSprites() {
     std::optional<FirPainter> firs[FirKinds];
     ParallelFor(FirKinds, [&](int kind) { firs[kind].emplace(kind); });
     return PaintImage({Width * FirKinds, Height}, [&](int x, int y) { return firs[x / Width]->At(x % Width, y); });
+}
+
+Image PaintFirClumps() {
+    constexpr int Side = 2 * Width;
+    constexpr int Firs = static_cast<int>(std::size(Clumps[0]));
+    std::optional<FirPainter> firs[FirClumpKinds][Firs];
+    ParallelFor(FirClumpKinds * Firs, [&](int index) {
+        const int kind = index / Firs;
+        firs[kind][index % Firs].emplace(FirKinds + index, Side, Clumps[kind][index % Firs]);
+    });
+    return PaintImage({Side * FirClumpKinds, Height}, [&](int x, int y) {
+        const auto& clump = firs[x / Side];
+        const auto nearest = std::max_element(std::begin(clump), std::end(clump), [&](const auto& a, const auto& b) {
+            return a->DepthAt(x % Side, y) < b->DepthAt(x % Side, y);
+        });
+        return (*nearest)->At(x % Side, y);
+    });
 }
 
 } // namespace vellora

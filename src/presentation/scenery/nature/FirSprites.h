@@ -10,4 +10,10 @@ inline constexpr int FirKinds = 4;
 /// are snow, how far the surface faces right, how open it is to the sky, and coverage.
 engine::Image PaintFirSprites();
 
+inline constexpr int FirClumpKinds = 2;
+
+/// The same for clumps of three firs, which stand for them far off, where each card costs more than the pixels it
+/// fills. Each is as high as a fir's picture and twice as wide.
+engine::Image PaintFirClumps();
+
 } // namespace vellora
