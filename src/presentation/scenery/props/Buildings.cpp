@@ -247,7 +247,7 @@ std::vector<CoursePose> SiteChalets(const Course& course) {
 void BuildChalets(SceneObject& parent, const PropKit& kit, std::span<const CoursePose> sites) {
     constexpr float HamletSize = 220;
     // In metres from a hamlet, before the quality level's scale: where each level of detail gives way to the next.
-    constexpr float Reaches[] = {160, 600};
+    constexpr float Reaches[] = {110, 600};
     const std::shared_ptr<const Mesh> meshes[] = {Chalet(), FarChalet(), DistantChalet()};
     const auto material = std::make_shared<Material>("Lit INSTANCED");
     parent.Instantiate("Chalets", [&](SceneObject& group) {
