@@ -29,9 +29,10 @@ constexpr Stand Clumps[FirClumpKinds][3] = {{{0, 1, 0}, {-0.16f, 0.6f, -0.15f}, 
 /// A fir one unit high, grown from thousands of small balls and seen from the side. +Z points at the viewer.
 class FirPainter {
 public:
-    explicit FirPainter(int kind, int width = Width, Stand stand = {})
+    explicit FirPainter(int kind, glm::ivec2 size = {Width, Height}, Stand stand = {})
         : random(static_cast<std::uint64_t>(kind) + 5), snowLoad(0.55f + 0.15f * static_cast<float>(kind % 2 + 1)),
-          place(stand), depths(width, Height, -1), channels(width, Height, {0.3f, 0.5f, 0.65f, 0}) {
+          place(stand), scale(static_cast<float>(size.y)), depths(size.x, size.y, -1),
+          channels(size.x, size.y, {0.3f, 0.5f, 0.65f, 0}) {
         if (kind < FirKinds) {
             snowLoad = 0.55f + 0.15f * static_cast<float>(kind);
         }
@@ -83,14 +84,14 @@ private:
     }
 
     void Ball(Vector3 center, Vector2 ballRadii, bool isSnow, float openness) {
-        const Vector2 middle(0.5f * static_cast<float>(channels.Width()) + (place.X + center.x * place.Scale) * Height,
-                             center.y * place.Scale * Height);
+        const Vector2 middle(0.5f * static_cast<float>(channels.Width()) + (place.X + center.x * place.Scale) * scale,
+                             center.y * place.Scale * scale);
         const Vector2 radii = ballRadii * place.Scale;
-        const glm::ivec2 reach(glm::ceil(radii * float{Height}));
+        const glm::ivec2 reach(glm::ceil(radii * scale));
         const float around = center.x / (std::hypot(center.x, center.z) + 0.01f);
         for (int y = static_cast<int>(middle.y) - reach.y; y <= static_cast<int>(middle.y) + reach.y; ++y) {
             for (int x = static_cast<int>(middle.x) - reach.x; x <= static_cast<int>(middle.x) + reach.x; ++x) {
-                const Vector2 offset = (Vector2(x, y) + 0.5f - middle) / (radii * float{Height});
+                const Vector2 offset = (Vector2(x, y) + 0.5f - middle) / (radii * scale);
                 const float bulge = 1 - glm::dot(offset, offset);
                 if (const float depth = place.Z + center.z * place.Scale + radii.x * std::sqrt(std::max(bulge, 0.0f));
                     bulge > 0 && depth > depths.At(x, y)) {
@@ -105,6 +106,8 @@ private:
     Random random;
     float snowLoad;
     Stand place;
+    /// Texels in the height of a fir one unit high.
+    float scale;
     Field<float> depths;
     /// Empty texels hold a middling colour, which small copies of the picture blend in.
     Field<Vector4> channels;
@@ -119,14 +122,15 @@ Image PaintFirSprites() {
 }
 
 Image PaintFirClumps() {
-    constexpr int Side = 2 * Width;
+    // Only seen from far off, so at half the size.
+    constexpr int Side = Height / 2;
     constexpr int Firs = static_cast<int>(std::size(Clumps[0]));
     std::optional<FirPainter> firs[FirClumpKinds][Firs];
     ParallelFor(FirClumpKinds * Firs, [&](int index) {
         const int kind = index / Firs;
-        firs[kind][index % Firs].emplace(FirKinds + index, Side, Clumps[kind][index % Firs]);
+        firs[kind][index % Firs].emplace(FirKinds + index, glm::ivec2(Side), Clumps[kind][index % Firs]);
     });
-    return PaintImage({Side * FirClumpKinds, Height}, [&](int x, int y) {
+    return PaintImage({Side * FirClumpKinds, Side}, [&](int x, int y) {
         const auto& clump = firs[x / Side];
         const auto nearest = std::max_element(std::begin(clump), std::end(clump), [&](const auto& a, const auto& b) {
             return a->DepthAt(x % Side, y) < b->DepthAt(x % Side, y);

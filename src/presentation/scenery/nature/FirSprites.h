@@ -13,7 +13,7 @@ engine::Image PaintFirSprites();
 inline constexpr int FirClumpKinds = 2;
 
 /// The same for clumps of three firs, which stand for them far off, where each card costs more than the pixels it
-/// fills. Each is as high as a fir's picture and twice as wide.
+/// fills. They are painted at half the size, and each is as wide as it is high.
 engine::Image PaintFirClumps();
 
 } // namespace vellora
