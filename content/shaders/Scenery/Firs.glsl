@@ -1,5 +1,4 @@
-// A fir, or with CLUMPS three of them, as one triangle that faces the camera, lit from the side on which the sun
-// stands.
+// A fir, or a clump of three, as one triangle that faces the camera, lit from the side on which the sun stands.
 #include "Scenery/Placements.glsl"
 
 VARYING vec2 vUv;
@@ -10,12 +9,8 @@ VARYING vec4 vLight;
 VARYING float vClearing;
 
 #ifdef VERTEX
-#ifdef CLUMPS
-// Each picture holds three firs, and its card is twice as wide as a fir's.
-const float Kinds = 2.0;
-#else
-const float Kinds = 4.0;
-#endif
+// Four firs, then two clumps of three in the lower half of their columns.
+const float Columns = 6.0;
 // The corners of the card that Nature.cpp hands over, known here because a texture read for each vertex of thousands
 // of firs is dear on a software renderer.
 const vec2 Corners[3] = vec2[3](vec2(-0.2, 0.0), vec2(0.0, 1.02), vec2(0.2, 0.0));
@@ -42,7 +37,10 @@ void main() {
     gl_Position = _WorldToClip * vec4(position, 1.0);
 
     float mirror = fract(fir.dice * 8.0) < 0.5 ? 1.0 : -1.0;
-    vUv = vec2((floor(fir.dice * Kinds) + 0.5 + 2.0 * corner.x * mirror) / Kinds, corner.y);
+    // A clump has a card twice as wide, and says so by the sign of its depth.
+    bool clump = fir.scale.z < 0.0;
+    float column = clump ? 4.0 + floor(fir.dice * 2.0) : floor(fir.dice * 4.0);
+    vUv = vec2((column + 0.5 + 2.0 * corner.x * mirror) / Columns, clump ? 0.5 * corner.y : corner.y);
     vAir = AirTo(position);
     float front = dot(vec3(right.z, 0.0, -right.x), _SunDirection);
     vec2 light = vec2(1.7 * mirror * dot(right, _SunDirection), 0.56 + 0.45 * front);

@@ -116,26 +116,33 @@ private:
 } // namespace
 
 Image PaintFirSprites() {
-    std::optional<FirPainter> firs[FirKinds];
-    ParallelFor(FirKinds, [&](int kind) { firs[kind].emplace(kind); });
-    return PaintImage({Width * FirKinds, Height}, [&](int x, int y) { return firs[x / Width]->At(x % Width, y); });
-}
-
-Image PaintFirClumps() {
-    // Only seen from far off, so at half the size.
+    // The clumps are seen only from far off, so they are painted at half the size.
     constexpr int Side = Height / 2;
     constexpr int Firs = static_cast<int>(std::size(Clumps[0]));
-    std::optional<FirPainter> firs[FirClumpKinds][Firs];
-    ParallelFor(FirClumpKinds * Firs, [&](int index) {
-        const int kind = index / Firs;
-        firs[kind][index % Firs].emplace(FirKinds + index, glm::ivec2(Side), Clumps[kind][index % Firs]);
+    std::optional<FirPainter> firs[FirKinds];
+    std::optional<FirPainter> clumps[FirClumpKinds][Firs];
+    ParallelFor(FirKinds + FirClumpKinds * Firs, [&](int index) {
+        if (index < FirKinds) {
+            firs[index].emplace(index);
+        } else {
+            const int kind = (index - FirKinds) / Firs;
+            const int fir = (index - FirKinds) % Firs;
+            clumps[kind][fir].emplace(index, glm::ivec2(Side), Clumps[kind][fir]);
+        }
     });
-    return PaintImage({Side * FirClumpKinds, Side}, [&](int x, int y) {
-        const auto& clump = firs[x / Side];
+    const Vector4 empty = firs[0]->At(0, Height - 1);
+    return PaintImage({Width * (FirKinds + FirClumpKinds), Height}, [&](int x, int y) {
+        if (x < Width * FirKinds) {
+            return firs[x / Width]->At(x % Width, y);
+        }
+        if (y >= Side) {
+            return empty;
+        }
+        const auto& clump = clumps[x / Width - FirKinds];
         const auto nearest = std::max_element(std::begin(clump), std::end(clump), [&](const auto& a, const auto& b) {
-            return a->DepthAt(x % Side, y) < b->DepthAt(x % Side, y);
+            return a->DepthAt(x % Width, y) < b->DepthAt(x % Width, y);
         });
-        return (*nearest)->At(x % Side, y);
+        return (*nearest)->At(x % Width, y);
     });
 }
 

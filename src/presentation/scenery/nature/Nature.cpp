@@ -130,20 +130,15 @@ void PlantFirs(SceneObject& parent, const Landscape& landscape, GroundMaps& maps
     material->Queue = RenderQueue::Cutout;
     material->SetTexture("_MainTex",
                          SharedPicture<PaintFirSprites>(parent.GetWorld(), Sampling{TextureFilter::Mipmapped}));
-    const auto clumpMaterial = std::make_shared<Material>("Scenery/Firs CLUMPS");
-    clumpMaterial->Queue = RenderQueue::Cutout;
-    clumpMaterial->SetTexture("_MainTex",
-                              SharedPicture<PaintFirClumps>(parent.GetWorld(), Sampling{TextureFilter::Mipmapped}));
     Scatter near{"Firs", {FirCard()}, material, 128, 220, 1300};
     Scatter far{"FarFirs", near.Meshes, material, 256, 350, 2300};
-    Scatter clumps{"FirClumps", near.Meshes, clumpMaterial, 256, 350, 2300};
     const MeshData outlines[] = {FirOutline(landscape.Sun(), 7), FirOutline(landscape.Sun(), 1)};
     Random random(landscape.Seed());
-    const auto plant = [&](Scatter& wood, Vector3 foot, float height) {
-        const float width = height * random.Range(1.0f, 1.3f) * (&wood == &clumps ? 2.0f : 1.0f);
-        const Vector3 scale(width, height, 1);
+    // Firs.glsl knows a clump by a negative depth, and gives it a card twice as wide.
+    const auto plant = [&](Scatter& wood, Vector3 foot, float height, bool isClump = false) {
+        const Vector3 scale(height * random.Range(1.0f, 1.3f) * (isClump ? 2.0f : 1.0f), height, isClump ? -1 : 1);
         wood.Placements.emplace_back(foot - Axis::Up * 0.2f, scale, 1 - maps.SunlightAt(OnMap(foot)), random.Value());
-        maps.CastShadow(outlines[&wood != &near], foot, Compose(foot, Identity, {scale.x, height, scale.x}), 0.92f);
+        maps.CastShadow(outlines[&wood == &far], foot, Compose(foot, Identity, {scale.x, height, scale.x}), 0.92f);
         maps.Occlude(foot, 0.3f * height);
     };
     for (const CourseObstacle& obstacle : landscape.GetCourse().Obstacles) {
@@ -157,20 +152,21 @@ void PlantFirs(SceneObject& parent, const Landscape& landscape, GroundMaps& maps
         }
     }
     // A clump holds about twice what a fir does, so clumps stand as far apart as every other fir.
-    for (const auto& [wood, spacing, from, to, grown] :
-         {std::tuple{&far, 14.0f, 95.0f, ClumpsFrom, 1.0f},
-          {&clumps, 14.0f * std::sqrt(2.0f), ClumpsFrom, 800.0f, 1.1f}}) {
+    for (const auto& [isClump, spacing, from, to, grown] :
+         {std::tuple{false, 14.0f, 95.0f, ClumpsFrom, 1.0f},
+          {true, 14.0f * std::sqrt(2.0f), ClumpsFrom, 800.0f, 1.1f}}) {
         for (const Spot& spot : Spots(landscape, clearings, random, spacing, from, to)) {
             const float remoteness = InverseLerp(95, 600, spot.Remoteness);
             if (random.Value() < maps.ForestAt(spot.Place) * Lerp(0.9f, 0.16f, std::sqrt(remoteness))) {
-                plant(*wood, landscape.PointAt(spot.Place) - Axis::Up * (2 * remoteness),
-                      random.Range(13.0f, 20.0f) * (1 + 0.5f * remoteness) * grown);
+                plant(far, landscape.PointAt(spot.Place) - Axis::Up * (2 * remoteness),
+                      random.Range(13.0f, 20.0f) * (1 + 0.5f * remoteness) * grown, isClump);
+                // Firs and clumps thin out alike.
+                std::swap(far.Placements.back(), far.Placements[random.Next() % far.Placements.size()]);
             }
         }
     }
     BuildScatter(parent, near);
     BuildScatter(parent, far);
-    BuildScatter(parent, clumps);
 }
 
 void StrewRocks(SceneObject& parent, const Landscape& landscape, GroundMaps& maps,
