@@ -119,30 +119,32 @@ Image PaintFirSprites() {
     // The clumps are seen only from far off, so they are painted at half the size.
     constexpr int Side = Height / 2;
     constexpr int Firs = static_cast<int>(std::size(Clumps[0]));
-    std::optional<FirPainter> firs[FirKinds];
-    std::optional<FirPainter> clumps[FirClumpKinds][Firs];
-    ParallelFor(FirKinds + FirClumpKinds * Firs, [&](int index) {
-        if (index < FirKinds) {
-            firs[index].emplace(index);
-        } else {
-            const int kind = (index - FirKinds) / Firs;
-            const int fir = (index - FirKinds) % Firs;
-            clumps[kind][fir].emplace(index, glm::ivec2(Side), Clumps[kind][fir]);
+    // They come first, each kept as what is nearest of its firs, so that fewer painters live at once.
+    std::optional<Field<Vector4>> clumps[FirClumpKinds];
+    {
+        std::optional<FirPainter> painters[FirClumpKinds][Firs];
+        ParallelFor(FirClumpKinds * Firs, [&](int index) {
+            painters[index / Firs][index % Firs].emplace(FirKinds + index, glm::ivec2(Side),
+                                                         Clumps[index / Firs][index % Firs]);
+        });
+        for (int kind = 0; kind < FirClumpKinds; ++kind) {
+            const auto& clump = painters[kind];
+            clumps[kind] = Field<Vector4>::Generate(Side, Side, [&](int x, int y) {
+                const auto nearest = std::max_element(std::begin(clump), std::end(clump), [&](auto& a, auto& b) {
+                    return a->DepthAt(x, y) < b->DepthAt(x, y);
+                });
+                return (*nearest)->At(x, y);
+            });
         }
-    });
+    }
+    std::optional<FirPainter> firs[FirKinds];
+    ParallelFor(FirKinds, [&](int kind) { firs[kind].emplace(kind); });
     const Vector4 empty = firs[0]->At(0, Height - 1);
     return PaintImage({Width * (FirKinds + FirClumpKinds), Height}, [&](int x, int y) {
         if (x < Width * FirKinds) {
             return firs[x / Width]->At(x % Width, y);
         }
-        if (y >= Side) {
-            return empty;
-        }
-        const auto& clump = clumps[x / Width - FirKinds];
-        const auto nearest = std::max_element(std::begin(clump), std::end(clump), [&](const auto& a, const auto& b) {
-            return a->DepthAt(x % Width, y) < b->DepthAt(x % Width, y);
-        });
-        return (*nearest)->At(x % Width, y);
+        return y < Side ? clumps[x / Width - FirKinds]->At(x % Width, y) : empty;
     });
 }
 
