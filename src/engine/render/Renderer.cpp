@@ -168,7 +168,8 @@ void Renderer::DrawScreenCameras(const std::vector<Camera*>& screenCameras) {
     const int height = std::clamp(screenSize.Height, 1, budget.MaxHeight);
     const PixelSize size{std::max(screenSize.Width * height / std::max(screenSize.Height, 1), 1), height};
     if (!sceneTarget || sceneTarget->Size() != size || sceneTarget->Samples() != budget.Samples) {
-        sceneTarget = std::make_unique<RenderTarget>(size, budget.Samples);
+        const TargetFormat format{budget.Samples > 1 ? TextureFormat::Rgba8 : graphics->ScreenFormat()};
+        sceneTarget = std::make_unique<RenderTarget>(size, budget.Samples, Sampling{}, format);
     }
     for (Camera* camera : screenCameras) {
         DrawStack(*camera, *sceneTarget);

@@ -90,6 +90,7 @@ struct Graphics::Device {
     std::optional<RenderState> State;
     DrawStatistics Statistics;
     bool IsSoftware = false;
+    TextureFormat ScreenFormat = TextureFormat::Rgba8;
     /// The driver's time in this frame when the last portion was handed over.
     double HandedOverAt = 0;
 
@@ -129,6 +130,10 @@ Graphics::Graphics(std::string shaderFolder, const PropertyBlock& globals, bool 
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     device->IsSoftware =
         name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
+    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (device->IsSoftware && extensions.find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos) {
+        device->ScreenFormat = TextureFormat::Bgra8;
+    }
     glPolygonOffset(-1, -2);
     glDisable(GL_DITHER);
 }
@@ -143,7 +148,9 @@ void Graphics::BeginFrame(PixelSize screenSize) {
         device->Resources.CollectGarbage();
     }
     if (device->Offscreen && device->ScreenSize != screenSize) {
-        device->OffscreenScreen = std::make_unique<RenderTarget>(screenSize);
+        // Like a window's, without depth.
+        device->OffscreenScreen =
+            std::make_unique<RenderTarget>(screenSize, 1, Sampling{}, TargetFormat{device->ScreenFormat, false});
     }
     device->ScreenSize = screenSize;
     SetTarget(nullptr);
@@ -206,7 +213,7 @@ void Graphics::Draw(const VertexBuffer& vertices, const Material& material, cons
 
 void Graphics::Blit(std::shared_ptr<const Texture> source, const Material& material) {
     device->BlitProperties.SetTexture("_MainTex", std::move(source));
-    Draw(device->NoVertices, material, {.Count = 3, .Properties = &device->BlitProperties});
+    Draw(device->NoVertices, material, {.Count = 6, .Properties = &device->BlitProperties});
     device->BlitProperties.Clear();
 }
 
@@ -249,6 +256,10 @@ void Graphics::Finish() {
 
 bool Graphics::IsSoftware() const {
     return device->IsSoftware;
+}
+
+TextureFormat Graphics::ScreenFormat() const {
+    return device->ScreenFormat;
 }
 
 DrawStatistics Graphics::Statistics() const {

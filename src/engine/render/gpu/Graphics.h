@@ -69,6 +69,8 @@ public:
     void Finish();
     /// The processor does the GPU's work, so every triangle and texture read counts.
     bool IsSoftware() const;
+    /// The format for a single-sampled target whose picture is copied to the screen.
+    TextureFormat ScreenFormat() const;
     DrawStatistics Statistics() const;
 
 private:

@@ -64,9 +64,10 @@ void Texture::Allocate() {
     texels.resize(static_cast<std::size_t>(size.Width * size.Height) * TexelBytes());
 }
 
-RenderTarget::RenderTarget(PixelSize size, int samples, Sampling sampling)
-    : color(std::make_shared<Texture>(size, TextureFormat::Rgba8, sampling)),
-      depth(std::make_shared<Texture>(size, TextureFormat::Depth, Sampling{TextureFilter::Nearest})),
+RenderTarget::RenderTarget(PixelSize size, int samples, Sampling sampling, TargetFormat format)
+    : color(std::make_shared<Texture>(size, format.Color, sampling)),
+      depth(format.HasDepth ? std::make_shared<Texture>(size, TextureFormat::Depth, Sampling{TextureFilter::Nearest})
+                            : nullptr),
       samples(std::max(samples, 1)) {}
 
 } // namespace vellora::engine

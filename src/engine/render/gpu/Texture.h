@@ -10,8 +10,10 @@
 
 namespace vellora::engine {
 
-/// `RgbaFloat` is for data that a shader reads with `texelFetch`; `Depth` only for render targets.
-enum class TextureFormat { Rgba8, R8, RgbaFloat, Depth };
+/// `RgbaFloat` is for data that a shader reads with `texelFetch`; `Depth` only for render targets. `Bgra8` holds the
+/// channels in the order of a window on a software renderer, which copies such a picture to the window far faster than
+/// any other, and is for single-sampled render targets whose picture ends up there.
+enum class TextureFormat { Rgba8, R8, RgbaFloat, Depth, Bgra8 };
 /// `Mipmapped` filters within the nearest level; `Trilinear` also between levels, at twice the cost.
 enum class TextureFilter { Nearest, Linear, Mipmapped, Trilinear };
 enum class TextureWrap { Clamp, Repeat };
@@ -62,15 +64,22 @@ private:
     bool isGpuOnly = false;
 };
 
-/// A picture to draw into, with a depth buffer. With several samples a pixel its textures are resolved when drawing
-/// moves on to another target.
+/// What a render target keeps of each pixel.
+struct TargetFormat {
+    TextureFormat Color = TextureFormat::Rgba8;
+    bool HasDepth = true;
+};
+
+/// A picture to draw into, with a depth buffer unless it is made without. With several samples a pixel its textures are
+/// resolved when drawing moves on to another target.
 class RenderTarget : public GpuResource {
 public:
-    explicit RenderTarget(PixelSize size, int samples = 1, Sampling sampling = {});
+    explicit RenderTarget(PixelSize size, int samples = 1, Sampling sampling = {}, TargetFormat format = {});
 
     PixelSize Size() const { return color->Size(); }
     int Samples() const { return samples; }
     std::shared_ptr<const Texture> ColorTexture() const { return color; }
+    /// Null for a target without depth.
     std::shared_ptr<const Texture> DepthTexture() const { return depth; }
 
 private:

@@ -1,5 +1,7 @@
 #include "engine/render/gpu/detail/GlResources.h"
 
+#include <GLES2/gl2ext.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -19,6 +21,7 @@ GlFormat ToGl(TextureFormat format) {
         case TextureFormat::R8: return {GL_R8, GL_RED, GL_UNSIGNED_BYTE};
         case TextureFormat::RgbaFloat: return {GL_RGBA32F, GL_RGBA, GL_FLOAT};
         case TextureFormat::Depth: return {GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT};
+        case TextureFormat::Bgra8: return {GL_BGRA_EXT, GL_BGRA_EXT, GL_UNSIGNED_BYTE};
         default: return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
     }
 }
@@ -125,8 +128,8 @@ void GlResources::Resolve(const RenderTarget& target) {
         const auto [width, height] = target.Size();
         glBindFramebuffer(GL_READ_FRAMEBUFFER, names.Framebuffers[1]);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, names.Framebuffers[0]);
-        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
-                          GL_NEAREST);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height,
+                          GL_COLOR_BUFFER_BIT | (target.DepthTexture() ? GL_DEPTH_BUFFER_BIT : 0), GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, names.Framebuffers[0]);
 }
@@ -160,12 +163,16 @@ GlNames& GlResources::Framebuffers(const RenderTarget& target) {
     glGenFramebuffers(2, names.Framebuffers);
     glBindFramebuffer(GL_FRAMEBUFFER, names.Framebuffers[0]);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Bind(*target.ColorTexture()), 0);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, Bind(*target.DepthTexture()), 0);
+    if (target.DepthTexture()) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, Bind(*target.DepthTexture()), 0);
+    }
     if (target.Samples() > 1) {
         glGenRenderbuffers(2, names.Renderbuffers);
         glBindFramebuffer(GL_FRAMEBUFFER, names.Framebuffers[1]);
         AttachMultisampled(GL_COLOR_ATTACHMENT0, names.Renderbuffers[0], GL_RGBA8, target);
-        AttachMultisampled(GL_DEPTH_ATTACHMENT, names.Renderbuffers[1], GL_DEPTH_COMPONENT24, target);
+        if (target.DepthTexture()) {
+            AttachMultisampled(GL_DEPTH_ATTACHMENT, names.Renderbuffers[1], GL_DEPTH_COMPONENT24, target);
+        }
     }
     return names;
 }
