@@ -13,7 +13,7 @@
 namespace vellora::engine {
 namespace {
 
-constexpr Pixel Black{0, 0, 0}, Red{255, 0, 0}, Green{0, 255, 0};
+constexpr Pixel Black{0, 0, 0}, Red{255, 0, 0}, Green{0, 255, 0}, Blue{0, 0, 255};
 
 /// Faces a camera at the origin when it is put ahead of it.
 std::shared_ptr<Mesh> Card(float half = 1) {
@@ -121,6 +121,21 @@ TEST(Renderer, AssetsOutliveTheGpuAndACopiedPictureOutlivesItsTarget) {
         card.SetMaterial(UnlitMaterial({}, {}, studio.Renderer.RenderToTexture(studio.Camera)));
         studio.Camera.Target = nullptr;
         EXPECT_EQ(studio.Shoot().At(32, 32), Green);
+    }
+}
+
+TEST(Renderer, ATargetReadsBackInEitherChannelOrderWithOrWithoutDepth) {
+    for (const TargetFormat format :
+         {TargetFormat{}, TargetFormat{TextureFormat::Bgra8, true}, TargetFormat{TextureFormat::Bgra8, false}}) {
+        test::Studio studio;
+        studio.Place({0, 0, 5}).Add<MeshRenderer>(Card(9), UnlitMaterial({1, 0, 0}));
+        // Nearer, so drawn first: only a depth buffer keeps it in front of the card behind.
+        studio.Place({0, 0, 4}).Add<MeshRenderer>(Card(0.5f), UnlitMaterial({0, 0, 1}));
+        studio.Camera.Target = std::make_shared<RenderTarget>(PixelSize{16, 16}, 1, Sampling{}, format);
+        EXPECT_EQ(studio.Camera.Target->DepthTexture() != nullptr, format.HasDepth);
+        const Image image = studio.Renderer.RenderToImage(studio.Camera).value();
+        EXPECT_EQ(image.At(1, 1), Red);
+        EXPECT_EQ(image.At(8, 8), format.HasDepth ? Blue : Red);
     }
 }
 
