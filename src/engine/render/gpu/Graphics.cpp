@@ -215,6 +215,13 @@ void Graphics::Blit(std::shared_ptr<const Texture> source, const Material& mater
     device->BlitProperties.SetTexture("_MainTex", std::move(source));
     Draw(device->NoVertices, material, {.Count = 6, .Properties = &device->BlitProperties});
     device->BlitProperties.Clear();
+    // A software renderer takes its fast way for a plain copy only when nothing else is drawn into the target until
+    // the next flush, and with the copy handed over its threads draw it while the widgets are being prepared.
+    if (device->IsSoftware && !device->Target) {
+        const DriverTime timer(device->Statistics.DriverMilliseconds);
+        glFlush();
+        device->HandedOverAt = device->Statistics.DriverMilliseconds;
+    }
 }
 
 Image Graphics::ReadPixels() {
