@@ -78,21 +78,34 @@ private:
         Place();
     }
 
-    /// The mountain is built once the painting is done, and shown once its ground has its maps.
+    /// The mountain is built once the painting is done, and shown once its ground has its maps. Where the painting
+    /// failed it is given up, and the mountain is built afresh in the next frame, as when the menus return.
     void FinishPainting(bool isShown) {
         if (!isShown) {
-            painting.reset();
-            if (mountain) {
-                mountain->Destroy();
+            GiveUpPainting();
+            return;
+        }
+        try {
+            if (painting->IsDone() && !mountain) {
+                BuildScenery(*stage, *painting, Title);
+                Place();
+                mountain->SetActive(false);
+            } else if (painting->IsDone()) {
+                FinishScenery(*painting);
+                painting.reset();
+                unsent = SceneryTextures(*mountain);
             }
-        } else if (painting->IsDone() && !mountain) {
-            BuildScenery(*stage, *painting, Title);
-            Place();
-            mountain->SetActive(false);
-        } else if (painting->IsDone()) {
-            FinishScenery(*painting);
-            painting.reset();
-            unsent = SceneryTextures(*mountain);
+        } catch (...) {
+            GiveUpPainting();
+            throw;
+        }
+    }
+
+    void GiveUpPainting() {
+        painting.reset();
+        if (mountain) {
+            mountain->Destroy();
+            mountain = nullptr;
         }
     }
 
