@@ -76,11 +76,18 @@ void GroundMaps::Occlude(Vector3 foot, float radius) {
 }
 
 void GroundMaps::Publish(PropertyBlock& properties) const {
-    const Image valley = PaintImage({ValleySide, ValleySide}, [this](int x, int y) { return ValleyChannels(x, y); });
-    properties.SetTexture("_ValleyMap", Texture::GpuOnly(valley));
+    // The piste is painted from the valley's picture, which goes before the piste's texture is made: the two
+    // pictures and their two textures are never all held at once.
+    Image piste;
+    {
+        const Image valley =
+            PaintImage({ValleySide, ValleySide}, [this](int x, int y) { return ValleyChannels(x, y); });
+        piste = PaintPiste(valley);
+        properties.SetTexture("_ValleyMap", Texture::GpuOnly(valley));
+    }
     properties.SetVector("_ValleyMapping", Vector4(Vector2(1), -landscape.Corner()) / Landscape::Side);
     const Vector2 scale = 1.0f / (pisteTexelSize * Vector2(PisteSize.Width, PisteSize.Height));
-    properties.SetTexture("_PisteMap", Texture::GpuOnly(PaintPiste(valley)));
+    properties.SetTexture("_PisteMap", Texture::GpuOnly(piste));
     properties.SetVector("_PisteMapping", Vector4(scale, scale * PisteMapReach));
 }
 
