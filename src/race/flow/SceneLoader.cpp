@@ -46,6 +46,9 @@ engine::Task<> SceneLoader::LeadIn() {
 
 engine::Task<> SceneLoader::Load(std::string address, LoadCallback onLoadFinished) {
     co_await LeadIn();
+    // The menus' mountain has gone while the screen was covered, and what it left is given back before the track's is
+    // painted.
+    Memory::FreeMemory();
     const auto began = std::chrono::steady_clock::now();
     const auto request = world.Scenes().Load(address);
     const engine::Ref<engine::SceneObject> scene = co_await request;
