@@ -151,10 +151,10 @@ void PlantFirs(SceneObject& parent, const Landscape& landscape, GroundMaps& maps
             plant(near, landscape.PointAt(spot.Place), Lerp(17, 6, random.Value() * random.Value()));
         }
     }
-    // A clump holds about twice what a fir does, so clumps stand as far apart as every other fir.
+    // A clump stands for about two firs, but its two behind are small and far forests look thin unless clumps stand
+    // little further apart than firs.
     for (const auto& [isClump, spacing, from, to, grown] :
-         {std::tuple{false, 14.0f, 95.0f, ClumpsFrom, 1.0f},
-          {true, 14.0f * std::sqrt(2.0f), ClumpsFrom, 800.0f, 1.1f}}) {
+         {std::tuple{false, 14.0f, 95.0f, ClumpsFrom, 1.0f}, {true, 14.0f * 1.2f, ClumpsFrom, 800.0f, 1.2f}}) {
         for (const Spot& spot : Spots(landscape, clearings, random, spacing, from, to)) {
             const float remoteness = InverseLerp(95, 600, spot.Remoteness);
             if (random.Value() < maps.ForestAt(spot.Place) * Lerp(0.9f, 0.16f, std::sqrt(remoteness))) {
