@@ -9,9 +9,10 @@ const Vector2 SolidUv(GlyphAtlas::SolidSide / 2.0f / GlyphAtlas::Side);
 /// From this many pixels on, a shape saves more by reading no texture than a batch of its own costs.
 constexpr float LargeShapeArea = 160.0f * 160.0f;
 
-/// Enough straight pieces for an arc to stay within a tenth of a pixel of the circle.
+/// Enough straight pieces for an arc to stay within a quarter of a pixel of the circle, which the fringe hides; each
+/// piece more is a triangle more for every band along the edge.
 int SegmentsFor(float radiusInPixels, float radians) {
-    return std::max(1, static_cast<int>(std::ceil(std::abs(radians) * std::sqrt(radiusInPixels / 0.8f))));
+    return std::max(1, static_cast<int>(std::ceil(std::abs(radians) * std::sqrt(radiusInPixels / 2.0f))));
 }
 
 Color FillAt(const BoxStyle& style, const Rect& bounds, Vector2 point) {
