@@ -24,7 +24,7 @@ struct Budget {
 
 Budget BudgetOf(QualityLevel level, const Graphics& graphics) {
     if (level == QualityLevel::Low) {
-        return {.LodBias = 0.5f, .MaxHeight = graphics.IsSoftware() ? 432 : 1080};
+        return {.LodBias = 0.5f, .MaxHeight = graphics.IsSoftware() ? 360 : 1080};
     }
     return graphics.IsSoftware() ? Budget{.SmoothEdges = true, .MaxHeight = 720}
                                  : Budget{.LodBias = 2.0f, .Samples = 4};
