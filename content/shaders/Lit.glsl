@@ -1,5 +1,5 @@
-// Figures and props. Options: TEXTURED, GLOSSY, CUTOUT, TWO_SIDED for cloth that the sun shines through, and CLEARING
-// for what makes way where it stands between the camera and the player.
+// Figures and props. Options: TEXTURED, GLOSSY, CUTOUT, TWO_SIDED for cloth that the sun shines through, CLEARING for
+// what makes way where it stands between the camera and the player, and THIN for what must not break up far off.
 #include "Mesh.glsl"
 
 VARYING vec4 vColor;
@@ -15,10 +15,24 @@ VARYING vec3 vPosition;
 
 #ifdef VERTEX
 uniform vec4 _Color;
+#ifdef THIN
+uniform vec2 _TargetSize;
+
+// Moves the vertex out along its normal by about half a pixel of the target, so that a shape thinner than a pixel far
+// off, such as a pole, stays whole instead of falling apart into dots.
+vec3 Thickened(vec3 position, vec3 normal) {
+    float depth = max((_WorldToClip * vec4(position, 1.0)).w, 0.01);
+    float pixelsPerMetre = abs((_WorldToClip * vec4(_CameraUp, 0.0)).y) * 0.5 * _TargetSize.y / depth;
+    return position + normal * (0.6 / max(pixelsPerMetre, 1e-3));
+}
+#endif
 
 void main() {
     vec3 position = WorldPosition();
     vec3 normal = WorldNormal();
+#ifdef THIN
+    position = Thickened(position, normal);
+#endif
 #ifdef TWO_SIDED
     normal = normalize(faceforward(normal, -_SunDirection, normal) + _SunDirection);
 #endif

@@ -194,6 +194,7 @@ void Renderer::DrawCamera(const Camera& camera, const RenderTarget& target) {
     View view = camera.GetView();
     view.LodBias = BudgetOf(Quality, *graphics).LodBias * camera.LodBias;
     PublishView(view);
+    Globals.SetVector("_TargetSize", Vector2(target.Size().Width, target.Size().Height));
     Gather(view);
     graphics->SetTarget(&target);
     const bool fills = camera.Clear == ClearMode::SolidColor && !camera.IsOverlay;
