@@ -50,6 +50,10 @@ TEST_F(DistributorTest, SharesInstancesOutAndSkipsAnEmptyEntry) {
     ASSERT_EQ(draws.size(), 2U);
     EXPECT_EQ(draws[1].Options.Instances, 3);
     EXPECT_NEAR(draws[1].Options.Properties->GetFloat("_IndexOffset"), 6.667f, 0.001f);
+    const DrawList procedural = Collect(Mode::PROCEDURAL);
+    ASSERT_EQ(procedural.size(), 2U);
+    EXPECT_EQ(procedural[1].Options.Count, 9);
+    EXPECT_EQ(procedural[1].Options.Properties->GetInt("_IndexOffset"), 7) << "the empty slot still counts";
 
     distributor.ProceduralDataList.clear();
     EXPECT_TRUE(Collect(Mode::INSTANCED_PROCEDURAL).empty());
