@@ -171,6 +171,32 @@ TEST_F(FigureTest, AHighlightExchangesTheIdleAndAimsTheCameraOnlyWhileThereIsARi
     EXPECT_FALSE(camera.LookAt);
 }
 
+TEST_F(FigureTest, AStartGivenAgainNeitherRestartsTheStartNorLeavesTheRace) {
+    using enum SkierAnimation::StartMode;
+    SceneObject& figure = MakeFigure();
+    auto& animation = figure.Add<SkierAnimation>(SkierKit::Of(world)->RaceController);
+    world.AdvanceBy(0.1);
+    const Animator& animator = *figure.GetInChildren<Animator>();
+    animation.TriggerStartState(Default);
+    world.AdvanceBy(0.3);
+    ASSERT_EQ(animator.StateName(), "Start");
+    const float started = animator.StateTime();
+    animation.TriggerStartState(Default);
+    world.AdvanceBy(0.2);
+    EXPECT_EQ(animator.StateName(), "Start");
+    EXPECT_NEAR(animator.StateTime(), started + 0.2f, 1e-3f);
+
+    animation.TriggerStartState(Instant);
+    world.AdvanceBy(0.1);
+    ASSERT_EQ(animator.StateName(), "Race");
+    for (const auto mode : {Default, Instant}) {
+        animation.TriggerStartState(mode);
+        world.AdvanceBy(0.1);
+        EXPECT_EQ(animator.StateName(), "Race");
+        EXPECT_GT(animator.StateTime(), 0.1f);
+    }
+}
+
 TEST(SkierAnimationTest, ASkierWithoutARigYetTakesEveryCallButAnUnknownStart) {
     World world;
     SceneObject& skier = world.Permanent().CreateChild("Skier");
