@@ -19,6 +19,10 @@ std::shared_ptr<Material> LitMaterial(Color color, float gloss, std::shared_ptr<
     return material;
 }
 
+std::shared_ptr<Material> ThinLitMaterial(Color color) {
+    return Make("Lit THIN", {}, color, nullptr);
+}
+
 std::shared_ptr<Material> UnlitMaterial(Color color, RenderState state, std::shared_ptr<const Texture> texture) {
     return Make("Unlit", state, color, std::move(texture));
 }

@@ -8,7 +8,11 @@ namespace vellora::engine {
 std::shared_ptr<Material> LitMaterial(Color color = {}, float gloss = 0.0f,
                                       std::shared_ptr<const Texture> texture = {});
 
-/// The same product without light.
+/// Plain and lit, moved out along its normals by about half a pixel, so that a pole or a mast thinner than a pixel far
+/// off stays whole instead of breaking up into dots.
+std::shared_ptr<Material> ThinLitMaterial(Color color = {});
+
+/// The same product as `LitMaterial` without light.
 std::shared_ptr<Material> UnlitMaterial(Color color = {}, RenderState state = {},
                                         std::shared_ptr<const Texture> texture = {});
 

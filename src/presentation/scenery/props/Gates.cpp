@@ -74,17 +74,10 @@ std::shared_ptr<Material> Cloth(Color color) {
                            {.Cull = CullMode::None});
 }
 
-/// Poles keep about a pixel's width however far off they stand.
-std::shared_ptr<Material> PoleLook(Color color) {
-    auto material = LitMaterial(color);
-    material->Shader += " THIN";
-    return material;
-}
-
 /// What all flags of one colour share.
 struct FlagModel {
     explicit FlagModel(Color color)
-        : PoleMaterial(PoleLook(color)), PanelMaterial(Cloth(color)),
+        : PoleMaterial(ThinLitMaterial(color)), PanelMaterial(Cloth(color)),
           PillarMaterial(UnlitMaterial(color, RenderState::Transparent(), PillarGlow())) {}
 
     std::shared_ptr<const Mesh> NearPoles = Poles(PoleRadius, 5).Build();

@@ -79,7 +79,7 @@ void Prop::AddFlag(Vector3 foot, Vector3 along, float height, Color color) {
     const Vector3 low = foot + Axis::Up * (0.42f * height);
     const Vector3 fly = along * (0.17f * height);
     const Vector3 corner = low + fly + Axis::Up * (0.12f * height);
-    Solid.SetColor(Livery::White).Tube(foot, top + Axis::Up * 0.15f, 0.01f * height, 0.006f * height, 3);
+    Thin.SetColor(Livery::White).Tube(foot, top + Axis::Up * 0.15f, 0.01f * height, 0.006f * height, 3);
     // The cloth takes the white of a sign, for its light: the sun shines through it.
     const Vector2 white = SignUv(Sign::WhiteBrand, {0.5f, 0.04f});
     Signs.SetColor(color)
@@ -89,7 +89,7 @@ void Prop::AddFlag(Vector3 foot, Vector3 along, float height, Color color) {
 }
 
 PropKit::PropKit(World& world, const Course& course, GroundMaps* maps, std::string_view title)
-    : course(course), maps(maps), solid(LitMaterial({1.12f, 1.1f, 1.06f})),
+    : course(course), maps(maps), solid(LitMaterial({1.12f, 1.1f, 1.06f})), thin(ThinLitMaterial({1.12f, 1.1f, 1.06f})),
       printed(PrintedMaterial(maps ? PaintSigns(world, title.empty() ? course.Description.Title : title) : nullptr)) {}
 
 Vector3 PropKit::Grounded(Vector3 point) const {
@@ -98,7 +98,7 @@ Vector3 PropKit::Grounded(Vector3 point) const {
 
 SceneObject& PropKit::Erect(SceneObject& parent, std::string name, Prop& prop, Vector3 foot, float range) const {
     SceneObject& object = parent.CreateChild(std::move(name));
-    for (const auto& [shapes, material] : {std::pair{&prop.Solid, solid}, {&prop.Signs, printed}}) {
+    for (const auto& [shapes, material] : {std::pair{&prop.Solid, solid}, {&prop.Thin, thin}, {&prop.Signs, printed}}) {
         if (!shapes->IsEmpty()) {
             CastShadow(shapes->Data(), foot);
             object.Add<MeshRenderer>(shapes->Build(), material).AddLod(range, nullptr);

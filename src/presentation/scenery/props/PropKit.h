@@ -39,6 +39,8 @@ struct Prop {
     void AddFlag(engine::Vector3 foot, engine::Vector3 along, float height, engine::Color color);
 
     engine::MeshBuilder Solid;
+    /// Posts and masts, which keep about a pixel's width however far off they stand.
+    engine::MeshBuilder Thin;
     engine::MeshBuilder Signs;
 };
 
@@ -65,6 +67,7 @@ private:
     GroundMaps* maps;
 
     std::shared_ptr<const engine::Material> solid;
+    std::shared_ptr<const engine::Material> thin;
     std::shared_ptr<const engine::Material> printed;
 };
 

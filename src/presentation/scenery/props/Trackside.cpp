@@ -31,9 +31,9 @@ void HangNet(SceneObject& parent, const PropKit& kit, std::span<const Vector3> p
     const Vector3 buried = Axis::Up * -0.1f;
     MeshBuilder netting;
     Prop frame;
-    frame.Solid.SetColor(Color::Hex(0xFFC928));
+    frame.Thin.SetColor(Color::Hex(0xFFC928));
     for (std::size_t index = 0; index < posts.size(); ++index) {
-        frame.Solid.Tube(posts[index] + buried, posts[index] + top * 1.12f, 0.06f, 0.05f, 3);
+        frame.Thin.Tube(posts[index] + buried, posts[index] + top * 1.12f, 0.06f, 0.05f, 3);
         if (index > 0) {
             netting.Quad(posts[index - 1] + buried, posts[index - 1] + top, posts[index] + top, posts[index] + buried);
         }
