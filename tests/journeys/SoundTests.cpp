@@ -80,6 +80,8 @@ TEST_F(SoundTest, EachMuteSwitchSilencesItsOwnBus) {
         Settings().MuteSfx.SetValue(sfx);
         Settings().MuteMusic.SetValue(music);
         game.SkiFor(25);
+        EXPECT_EQ(Audio().IsBusMuted("bus:/SFXAndAmb"), sfx);
+        EXPECT_EQ(Audio().IsBusMuted("bus:/Music"), music);
         EXPECT_EQ(Loudness() < Silence, sfx && music) << sfx << music;
     }
 }
