@@ -346,6 +346,9 @@ void Monkey::TakeSoberStep() {
         game->PressKey(Key::Escape);
     } else if (!isCovered && (isIn(AfterRace) || (isTutorial && root.IsCurrentPhase(Race::PreRace)))) {
         game->PressKey(Key::Enter);
+    } else if (game->IsShown("Discard/Card/Buttons/Confirm") && Chance(0.25)) {
+        // Enter does not confirm a loss, such as that of an unsaved outfit: only its button does.
+        game->Tap("Discard/Card/Buttons/Confirm");
     } else {
         // A question that Escape only cancels, such as unsaved changes, is answered by its main action now and then.
         game->PressKey(Chance(0.25) ? Key::Enter : Key::Escape);
