@@ -59,16 +59,21 @@ void AddWindow(MeshBuilder& shapes, Vector3 center, Vector3 normal) {
     AddPanel(shapes, center + normal * 0.08f, {1.05f, 1.1f}, normal, Pane);
 }
 
-/// A long side: a door and windows below, a balcony on posts and windows above, so that it reads from close by too.
-void AddLongSide(MeshBuilder& shapes, Vector3 walls, float side) {
-    const Vector3 out = Axis::Right * side;
-    const float face = side * walls.x / 2;
+/// The windows of the long side that faces `out`, its wall at x = `face`: three upstairs, one either side of the door.
+void AddSideWindows(MeshBuilder& shapes, float face, Vector3 out) {
     for (const float along : {-3.4f, 0.0f, 3.4f}) {
         AddWindow(shapes, {face, 3.9f, along}, out);
     }
     for (const float along : {-3.4f, 3.4f}) {
         AddWindow(shapes, {face, 1.0f, along}, out);
     }
+}
+
+/// A long side: a door and windows below, a balcony on posts and windows above, so that it reads from close by too.
+void AddLongSide(MeshBuilder& shapes, Vector3 walls, float side) {
+    const Vector3 out = Axis::Right * side;
+    const float face = side * walls.x / 2;
+    AddSideWindows(shapes, face, out);
     AddPanel(shapes, {face + side * 0.04f, 0.25f, 0}, {1.3f, 2.1f}, out, Color::Hex(0x6B3A1F));
     AddPanel(shapes, {face + side * 0.07f, 0.5f, 0.3f}, {0.45f, 0.8f}, out, Pane);
     shapes.SetColor(Livery::DarkTimber).Box({face + side * 0.6f, 2.9f, 0}, {1.2f, 0.14f, walls.z - 1.2f});
@@ -98,12 +103,7 @@ std::shared_ptr<Mesh> FarChalet() {
     for (const float side : {-1.0f, 1.0f}) {
         const Vector3 out = Axis::Right * side;
         const float face = side * walls.x / 2;
-        for (const float along : {-3.4f, 0.0f, 3.4f}) {
-            AddWindow(shapes, {face, 3.9f, along}, out);
-        }
-        for (const float along : {-3.4f, 3.4f}) {
-            AddWindow(shapes, {face, 1.0f, along}, out);
-        }
+        AddSideWindows(shapes, face, out);
         shapes.SetColor(Livery::DarkTimber).Box({face + side * 0.6f, 2.9f, 0}, {1.2f, 0.14f, walls.z - 1.2f});
     }
     return shapes.Build();
