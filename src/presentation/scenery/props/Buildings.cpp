@@ -86,13 +86,8 @@ void AddLongSide(MeshBuilder& shapes, Vector3 walls, float side) {
 
 constexpr Vector3 ChaletWalls(9, 5.2f, 11);
 
-/// What a chalet shows from far off: its walls, roof, windows and balconies, in three fifths of the triangles.
-std::shared_ptr<Mesh> FarChalet() {
-    const Vector3 walls = ChaletWalls;
-    MeshBuilder shapes;
-    shapes.SetColor(Color::Hex(0xF1E8D8)).Box({0, -0.8f, 0}, {walls.x, 6.6f, walls.z});
-    AddBoardedWalls(shapes, walls, 2.5f, 1);
-    AddRoof(shapes, walls, 1.3f);
+/// The chimney, and two windows on each floor of either gable end.
+void AddChimneyAndEndWindows(MeshBuilder& shapes, Vector3 walls) {
     shapes.SetColor(Livery::Steel).Box({1.8f, 7.2f, -1.5f}, {0.8f, 1.8f, 0.8f});
     for (const float along : {-2.4f, 2.4f}) {
         for (const float height : {1.3f, 4.1f}) {
@@ -100,6 +95,16 @@ std::shared_ptr<Mesh> FarChalet() {
             AddWindow(shapes, {-along, height, -walls.z / 2}, -Axis::Forward);
         }
     }
+}
+
+/// What a chalet shows from far off: its walls, roof, windows and balconies, in three fifths of the triangles.
+std::shared_ptr<Mesh> FarChalet() {
+    const Vector3 walls = ChaletWalls;
+    MeshBuilder shapes;
+    shapes.SetColor(Color::Hex(0xF1E8D8)).Box({0, -0.8f, 0}, {walls.x, 6.6f, walls.z});
+    AddBoardedWalls(shapes, walls, 2.5f, 1);
+    AddRoof(shapes, walls, 1.3f);
+    AddChimneyAndEndWindows(shapes, walls);
     for (const float side : {-1.0f, 1.0f}) {
         const Vector3 out = Axis::Right * side;
         const float face = side * walls.x / 2;
@@ -125,13 +130,7 @@ std::shared_ptr<Mesh> Chalet() {
     AddBoardedWalls(shapes, walls, 2.5f, 1);
     AddRoof(shapes, walls, 1.3f);
     shapes.SetColor(Livery::DarkTimber).Box({0, 2.8f, walls.z / 2 + 0.5f}, {walls.x, 0.9f, 1});
-    shapes.SetColor(Livery::Steel).Box({1.8f, 7.2f, -1.5f}, {0.8f, 1.8f, 0.8f});
-    for (const float along : {-2.4f, 2.4f}) {
-        for (const float height : {1.3f, 4.1f}) {
-            AddWindow(shapes, {along, height, walls.z / 2}, Axis::Forward);
-            AddWindow(shapes, {-along, height, -walls.z / 2}, -Axis::Forward);
-        }
-    }
+    AddChimneyAndEndWindows(shapes, walls);
     for (const float side : {-1.0f, 1.0f}) {
         AddLongSide(shapes, walls, side);
     }
