@@ -11,6 +11,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace vellora::test {
 namespace {
 
@@ -81,7 +83,12 @@ void Monkey::Launch() {
     counting = {};
     pilot.reset();
     game.reset();
-    game.emplace(home, JourneyOptions{.Server = &server});
+    // Drawing every frame, as in a window, puts the renderer under the sanitizers too, many times slower.
+    const bool drawing = std::getenv("VELLORA_MONKEY_DRAWING") != nullptr;
+    game.emplace(home, JourneyOptions{.Drawing = drawing, .Server = &server});
+    if (drawing) {
+        game->App().SetDrawsEveryFrame(true);
+    }
     counting = game->GetWorld().FrameStarting.Subscribe([this] {
         ++frames;
         for (const MetaPhase meta : {MainMenu::Meta, Race::Meta, Popup::Meta, Account::Meta, Settings::Meta}) {
