@@ -38,4 +38,21 @@ bool View::Sees(Vector3 center, float radius) const {
                        [&](Vector4 plane) { return glm::dot(Vector3(plane), center) + plane.w >= -radius; });
 }
 
+bool View::Sees(Vector3 center, float radius, unsigned& untested) const {
+    for (std::size_t index = 0; index < planes.size(); ++index) {
+        const unsigned bit = 1U << index;
+        if ((untested & bit) == 0) {
+            continue;
+        }
+        const float distance = glm::dot(Vector3(planes[index]), center) + planes[index].w;
+        if (distance < -radius) {
+            return false;
+        }
+        if (distance >= radius) {
+            untested &= ~bit;
+        }
+    }
+    return true;
+}
+
 } // namespace vellora::engine

@@ -20,6 +20,11 @@ public:
     bool Sees(const Bounds& bounds) const;
     /// The same for a sphere.
     bool Sees(Vector3 center, float radius) const;
+    /// The same, for a walk down spheres that hold each other: it tests only the planes whose bits are set in
+    /// `untested` and clears the bits of those that the sphere lies wholly within, which then hold for what it holds.
+    bool Sees(Vector3 center, float radius, unsigned& untested) const;
+
+    static constexpr unsigned AllPlanes = 0b111111;
 
     Vector3 Position;
     Quaternion Rotation;

@@ -25,7 +25,8 @@ float DetailReach(float side) {
 
 struct AdaptiveTerrain::Walk {
     const View& Sight;
-    float Tolerance;
+    /// The inverse of the tolerance.
+    float Closeness;
     TerrainMesh& Mesh;
     std::vector<std::uint32_t> Used;
 };
@@ -35,11 +36,16 @@ AdaptiveTerrain::AdaptiveTerrain(const Landscape& landscape) {
         const Vector2 place = landscape.Corner() + corner * Landscape::Side;
         vertices.push_back({{{place.x, 0, place.y}}});
     }
-    const std::vector<Triangle> triangles = Subdivide(landscape);
+    std::vector<Split> splits;
+    const std::vector<Triangle> triangles = Subdivide(landscape, splits);
     vertices.shrink_to_fit();
-    splits.shrink_to_fit();
     SampleVertices(landscape);
-    MeasureErrors(triangles);
+    MeasureErrors(splits, triangles);
+    nodes.reserve(splits.size());
+    for (const auto& [middle, halves] : splits) {
+        const Vertex& vertex = vertices[middle];
+        nodes.push_back({vertex.Data.Position, vertex.Radius, vertex.Error, middle, {halves[0], halves[1]}});
+    }
     slots.assign(vertices.size(), None);
 }
 
@@ -47,15 +53,16 @@ void AdaptiveTerrain::Triangulate(const View& view, float tolerance, TerrainMesh
     mesh.Vertices.clear();
     mesh.PisteIndices.clear();
     mesh.ValleyIndices.clear();
-    Walk walk{view, tolerance, mesh};
-    Visit(Roots[0], 0, walk);
-    Visit(Roots[1], 1, walk);
+    Walk walk{view, 1 / tolerance, mesh};
+    Visit(Roots[0], 0, View::AllPlanes, walk);
+    Visit(Roots[1], 1, View::AllPlanes, walk);
     for (const std::uint32_t vertex : walk.Used) {
         slots[vertex] = None;
     }
 }
 
-std::vector<AdaptiveTerrain::Triangle> AdaptiveTerrain::Subdivide(const Landscape& landscape) {
+std::vector<AdaptiveTerrain::Triangle> AdaptiveTerrain::Subdivide(const Landscape& landscape,
+                                                                  std::vector<Split>& splits) {
     std::vector<Triangle> triangles;
     // The middle of each long side whose second triangle is still to come.
     std::unordered_map<std::uint64_t, std::uint32_t> waiting;
@@ -107,7 +114,7 @@ void AdaptiveTerrain::SampleVertices(const Landscape& landscape) {
     });
 }
 
-void AdaptiveTerrain::MeasureErrors(const std::vector<Triangle>& triangles) {
+void AdaptiveTerrain::MeasureErrors(const std::vector<Split>& splits, const std::vector<Triangle>& triangles) {
     for (std::size_t index = splits.size(); index-- > 0;) {
         const Triangle& triangle = triangles[index];
         Vertex& middle = vertices[splits[index].Middle];
@@ -142,27 +149,33 @@ float AdaptiveTerrain::ErrorOf(const Triangle& triangle, const Vertex& middle) c
     return std::max(height, 0.6f * std::max(slide.x, slide.z));
 }
 
-void AdaptiveTerrain::Visit(const Triangle& triangle, std::uint32_t split, Walk& walk) const {
+void AdaptiveTerrain::Visit(const Triangle& triangle, std::uint32_t split, unsigned untested, Walk& walk) const {
     if (split == None) {
         Emit(triangle, walk);
         return;
     }
-    const auto& [middleIndex, halves] = splits[split];
-    const Vertex& middle = vertices[middleIndex];
-    if (!walk.Sight.Sees(middle.Data.Position, middle.Radius)) {
+    const Node& node = nodes[split];
+    // Each sphere holds those of the splits below it, so a plane that it lies within needs no test further down.
+    if (!walk.Sight.Sees(node.Middle, node.Radius, untested)) {
         return;
     }
-    if (middle.Error <= walk.Tolerance * (glm::distance(middle.Data.Position, walk.Sight.Position) - middle.Radius)) {
+    const auto squaredDistanceTo = [&](Vector3 point) {
+        const Vector3 offset = point - walk.Sight.Position;
+        return glm::dot(offset, offset);
+    };
+    // Whether the error is within the tolerance at the sphere's nearest point, compared without roots.
+    const float enough = node.Error * walk.Closeness + node.Radius;
+    if (enough * enough <= squaredDistanceTo(node.Middle)) {
         Emit(triangle, walk);
         return;
     }
     // The nearer half first, so that it hides what lies behind before that is shaded.
-    const auto distanceTo = [&](std::uint32_t vertex) {
-        return glm::distance(vertices[vertex].Data.Position, walk.Sight.Position);
-    };
-    const std::size_t nearer = distanceTo(triangle.Left) < distanceTo(triangle.Right) ? 0 : 1;
+    const std::size_t nearer = squaredDistanceTo(vertices[triangle.Left].Data.Position) <
+                                       squaredDistanceTo(vertices[triangle.Right].Data.Position)
+                                   ? 0
+                                   : 1;
     for (const std::size_t which : {nearer, 1 - nearer}) {
-        Visit(triangle.Half(which, middleIndex), halves[which], walk);
+        Visit(triangle.Half(which, node.MiddleVertex), node.Halves[which], untested, walk);
     }
 }
 

@@ -55,21 +55,31 @@ private:
         std::uint32_t Halves[2] = {None, None};
     };
 
+    /// A split with what a walk reads of its middle, in one place.
+    struct Node {
+        engine::Vector3 Middle;
+        float Radius;
+        float Error;
+        std::uint32_t MiddleVertex;
+        std::uint32_t Halves[2];
+    };
+
     struct Walk;
 
-    /// Gives the triangle of each split.
-    std::vector<Triangle> Subdivide(const Landscape& landscape);
+    /// Gives the splits from coarse to fine, beginning with those of the roots, and the triangle of each.
+    std::vector<Triangle> Subdivide(const Landscape& landscape, std::vector<Split>& splits);
     void SampleVertices(const Landscape& landscape);
-    void MeasureErrors(const std::vector<Triangle>& triangles);
+    void MeasureErrors(const std::vector<Split>& splits, const std::vector<Triangle>& triangles);
     float ErrorOf(const Triangle& triangle, const Vertex& middle) const;
-    void Visit(const Triangle& triangle, std::uint32_t split, Walk& walk) const;
+    /// `untested` holds the view's planes that the parent's sphere may cross.
+    void Visit(const Triangle& triangle, std::uint32_t split, unsigned untested, Walk& walk) const;
     void Emit(const Triangle& triangle, Walk& walk) const;
 
     static constexpr Triangle Roots[] = {{0, 1, 3}, {2, 3, 1}};
 
     std::vector<Vertex> vertices;
-    /// From coarse to fine, beginning with those of the roots.
-    std::vector<Split> splits;
+    /// One for each split, in the same order.
+    std::vector<Node> nodes;
     /// Where each vertex is in the mesh being made; `None` between two calls.
     mutable std::vector<std::uint32_t> slots;
 };
