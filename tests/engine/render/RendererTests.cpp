@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace vellora::engine {
 namespace {
 
@@ -159,6 +161,30 @@ TEST(Renderer, AFiguresShadowFallsAwayFromTheSun) {
     const Image image = studio.Shoot();
     EXPECT_LT(image.At(48, 32).R, 190);
     EXPECT_EQ(image.At(16, 32).R, 255);
+}
+
+TEST(View, AWalkDownNestedSpheresSeesWhatTestingEveryPlaneSees) {
+    const View view({1, 2, 3}, AngleAxis(25, Normalized({0.2f, 1, 0.1f})), View::Perspective(60, 16.0f / 9, 0.3f, 500));
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> around(-300, 300), share(0, 1);
+    int cleared = 0;
+    for (int trial = 0; trial < 2000; ++trial) {
+        const Vector3 center(around(random), around(random) / 4, around(random));
+        const float radius = 60 * share(random);
+        unsigned untested = View::AllPlanes;
+        const bool seen = view.Sees(center, radius, untested);
+        ASSERT_EQ(seen, view.Sees(center, radius));
+        cleared += untested != View::AllPlanes;
+        // A sphere within this one needs only the planes left untested.
+        const float inner = radius * share(random);
+        const Vector3 offset = Normalized({share(random) - 0.5f, share(random) - 0.5f, share(random) - 0.5f});
+        const Vector3 within = center + offset * (radius - inner) * share(random);
+        unsigned left = untested;
+        if (seen) {
+            ASSERT_EQ(view.Sees(within, inner, left), view.Sees(within, inner)) << trial;
+        }
+    }
+    EXPECT_GT(cleared, 100) << "no sphere lay wholly within a plane";
 }
 
 TEST(Image, SurvivesAPngRoundTripAndRefusesRubbish) {
