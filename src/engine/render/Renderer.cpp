@@ -65,6 +65,12 @@ Camera* Renderer::MainCamera() const {
     return found == all.end() ? nullptr : *found;
 }
 
+View Renderer::ViewOf(const Camera& camera) const {
+    View view = camera.GetView();
+    view.LodBias = camera.LodBias * (graphics ? BudgetOf(Quality, *graphics).LodBias : 1.0f);
+    return view;
+}
+
 Vector3 Renderer::SunDirection() const {
     return lights.empty() ? Normalized({-0.45f, 0.7f, -0.55f}) : -lights.back()->GetTransform().Forward();
 }
@@ -191,8 +197,7 @@ void Renderer::DrawStack(Camera& camera, const RenderTarget& target) {
 }
 
 void Renderer::DrawCamera(const Camera& camera, const RenderTarget& target) {
-    View view = camera.GetView();
-    view.LodBias = BudgetOf(Quality, *graphics).LodBias * camera.LodBias;
+    const View view = ViewOf(camera);
     PublishView(view);
     Globals.SetVector("_TargetSize", Vector2(target.Size().Width, target.Size().Height));
     Gather(view);

@@ -41,6 +41,8 @@ public:
 
     /// The first camera that draws to the screen; null when there is none.
     Camera* MainCamera() const;
+    /// What the camera sees as it is now, with the detail of the quality level: the view that it draws with.
+    View ViewOf(const Camera& camera) const;
     /// The unit vector towards the sun.
     Vector3 SunDirection() const;
 

@@ -3,6 +3,8 @@
 #include "engine/render/meshes/MeshRenderer.h"
 #include "presentation/scenery/terrain/AdaptiveTerrain.h"
 
+#include <memory>
+
 namespace vellora {
 
 /// Draws one of the two regions of a terrain, triangulated afresh for each view.
@@ -14,16 +16,27 @@ public:
     class Surface {
     public:
         explicit Surface(const Landscape& landscape);
+        ~Surface();
+        Surface(const Surface&) = delete;
+        Surface& operator=(const Surface&) = delete;
 
+        /// Starts on the triangles for a view that is about to be drawn, on a thread of its own, while the frame is
+        /// being prepared.
+        void Foresee(const engine::View& view);
         /// The region's triangles for the view.
         engine::DrawItem Draw(const engine::View& view, Region region);
 
     private:
+        using ViewKey = std::pair<engine::Matrix4, float>;
+        class Ahead;
+
         AdaptiveTerrain terrain;
         TerrainMesh mesh;
         engine::VertexBuffer buffer;
         int pisteCount = 0;
-        std::pair<engine::Matrix4, float> shownView{engine::Matrix4(0), 0.0f};
+        ViewKey shownView{engine::Matrix4(0), 0.0f};
+        /// Last, so that its thread ends before the terrain goes.
+        std::unique_ptr<Ahead> ahead;
     };
 
     TerrainRenderer(std::shared_ptr<Surface> surface, Region region) : surface(std::move(surface)), region(region) {}
@@ -32,6 +45,8 @@ public:
     void Collect(const engine::View& view, engine::DrawList& draws) override;
 
 private:
+    void OnEnable() override;
+
     std::shared_ptr<Surface> surface;
     Region region;
 };
