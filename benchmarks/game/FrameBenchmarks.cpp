@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <numeric>
+#include <utility>
 
 namespace vellora {
 namespace {
@@ -21,7 +22,8 @@ double Mean(const std::vector<double>& values) {
     return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
 }
 
-/// A whole race of the autopilot against a ghost at 1280 x 720, with every frame drawn to its end before the next.
+/// A whole race of the autopilot against a ghost at 1280 x 720, uncapped. Each picture is finished when the game shows
+/// it, as a window's swap waits for it: after the next frame's update, just before that frame is drawn.
 /// "own_ms" is the main thread's time in a frame outside the driver: the update and the preparation of the draws.
 void RaceFrames(benchmark::State& state, const char* trackName, engine::QualityLevel quality) {
     const test::TemporaryFolder home;
@@ -37,17 +39,30 @@ void RaceFrames(benchmark::State& state, const char* trackName, engine::QualityL
     }
 
     std::vector<double> frames, updates, own, triangles, draws;
-    Stopwatch::time_point start = Stopwatch::now();
-    const Connection drawing =
-        renderer.Preparing.Subscribe([&](engine::Graphics&) { updates.push_back(MillisecondsSince(start)); });
-    const Connection drawn = game.GetWorld().Drawing.Subscribe([&] {
-        const engine::DrawStatistics statistics = renderer.GetGraphics()->Statistics();
-        own.push_back(MillisecondsSince(start) - statistics.DriverMilliseconds);
-        renderer.GetGraphics()->Finish();
-        frames.push_back(MillisecondsSince(start));
-        triangles.push_back(statistics.Triangles);
-        draws.push_back(statistics.Draws);
+    // A frame runs from the moment that the picture before it is finished.
+    Stopwatch::time_point start, drawn;
+    double waited = 0;
+    engine::DrawStatistics statistics;
+    const Connection preparing = renderer.Preparing.Subscribe([&](engine::Graphics& graphics) {
+        const bool isFirst = start == Stopwatch::time_point();
+        if (!isFirst) {
+            updates.push_back(MillisecondsSince(drawn));
+        }
+        const Stopwatch::time_point finishing = Stopwatch::now();
+        graphics.Finish();
+        const double previousWait = std::exchange(waited, MillisecondsSince(finishing));
+        if (!isFirst) {
+            frames.push_back(MillisecondsSince(start));
+            // The driver's time in the frame began with the wait for the picture before it.
+            own.push_back(frames.back() - statistics.DriverMilliseconds + previousWait - waited);
+            triangles.push_back(statistics.Triangles);
+            draws.push_back(statistics.Draws);
+        }
         start = Stopwatch::now();
+    });
+    const Connection drawing = game.GetWorld().Drawing.Subscribe([&] {
+        statistics = renderer.GetGraphics()->Statistics();
+        drawn = Stopwatch::now();
     });
     for (auto _ : state) {
         game.SkiToFinish();

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace vellora::engine {
 namespace {
@@ -96,6 +97,9 @@ void Application::Run() {
         // Deadlines follow each other evenly, but a late frame does not hurry the ones after it.
         const auto interval = std::chrono::duration_cast<Stopwatch::duration>(Duration(FrameInterval()));
         due = std::max(due + interval, Stopwatch::now());
+        if (due > Stopwatch::now()) {
+            ShowPicture();
+        }
         std::this_thread::sleep_until(due);
     }
 }
@@ -103,6 +107,7 @@ void Application::Run() {
 void Application::Step(double realSeconds) {
     setup.Host->PumpEvents(input);
     if (paused) {
+        ShowPicture();
         return;
     }
     input.BeginFrame();
@@ -110,23 +115,24 @@ void Application::Step(double realSeconds) {
     renderer.Lines.Age(static_cast<float>(realSeconds));
     world.Advance(realSeconds);
     audio->Update(static_cast<float>(realSeconds));
-    setup.Host->Present();
-    if (drawsEveryFrame) {
-        NoteFirstPicture();
-    }
 }
 
 void Application::ShowFirstPicture() {
     if (!graphics || setup.Host->GetSurface() != Surface::Window) {
         return;
     }
+    ShowPicture();
     renderer.SetScreenSize(setup.Host->ScreenSize());
     renderer.DrawFrame(world.GetTime().Now);
-    setup.Host->Present();
-    NoteFirstPicture();
+    isPictureWaiting = true;
+    ShowPicture();
 }
 
-void Application::NoteFirstPicture() {
+void Application::ShowPicture() {
+    if (!std::exchange(isPictureWaiting, false)) {
+        return;
+    }
+    setup.Host->Present();
     if (!hasShownPicture && setup.Host->GetSurface() == Surface::Window) {
         hasShownPicture = true;
         Console::Info("The first picture after {:.2f} s.", SecondsSinceLaunch());
@@ -134,6 +140,8 @@ void Application::NoteFirstPicture() {
 }
 
 std::optional<Image> Application::Screenshot() {
+    // The back buffer still holds the picture that waits to be shown.
+    ShowPicture();
     renderer.DrawFrame(world.GetTime().Now);
     return renderer.ReadScreen();
 }
@@ -206,7 +214,9 @@ void Application::SetPaused(bool value) {
 
 void Application::Draw() {
     if (drawsEveryFrame && graphics) {
+        ShowPicture();
         renderer.DrawFrame(world.GetTime().Now);
+        isPictureWaiting = true;
     } else {
         // Pointers need the layout even when nothing is drawn.
         LayOutWidgets();

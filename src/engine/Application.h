@@ -44,6 +44,10 @@ public:
     /// Runs frames in real time until `Quit`.
     void Run();
     /// Runs one frame that counts as `realSeconds` long. While paused it only listens to the platform.
+    ///
+    /// The frame's picture is shown when the next frame has been updated, just before that one is drawn (or at once
+    /// while paused, and in `Run` whenever the next frame is not yet due): a software renderer's threads go on drawing
+    /// it meanwhile, where they would otherwise wait for the update.
     void Step(double realSeconds = Time::FixedDelta);
 
     /// Ends `Run` after this frame.
@@ -81,7 +85,8 @@ private:
     void LayOutWidgets();
     void SetPaused(bool value);
     void Draw();
-    void NoteFirstPicture();
+    /// Shows the picture drawn last if it has not been shown yet.
+    void ShowPicture();
     double FrameInterval() const;
 
     ApplicationSetup setup;
@@ -103,6 +108,7 @@ private:
     bool paused = false;
     bool quitRequested = false;
     bool hasShownPicture = false;
+    bool isPictureWaiting = false;
 };
 
 } // namespace vellora::engine

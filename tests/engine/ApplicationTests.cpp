@@ -36,6 +36,42 @@ TEST(Application, RunsUntilTheWindowIsClosed) {
     EXPECT_EQ(studio.World.GetTime().FrameCount, 3);
 }
 
+TEST(Application, ShowsAPictureOnlyOnceTheNextFrameHasBeenUpdated) {
+    test::Studio studio;
+    auto& platform = dynamic_cast<VirtualPlatform&>(studio.World.Use<Platform>());
+    std::vector<int> shownWhileUpdating, shownWhileDrawing;
+    const Connection updating =
+        studio.World.FrameStarting.Subscribe([&] { shownWhileUpdating.push_back(platform.Presents); });
+    const Connection drawing =
+        studio.Renderer.Preparing.Subscribe([&](Graphics&) { shownWhileDrawing.push_back(platform.Presents); });
+    studio.App.Step();
+    studio.App.Step();
+    EXPECT_EQ(shownWhileUpdating, (std::vector{0, 0}));
+    EXPECT_EQ(shownWhileDrawing, (std::vector{0, 1}));
+
+    // Nothing follows while paused, so the last picture is shown at once.
+    platform.PauseChanged.Raise(true);
+    studio.App.Step();
+    EXPECT_EQ(platform.Presents, 2);
+}
+
+TEST(Application, RunShowsEachPictureBeforeItWaitsForTheNextFrame) {
+    test::Studio studio;
+    auto& platform = dynamic_cast<VirtualPlatform&>(studio.World.Use<Platform>());
+    studio.App.SetTargetFrameRate(5);
+    std::vector<int> shownWhileUpdating;
+    const Connection updating =
+        studio.World.FrameStarting.Subscribe([&] { shownWhileUpdating.push_back(platform.Presents); });
+    const Connection closer = studio.World.Drawing.Subscribe([&] {
+        if (studio.World.GetTime().FrameCount == 3) {
+            platform.CloseRequested.Raise();
+        }
+    });
+    studio.App.Run();
+    EXPECT_EQ(shownWhileUpdating, (std::vector{0, 1, 2}));
+    EXPECT_EQ(platform.Presents, 3);
+}
+
 TEST(Platform, OpensOnlyAddressesWithAScheme) {
     VirtualPlatform platform;
     for (const char* text : {"", "--help", "/etc/passwd", ":x", "word"}) {

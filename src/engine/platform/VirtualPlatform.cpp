@@ -12,6 +12,7 @@ VirtualPlatform::VirtualPlatform(PixelSize size, bool drawing)
 VirtualPlatform::~VirtualPlatform() = default;
 
 void VirtualPlatform::Present() {
+    ++Presents;
     if (window) {
         glFlush();
     }

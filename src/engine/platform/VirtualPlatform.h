@@ -34,6 +34,8 @@ public:
     bool IsTouchScreen = false;
     bool IsKeptAwake = false;
     bool IsInBackground = false;
+    /// How many pictures have been shown.
+    int Presents = 0;
     Event<const std::string&> UrlOpened;
     std::vector<std::string> OpenedUrls;
 
