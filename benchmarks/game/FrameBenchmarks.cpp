@@ -23,7 +23,7 @@ double Mean(const std::vector<double>& values) {
 }
 
 /// A whole race of the autopilot against a ghost at 1280 x 720, uncapped. Each picture is finished when the game shows
-/// it, as a window's swap waits for it: after the next frame's update, just before that frame is drawn.
+/// it, as a window's swap waits for it: after the next frame's update and preparation, just before its cameras draw.
 /// "own_ms" is the main thread's time in a frame outside the driver: the update and the preparation of the draws.
 void RaceFrames(benchmark::State& state, const char* trackName, engine::QualityLevel quality) {
     const test::TemporaryFolder home;
@@ -43,7 +43,7 @@ void RaceFrames(benchmark::State& state, const char* trackName, engine::QualityL
     Stopwatch::time_point start, drawn;
     double waited = 0;
     engine::DrawStatistics statistics;
-    const Connection preparing = renderer.Preparing.Subscribe([&](engine::Graphics& graphics) {
+    const Connection prepared = renderer.Prepared.Subscribe([&](engine::Graphics& graphics) {
         const bool isFirst = start == Stopwatch::time_point();
         if (!isFirst) {
             updates.push_back(MillisecondsSince(drawn));

@@ -184,6 +184,8 @@ void Application::RememberLanguage() {
 void Application::RunWidgets() {
     connections += world.FrameStarting.Subscribe(*widgets, &WidgetSystem::DispatchInput);
     if (graphics) {
+        // The frame's own preparation is handed over first, so that it too is made while the picture before is drawn.
+        connections += renderer.Prepared.Subscribe([this](Graphics&) { ShowPicture(); });
         widgetRenderer = std::make_unique<WidgetRenderer>();
         connections += renderer.Overlay.Subscribe([this](Graphics& gpu) {
             LayOutWidgets();
@@ -214,7 +216,6 @@ void Application::SetPaused(bool value) {
 
 void Application::Draw() {
     if (drawsEveryFrame && graphics) {
-        ShowPicture();
         renderer.DrawFrame(world.GetTime().Now);
         isPictureWaiting = true;
     } else {

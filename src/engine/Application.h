@@ -45,9 +45,9 @@ public:
     void Run();
     /// Runs one frame that counts as `realSeconds` long. While paused it only listens to the platform.
     ///
-    /// The frame's picture is shown when the next frame has been updated, just before that one is drawn (or at once
-    /// while paused, and in `Run` whenever the next frame is not yet due): a software renderer's threads go on drawing
-    /// it meanwhile, where they would otherwise wait for the update.
+    /// The frame's picture is shown when the next frame has been updated and prepared, just before its cameras draw
+    /// (or at once while paused, and in `Run` whenever the next frame is not yet due): a software renderer's threads go
+    /// on drawing it meanwhile, where they would otherwise wait for the update.
     void Step(double realSeconds = Time::FixedDelta);
 
     /// Ends `Run` after this frame.

@@ -36,17 +36,20 @@ TEST(Application, RunsUntilTheWindowIsClosed) {
     EXPECT_EQ(studio.World.GetTime().FrameCount, 3);
 }
 
-TEST(Application, ShowsAPictureOnlyOnceTheNextFrameHasBeenUpdated) {
+TEST(Application, ShowsAPictureOnlyOnceTheNextFrameHasBeenUpdatedAndPrepared) {
     test::Studio studio;
     auto& platform = dynamic_cast<VirtualPlatform&>(studio.World.Use<Platform>());
-    std::vector<int> shownWhileUpdating, shownWhileDrawing;
+    std::vector<int> shownWhileUpdating, shownWhilePreparing, shownWhileDrawing;
     const Connection updating =
         studio.World.FrameStarting.Subscribe([&] { shownWhileUpdating.push_back(platform.Presents); });
+    const Connection preparing =
+        studio.Renderer.Preparing.Subscribe([&](Graphics&) { shownWhilePreparing.push_back(platform.Presents); });
     const Connection drawing =
-        studio.Renderer.Preparing.Subscribe([&](Graphics&) { shownWhileDrawing.push_back(platform.Presents); });
+        studio.Renderer.Overlay.Subscribe([&](Graphics&) { shownWhileDrawing.push_back(platform.Presents); });
     studio.App.Step();
     studio.App.Step();
     EXPECT_EQ(shownWhileUpdating, (std::vector{0, 0}));
+    EXPECT_EQ(shownWhilePreparing, (std::vector{0, 0}));
     EXPECT_EQ(shownWhileDrawing, (std::vector{0, 1}));
 
     // Nothing follows while paused, so the last picture is shown at once.

@@ -84,6 +84,7 @@ void Renderer::DrawFrame(double seconds) {
     graphics->BeginFrame(screenSize);
     PublishLighting();
     Preparing.Raise(*graphics);
+    Prepared.Raise(*graphics);
     std::vector<Camera*> screenCameras;
     for (Camera* camera : BaseCameras()) {
         if (camera->Target) {

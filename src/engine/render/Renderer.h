@@ -73,6 +73,8 @@ public:
 
     /// Before the cameras, for drawing into targets of one's own.
     Event<Graphics&> Preparing;
+    /// After `Preparing`, just before the cameras: the picture before this one can be shown now.
+    Event<Graphics&> Prepared;
     /// After the cameras, with the screen selected.
     Event<Graphics&> Overlay;
 
