@@ -94,22 +94,27 @@ void CourseLoad(benchmark::State& state) {
     }
 }
 
-/// Twenty races of the autopilot, each on the next course, through the menus, drawn at their start and end. The memory
-/// in use after the first and the last, and at its peak.
+/// Twenty races of the autopilot, each on the next course, through the menus. Every frame is drawn, as in the game,
+/// but those of the race itself, which draws only its start and end: what a race's frames cost is `RaceFrames`'s to
+/// show. The memory in use after the first and the last, and at its peak.
 void TwentyRaces(benchmark::State& state) {
     constexpr const char* Courses[] = {"Firwood", "Glasswall", "Larchmeadow", "Ravenleap", "Sovereign"};
     const test::TemporaryFolder home;
     test::Journey game(home.Path(), {.Drawing = true});
+    auto& application = game.GetWorld().Use<engine::Application>();
+    application.SetDrawsEveryFrame(true);
     game.WaitForStartup();
     std::vector<double> resident;
     for (auto _ : state) {
         for (int race = 0; race < 20; ++race) {
             game.EnterTrack(Courses[race % std::size(Courses)], test::Opponent::Offered);
             game.StartRace();
+            application.SetDrawsEveryFrame(false);
             benchmark::DoNotOptimize(game.Screenshot());
             game.SkiToFinish();
             game.WaitForPhase(Phases::Race::RaceFinished);
             benchmark::DoNotOptimize(game.Screenshot());
+            application.SetDrawsEveryFrame(true);
             game.PressKey(engine::Key::R);
             game.WaitForPhase(Phases::Race::PreRace);
             resident.push_back(static_cast<double>(Memory::GetTotalMemoryInMb()));
