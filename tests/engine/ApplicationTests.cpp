@@ -52,8 +52,10 @@ TEST(Application, ShowsAPictureOnlyOnceTheNextFrameHasBeenUpdatedAndPrepared) {
     EXPECT_EQ(shownWhilePreparing, (std::vector{0, 0}));
     EXPECT_EQ(shownWhileDrawing, (std::vector{0, 1}));
 
-    // Nothing follows while paused, so the last picture is shown at once.
+    // Nothing follows while paused, so the last picture is shown at once, and only once: a window that showed it again
+    // would show the buffer behind it, the picture before.
     platform.PauseChanged.Raise(true);
+    studio.App.Step();
     studio.App.Step();
     EXPECT_EQ(platform.Presents, 2);
 }
