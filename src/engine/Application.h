@@ -61,7 +61,8 @@ public:
 
     /// Off, frames skip drawing the screen: a test that only wants a few screenshots runs far faster.
     void SetDrawsEveryFrame(bool draws) { drawsEveryFrame = draws; }
-    /// Draws the world as it is now and reads the picture back; none without a GPU.
+    /// Draws the world as it is now and reads the picture back; none without a GPU. A picture that waits to be shown is
+    /// shown first, and this one is never shown.
     std::optional<Image> Screenshot();
     /// Draws the world as it is now into the window and shows it at once, before `Run`: what takes long to put
     /// together can stand behind a picture that is already there.
