@@ -113,6 +113,19 @@ TEST(Renderer, OverlayCamerasAndTheOverlayHookDrawOnTop) {
     EXPECT_EQ(image.At(4, 60), Red);
 }
 
+TEST(Renderer, TheScreenHoldsThePictureBeforeUntilItIsHandedOver) {
+    // The application shows the picture before at `Prepared`, so nothing may have drawn over it by then.
+    test::Studio studio;
+    std::vector<Pixel> held;
+    const Connection prepared = studio.Renderer.Prepared.Subscribe(
+        [&](Graphics&) { held.push_back(studio.Renderer.ReadScreen()->At(32, 32)); });
+    for (const Color background : {Color{1, 0, 0}, Color{0, 0, 1}}) {
+        studio.Camera.Background = background;
+        studio.App.Step();
+    }
+    EXPECT_EQ(held.back(), Red);
+}
+
 TEST(Renderer, AssetsOutliveTheGpuAndACopiedPictureOutlivesItsTarget) {
     const auto mesh = Card(9);
     const auto material = UnlitMaterial({}, {}, Texture::Solid({0, 1, 0}));
