@@ -25,6 +25,8 @@ double Mean(const std::vector<double>& values) {
 /// A whole race of the autopilot against a ghost at 1280 x 720, uncapped. Each picture is finished when the game shows
 /// it, as a window's swap waits for it: after the next frame's update and preparation, just before its cameras draw.
 /// "own_ms" is the main thread's time in a frame outside the driver: the update and the preparation of the draws.
+/// "update_ms" runs from the end of a frame's draws until the next one comes to finish the picture: its update and its
+/// preparation.
 void RaceFrames(benchmark::State& state, const char* trackName, engine::QualityLevel quality) {
     const test::TemporaryFolder home;
     test::Journey game(home.Path(), {.Drawing = true});
