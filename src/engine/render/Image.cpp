@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace vellora::engine {
 namespace {
@@ -52,6 +53,11 @@ std::optional<Image> Image::Decode(std::span<const std::uint8_t> file) {
         std::memcpy(&image.At(0, size.Height - 1 - y), rows.get() + static_cast<std::size_t>(y) * rowBytes, rowBytes);
     }
     return image;
+}
+
+std::vector<Pixel> Image::TakePixels() && {
+    size = {};
+    return std::exchange(pixels, {});
 }
 
 Image Image::Halved() const {

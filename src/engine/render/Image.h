@@ -59,6 +59,8 @@ public:
     Pixel At(int x, int y) const { return pixels[Index(x, y)]; }
     std::span<Pixel> Pixels() { return pixels; }
     std::span<const Pixel> Pixels() const { return pixels; }
+    /// Hands over the pixels, bottom row first, and leaves the picture empty.
+    std::vector<Pixel> TakePixels() &&;
 
     /// Half the size each way, every pixel the mean of four.
     Image Halved() const;

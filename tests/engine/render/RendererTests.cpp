@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <stdexcept>
+#include <utility>
 
 namespace vellora::engine {
 namespace {
@@ -137,6 +139,36 @@ TEST(Renderer, AssetsOutliveTheGpuAndACopiedPictureOutlivesItsTarget) {
         studio.Camera.Target = nullptr;
         EXPECT_EQ(studio.Shoot().At(32, 32), Green);
     }
+}
+
+TEST(Renderer, ATextureTakesOverAPictureAndOneForTheGpuOnlyLetsGoOfItOnceDrawn) {
+    Image picture({2, 2}, Green);
+    picture.At(1, 0) = Blue;
+    const Pixel* pixels = picture.Pixels().data();
+    const Texture taken(std::move(picture));
+    EXPECT_EQ(taken.Texels().data(), reinterpret_cast<const std::byte*>(pixels));
+    EXPECT_EQ(taken.Texels().size(), 4 * sizeof(Pixel));
+
+    test::Studio studio;
+    const auto gpuOnly = Texture::GpuOnly(Image({2, 2}, Green));
+    studio.Place({0, 0, 5}).Add<MeshRenderer>(Card(9), UnlitMaterial({1, 1, 1}, {}, gpuOnly));
+    EXPECT_EQ(gpuOnly->Texels().size(), 4 * sizeof(Pixel));
+    EXPECT_EQ(studio.Shoot().At(32, 32), Green);
+    EXPECT_TRUE(gpuOnly->Texels().empty());
+    EXPECT_EQ(studio.Shoot().At(32, 32), Green);
+}
+
+TEST(Renderer, TexelsSmallerOrLargerThanAPixelArePackedTightly) {
+    Texture mask({3, 1}, TextureFormat::R8);
+    mask.Write({1, 0, 2, 1}, std::as_bytes(std::span<const std::uint8_t>({7, 9})));
+    const std::byte written[] = {std::byte{0}, std::byte{7}, std::byte{9}};
+    EXPECT_TRUE(std::ranges::equal(mask.Texels(), written));
+    const Vector4 entries[] = {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}};
+    const auto data = Texture::FromData(entries);
+    EXPECT_EQ(data->Texels().size(), sizeof(entries));
+    EXPECT_TRUE(std::ranges::equal(data->Texels(), std::as_bytes(std::span(entries))));
+    const Vector4 more[4] = {};
+    EXPECT_THROW(data->WriteData(more), std::out_of_range);
 }
 
 TEST(Renderer, ATargetReadsBackInEitherChannelOrderWithOrWithoutDepth) {

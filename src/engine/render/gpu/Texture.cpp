@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace vellora::engine {
 
@@ -12,12 +13,27 @@ Texture::Texture(const Image& image, Sampling sampling) : Texture(image.Size(), 
     Write({0, 0, image.Width(), image.Height()}, std::as_bytes(image.Pixels()));
 }
 
+Texture::Texture(Image&& image, Sampling sampling) : Texture(image.Size(), TextureFormat::Rgba8, sampling) {
+    if (image.Size() == size) {
+        texels = std::move(image).TakePixels();
+    } else {
+        Allocate();
+    }
+    MarkChanged();
+}
+
 std::shared_ptr<Texture> Texture::Solid(Color color) {
     return std::make_shared<Texture>(Image({1, 1}, ToPixel(color)));
 }
 
 std::shared_ptr<const Texture> Texture::GpuOnly(const Image& image, Sampling sampling) {
     const auto texture = std::make_shared<Texture>(image, sampling);
+    texture->isGpuOnly = true;
+    return texture;
+}
+
+std::shared_ptr<const Texture> Texture::GpuOnly(Image&& image, Sampling sampling) {
+    const auto texture = std::make_shared<Texture>(std::move(image), sampling);
     texture->isGpuOnly = true;
     return texture;
 }
@@ -42,18 +58,23 @@ void Texture::Write(PixelRect area, std::span<const std::byte> source) {
     for (int row = 0; row < area.Height; ++row) {
         const std::size_t firstTexel = static_cast<std::size_t>(area.Y + row) * width + left;
         std::copy_n(source.data() + static_cast<std::size_t>(row) * rowBytes, rowBytes,
-                    texels.data() + firstTexel * TexelBytes());
+                    AllTexels().data() + firstTexel * TexelBytes());
     }
     MarkChanged();
 }
 
 void Texture::WriteData(std::span<const Vector4> entries) {
     Allocate();
-    if (format != TextureFormat::RgbaFloat || entries.size_bytes() > texels.size()) {
+    if (format != TextureFormat::RgbaFloat || entries.size_bytes() > TexelCount() * TexelBytes()) {
         throw std::out_of_range("The entries do not fit the data texture");
     }
-    std::copy_n(std::as_bytes(entries).data(), entries.size_bytes(), texels.data());
+    std::copy_n(std::as_bytes(entries).data(), entries.size_bytes(), AllTexels().data());
     MarkChanged();
+}
+
+std::span<const std::byte> Texture::Texels() const {
+    return texels.empty() ? std::span<const std::byte>()
+                          : std::as_bytes(std::span(texels)).first(TexelCount() * TexelBytes());
 }
 
 std::size_t Texture::TexelBytes() const {
@@ -61,7 +82,11 @@ std::size_t Texture::TexelBytes() const {
 }
 
 void Texture::Allocate() {
-    texels.resize(static_cast<std::size_t>(size.Width * size.Height) * TexelBytes());
+    texels.resize((TexelCount() * TexelBytes() + sizeof(Pixel) - 1) / sizeof(Pixel));
+}
+
+std::span<std::byte> Texture::AllTexels() {
+    return std::as_writable_bytes(std::span(texels));
 }
 
 RenderTarget::RenderTarget(PixelSize size, int samples, Sampling sampling, TargetFormat format)

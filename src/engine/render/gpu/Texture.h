@@ -29,12 +29,15 @@ public:
     /// All zero until it is written or drawn into.
     Texture(PixelSize size, TextureFormat format, Sampling sampling = {});
     explicit Texture(const Image& image, Sampling sampling = {});
+    /// Takes over the picture's pixels instead of copying them.
+    explicit Texture(Image&& image, Sampling sampling = {});
 
     static std::shared_ptr<Texture> Solid(Color color);
 
     /// For a large picture that never changes: its texels leave main memory once the GPU has them, so only one
     /// `Graphics` can ever draw it.
     static std::shared_ptr<const Texture> GpuOnly(const Image& image, Sampling sampling = {});
+    static std::shared_ptr<const Texture> GpuOnly(Image&& image, Sampling sampling = {});
 
     /// An array for a shader, which reads entry i with `Fetch(texture, i)` of Data.glsl.
     static std::shared_ptr<Texture> FromData(std::span<const Vector4> entries);
@@ -49,18 +52,24 @@ public:
     TextureFormat Format() const { return format; }
     Sampling GetSampling() const { return sampling; }
     /// Empty until something is written; what the GPU draws into a texture does not show here.
-    std::span<const std::byte> Texels() const { return texels; }
+    std::span<const std::byte> Texels() const;
 
 private:
     friend class GlResources;
 
     std::size_t TexelBytes() const;
+    std::size_t TexelCount() const {
+        return static_cast<std::size_t>(size.Width) * static_cast<std::size_t>(size.Height);
+    }
     void Allocate();
+    std::span<std::byte> AllTexels();
 
     PixelSize size;
     TextureFormat format;
     Sampling sampling;
-    mutable std::vector<std::byte> texels;
+    /// Whole pixels, whatever the format, so that a picture's pixels can be taken over as they are. A texel of
+    /// another size than a pixel's is packed tightly into them, and the last pixel may be partly unused.
+    mutable std::vector<Pixel> texels;
     bool isGpuOnly = false;
 };
 

@@ -96,7 +96,7 @@ GLuint GlResources::Bind(const Texture& texture) {
     if (std::exchange(texture.changed, false)) {
         Upload(texture);
         if (texture.isGpuOnly) {
-            texture.texels = std::vector<std::byte>();
+            texture.texels = std::vector<Pixel>();
         }
     }
     return names.Texture;
