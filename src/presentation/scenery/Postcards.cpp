@@ -4,14 +4,16 @@
 #include "engine/render/gpu/Texture.h"
 #include "framework/tracks/TrackList.h"
 
+#include <utility>
+
 namespace vellora {
 namespace {
 
 using namespace engine;
 
 std::shared_ptr<const Texture> DecodePicture(const std::string& file) {
-    const auto image = Image::Decode({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()});
-    return image ? Texture::GpuOnly(*image, Sampling{TextureFilter::Trilinear}) : nullptr;
+    auto image = Image::Decode({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()});
+    return image ? Texture::GpuOnly(std::move(*image), Sampling{TextureFilter::Trilinear}) : nullptr;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/render/Image.h"
 
 #include <string_view>
+#include <utility>
 
 namespace vellora {
 
@@ -25,6 +26,7 @@ public:
                 engine::Color color);
 
     const engine::Image& Picture() const { return image; }
+    engine::Image TakePicture() && { return std::move(image); }
 
 private:
     template <typename Function>

@@ -52,7 +52,7 @@ std::shared_ptr<const Texture> PaintSigns(World& world, std::string_view title) 
     PaintWords(poster, font, Sign::OrangeBrand, "VELLORA", Orange, White, White);
     PaintWords(poster, font, Sign::WhiteBrand, "VELLORA", White, Navy, Orange);
     PaintChequers(poster);
-    return Texture::GpuOnly(poster.Picture(), Sampling{TextureFilter::Mipmapped});
+    return Texture::GpuOnly(std::move(poster).TakePicture(), Sampling{TextureFilter::Mipmapped});
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "engine/scene/SceneObject.h"
 #include "presentation/scenery/sky/Panorama.h"
 
+#include <utility>
+
 namespace vellora {
 namespace {
 
@@ -28,10 +30,10 @@ std::shared_ptr<Mesh> Dome() {
 
 } // namespace
 
-SkyRenderer& BuildSky(SceneObject& parent, const Image& panorama) {
+SkyRenderer& BuildSky(SceneObject& parent, Image panorama) {
     auto& sky = parent.CreateChild("Sky").Add<SkyRenderer>(Dome(), nullptr);
-    sky.Properties.SetTexture("_Panorama",
-                              Texture::GpuOnly(panorama, Sampling{TextureFilter::Linear, TextureWrap::Repeat}));
+    sky.Properties.SetTexture(
+        "_Panorama", Texture::GpuOnly(std::move(panorama), Sampling{TextureFilter::Linear, TextureWrap::Repeat}));
     return sky;
 }
 

@@ -13,6 +13,6 @@ public:
 };
 
 /// The dome, to which the weather gives its material. `panorama` comes from `PaintPanorama`.
-SkyRenderer& BuildSky(engine::SceneObject& parent, const engine::Image& panorama);
+SkyRenderer& BuildSky(engine::SceneObject& parent, engine::Image panorama);
 
 } // namespace vellora
