@@ -45,7 +45,8 @@ struct MountainWork::Parts {
         Ground = std::move(ground);
         Published = BeginPainting([this] {
             engine::PropertyBlock published;
-            BuiltMaps->Publish(published);
+            std::move(*BuiltMaps).Publish(published);
+            BuiltMaps.reset();
             return published;
         });
     }

@@ -5,6 +5,7 @@
 #include "presentation/scenery/paint/Fractals.h"
 
 #include <cmath>
+#include <utility>
 
 namespace vellora {
 namespace {
@@ -75,19 +76,18 @@ void GroundMaps::Occlude(Vector3 foot, float radius) {
     }
 }
 
-void GroundMaps::Publish(PropertyBlock& properties) const {
-    // The piste is painted from the valley's picture, which goes before the piste's texture is made: the two
-    // pictures and their two textures are never all held at once.
-    Image piste;
-    {
-        const Image valley =
-            PaintImage({ValleySide, ValleySide}, [this](int x, int y) { return ValleyChannels(x, y); });
-        piste = PaintPiste(valley);
-        properties.SetTexture("_ValleyMap", Texture::GpuOnly(valley));
-    }
+void GroundMaps::Publish(PropertyBlock& properties) && {
+    // The piste is painted from the valley's picture, and what only the valley's needed goes before it. Each
+    // picture becomes its texture as it is, without a copy.
+    Image valley = PaintImage({ValleySide, ValleySide}, [this](int x, int y) { return ValleyChannels(x, y); });
+    heights = Field<float>(0, 0);
+    forest = Field<float>(0, 0);
+    valleyShadows = Stencil({});
+    Image piste = PaintPiste(valley);
+    properties.SetTexture("_ValleyMap", Texture::GpuOnly(std::move(valley)));
     properties.SetVector("_ValleyMapping", Vector4(Vector2(1), -landscape.Corner()) / Landscape::Side);
     const Vector2 scale = 1.0f / (pisteTexelSize * Vector2(PisteSize.Width, PisteSize.Height));
-    properties.SetTexture("_PisteMap", Texture::GpuOnly(piste));
+    properties.SetTexture("_PisteMap", Texture::GpuOnly(std::move(piste)));
     properties.SetVector("_PisteMapping", Vector4(scale, scale * PisteMapReach));
 }
 

@@ -29,8 +29,9 @@ public:
     /// Darkens the snow around the foot of something, which hides the sky from it.
     void Occlude(engine::Vector3 foot, float radius);
 
-    /// Paints both maps and sets what Ground.glsl needs of them.
-    void Publish(engine::PropertyBlock& properties) const;
+    /// Paints both maps and sets what Ground.glsl needs of them. It lets go of the fields as they are used, so the maps
+    /// are of no further use.
+    void Publish(engine::PropertyBlock& properties) &&;
 
 private:
     engine::Vector2 ValleyTexel(engine::Vector2 place) const;
