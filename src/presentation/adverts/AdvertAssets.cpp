@@ -9,6 +9,8 @@
 
 #include <toml++/toml.h>
 
+#include <utility>
+
 namespace vellora {
 namespace {
 
@@ -45,9 +47,9 @@ std::vector<std::string> ReadAddresses(Node brands) {
 }
 
 std::shared_ptr<const Ad> MakeAd(engine::World& world, const Brand& brand) {
-    const engine::Image poster = PaintBrandPoster(brand, world.Use<engine::WidgetSystem>().Fonts());
+    engine::Image poster = PaintBrandPoster(brand, world.Use<engine::WidgetSystem>().Fonts());
     return std::make_shared<Ad>(
-        Ad{std::make_shared<engine::Texture>(poster, engine::Sampling{engine::TextureFilter::Trilinear})});
+        Ad{engine::Texture::GpuOnly(std::move(poster), engine::Sampling{engine::TextureFilter::Trilinear})});
 }
 
 std::shared_ptr<const AdsCollectionTrack> MakeCollection(engine::Assets& assets, const BrandLists& lists) {

@@ -71,7 +71,7 @@ void RegisterArt(World& world, const std::filesystem::path& folder, const ItemRe
     }
     if (!item.Icon.empty()) {
         assets.Register<Texture>(ItemAddress::Picture(item.Icon), [folder, name = item.Icon] {
-            return std::make_shared<Texture>(ReadPicture(folder, name), Sampling{TextureFilter::Trilinear});
+            return Texture::GpuOnly(ReadPicture(folder, name), Sampling{TextureFilter::Trilinear});
         });
     }
     for (const std::string& clip : {item.Intro, item.Loop}) {
