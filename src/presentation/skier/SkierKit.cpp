@@ -8,6 +8,8 @@
 #include "progression/customization/ItemAssets.h"
 
 #include <list>
+#include <map>
+#include <utility>
 
 namespace vellora {
 namespace {
@@ -40,17 +42,40 @@ private:
     std::list<Entry> entries;
 };
 
+/// A model's pattern is the same on either body, so the two share its texture while both are in use.
+class SharedPatterns {
+public:
+    /// Null for a model without a pattern.
+    std::shared_ptr<const Texture> Of(const std::string& name, Model& model) {
+        if (!model.Pattern) {
+            return nullptr;
+        }
+        std::weak_ptr<const Texture>& known = textures[name];
+        std::shared_ptr<const Texture> texture = known.lock();
+        if (!texture) {
+            texture = PatternTexture(std::move(*model.Pattern));
+            known = texture;
+        }
+        return texture;
+    }
+
+private:
+    std::map<std::string, std::weak_ptr<const Texture>> textures;
+};
+
 /// Where a world keeps its kit.
 struct KitHolder {
     std::filesystem::path ContentFolder;
     std::shared_ptr<const SkierKit> Kit;
     RecentModels Models;
+    SharedPatterns Patterns;
 };
 
 void RegisterModel(World& world, const std::filesystem::path& folder, const std::string& name, SkierBodyType type) {
     const auto generate = [&world, folder, name, type] {
         const Body& body = SkierKit::Of(world)->BodyOf(type);
-        return MakePartTemplate(Model::Read(folder, name, body), Skeleton(body.Widths));
+        Model model = Model::Read(folder, name, body);
+        return MakePartTemplate(model, Skeleton(body.Widths), world.Use<KitHolder>().Patterns.Of(name, model));
     };
     const std::string address = ItemAddress::Model(name, type);
     world.Use<Assets>().Register<Template>(

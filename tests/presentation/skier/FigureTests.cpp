@@ -64,6 +64,19 @@ TEST_F(FigureTest, EveryItemHasItsNameAndItsArt) {
     EXPECT_THAT(errors.Lines(), testing::IsEmpty());
 }
 
+TEST_F(FigureTest, EitherBodyWearsTheSameTextureOfAPatternWhileBothAreShown) {
+    const auto patternOf = [&](const std::string& model, SkierBodyType body) {
+        const auto made = assets.LoadNow<Template>(ItemAddress::Model(model, body)).Result();
+        SceneObject& part = world.Permanent().Instantiate("Part", *made);
+        return part.GetAllInChildren<MeshRenderer>().at(0)->GetMaterial()->GetTexture("_Pattern");
+    };
+    const auto male = patternOf("suits/bolt", SkierBodyType::Male);
+    ASSERT_TRUE(male);
+    EXPECT_EQ(patternOf("suits/bolt", SkierBodyType::Female), male);
+    EXPECT_NE(patternOf("suits/aurora", SkierBodyType::Female), male);
+    EXPECT_FALSE(patternOf("bindings/race", SkierBodyType::Male));
+}
+
 TEST_F(FigureTest, TheDefaultFigureIsWholeAndWithinItsBudget) {
     SceneObject& figure = MakeFigure();
     const SceneObject& rig = *figure.Get<SkierAssembler>()->CurrentRig();

@@ -85,10 +85,10 @@ Piece MakePiece(const Model& model, const Skeleton& skeleton, BodySide side) {
     return piece;
 }
 
-std::shared_ptr<const Material> MakeMaterial(const Model& model) {
+std::shared_ptr<const Material> MakeMaterial(std::shared_ptr<const Texture> pattern) {
     const auto material = std::make_shared<Material>("Skier");
-    if (model.Pattern) {
-        material->SetTexture("_Pattern", Texture::GpuOnly(*model.Pattern, Sampling{TextureFilter::Trilinear}));
+    if (pattern) {
+        material->SetTexture("_Pattern", std::move(pattern));
     }
     for (const char* accent : {"_Accent_Base", "_Accent_1", "_Accent_2", "_Accent_3"}) {
         material->SetColor(accent, {});
@@ -115,16 +115,20 @@ void AddPiece(SceneObject& root, const Piece& piece, const std::shared_ptr<const
 
 } // namespace
 
-Template MakePartTemplate(const Model& model, const Skeleton& skeleton) {
+Template MakePartTemplate(const Model& model, const Skeleton& skeleton, std::shared_ptr<const Texture> pattern) {
     std::vector pieces{MakePiece(model, skeleton, BodySide::Right)};
     if (model.Anchor >= Joint::UpperArm) {
         pieces.push_back(MakePiece(model, skeleton, BodySide::Left));
     }
-    return [pieces, material = MakeMaterial(model)](SceneObject& root) {
+    return [pieces, material = MakeMaterial(std::move(pattern))](SceneObject& root) {
         for (const Piece& piece : pieces) {
             AddPiece(root, piece, material);
         }
     };
+}
+
+std::shared_ptr<const Texture> PatternTexture(Image pattern) {
+    return Texture::GpuOnly(std::move(pattern), Sampling{TextureFilter::Trilinear});
 }
 
 } // namespace vellora
