@@ -35,7 +35,10 @@ if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
 endif()
 
+# mold may begin the range that the loader protects after relocation a few bytes before its segment, in a page that
+# nothing maps, when a thread-local variable without a value comes first; the program then fails to start. Segments
+# that each begin on a page of their own keep that range inside them.
 find_program(MOLD_PROGRAM mold)
 if(MOLD_PROGRAM AND NOT CMAKE_CROSSCOMPILING)
-    add_link_options(-fuse-ld=mold)
+    add_link_options(-fuse-ld=mold LINKER:-z,separate-loadable-segments)
 endif()
