@@ -1,13 +1,17 @@
 #include "WidgetStage.h"
 #include "engine/platform/VirtualPlatform.h"
+#include "engine/render/gpu/Texture.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/draw/GlyphAtlas.h"
 #include "engine/widgets/draw/Painter.h"
+#include "engine/widgets/text/Font.h"
 #include "engine/widgets/text/Utf8.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace vellora::engine {
 namespace {
@@ -138,6 +142,29 @@ TEST_F(WidgetLayout, AFullAtlasRecoversInTheNextFrame) {
     }
     atlas.BeginFrame();
     EXPECT_GT(atlas.Find(font, glyph, size, 0.0f).Width, 0);
+
+    // Its texture holds the solid corner and the glyph where the entry says, and nothing of the glyphs before.
+    const GlyphAtlas::Entry entry = atlas.Find(font, glyph, 100.0f, 0.0f);
+    const GlyphBitmap bitmap = font.Rasterize(glyph, 100.0f, 0.0f);
+    const std::span<const std::byte> texels = atlas.GetTexture()->Texels();
+    ASSERT_EQ(texels.size(), std::size_t{GlyphAtlas::Side} * GlyphAtlas::Side);
+    const auto at = [&](int x, int y) { return std::to_integer<int>(texels[y * GlyphAtlas::Side + x]); };
+    EXPECT_EQ(at(0, 0), 255);
+    EXPECT_EQ(at(GlyphAtlas::SolidSide - 1, GlyphAtlas::SolidSide - 1), 255);
+    int mismatches = 0;
+    for (int y = 0; y < bitmap.Height; ++y) {
+        for (int x = 0; x < bitmap.Width; ++x) {
+            mismatches += at(entry.X + x, entry.Y + y) != bitmap.Coverage[y * bitmap.Width + x];
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+    const auto covered = [](auto first, auto last) {
+        return std::count_if(first, last, [](auto value) { return value != decltype(value){0}; });
+    };
+    const std::vector<std::uint8_t> large = font.Rasterize(glyph, size, 0.0f).Coverage;
+    EXPECT_EQ(covered(texels.begin(), texels.end()), GlyphAtlas::SolidSide * GlyphAtlas::SolidSide +
+                                                         covered(large.begin(), large.end()) +
+                                                         covered(bitmap.Coverage.begin(), bitmap.Coverage.end()));
 }
 
 } // namespace

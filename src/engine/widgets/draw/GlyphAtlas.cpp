@@ -1,5 +1,6 @@
 #include "engine/widgets/draw/GlyphAtlas.h"
 
+#include "engine/render/gpu/Texture.h"
 #include "engine/widgets/text/Font.h"
 
 #include <algorithm>
@@ -18,17 +19,27 @@ constexpr float LargestShiftedSize = 40.0f;
 
 } // namespace
 
+GlyphAtlas::GlyphAtlas() : texture(std::make_shared<Texture>(PixelSize{Side, Side}, TextureFormat::R8)) {}
+
+GlyphAtlas::~GlyphAtlas() = default;
+
 void GlyphAtlas::BeginFrame() {
-    if (!std::exchange(full, false) && !pixels.empty()) {
+    if (!std::exchange(full, false) && !isEmpty) {
         return;
     }
+    isEmpty = false;
     entries.clear();
-    pixels.assign(Side * Side, 0);
-    for (int row = 0; row < SolidSide; ++row) {
-        std::fill_n(pixels.begin() + row * Side, SolidSide, 255);
-    }
+    Clear();
     shelves = {{0, SolidSide + Gutter, Side}};
-    changed = {0, Side};
+}
+
+void GlyphAtlas::Clear() {
+    const std::vector<std::byte> blank(Side, std::byte{0});
+    for (int row = 0; row < Side; ++row) {
+        texture->Write({0, row, Side, 1}, blank);
+    }
+    const std::vector<std::byte> solid(SolidSide * SolidSide, std::byte{255});
+    texture->Write({0, 0, SolidSide, SolidSide}, solid);
 }
 
 GlyphAtlas::Entry GlyphAtlas::Find(Font& font, std::uint32_t glyph, float pixelsPerEm, float shift) {
@@ -55,11 +66,7 @@ GlyphAtlas::Entry GlyphAtlas::Insert(Font& font, std::uint32_t glyph, float pixe
     }
     const Entry entry{shelf->Used, shelf->Y, bitmap.Width, bitmap.Height, bitmap.Left, bitmap.Top};
     shelf->Used += bitmap.Width + Gutter;
-    for (int row = 0; row < bitmap.Height; ++row) {
-        std::copy_n(bitmap.Coverage.begin() + row * bitmap.Width, bitmap.Width,
-                    pixels.begin() + (entry.Y + row) * Side + entry.X);
-    }
-    MarkChanged(entry.Y, entry.Height);
+    texture->Write({entry.X, entry.Y, bitmap.Width, bitmap.Height}, std::as_bytes(std::span(bitmap.Coverage)));
     return entry;
 }
 
@@ -72,16 +79,6 @@ GlyphAtlas::Shelf* GlyphAtlas::ShelfFor(int width, int height) {
     }
     const int top = shelves.back().Y + shelves.back().Height;
     return top + shelfHeight <= Side ? &shelves.emplace_back(Shelf{top, shelfHeight, Gutter}) : nullptr;
-}
-
-void GlyphAtlas::MarkChanged(int first, int count) {
-    const int end = std::max(first + count, changed.First + changed.Count);
-    changed.First = changed.Count > 0 ? std::min(first, changed.First) : first;
-    changed.Count = end - changed.First;
-}
-
-GlyphAtlas::Rows GlyphAtlas::TakeChangedRows() {
-    return std::exchange(changed, {});
 }
 
 } // namespace vellora::engine

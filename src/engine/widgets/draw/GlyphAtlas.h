@@ -1,14 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 namespace vellora::engine {
 
 class Font;
+class Texture;
 
-/// A one-channel picture that holds every glyph in use, each drawn for the exact size at which it is shown.
+/// A one-channel picture that holds every glyph in use, each drawn for the exact size at which it is shown. Its
+/// glyphs are drawn straight into the texture that shows them, which holds the only copy in main memory.
 class GlyphAtlas {
 public:
     static constexpr int Side = 2048;
@@ -26,10 +29,8 @@ public:
         int Top = 0;
     };
 
-    struct Rows {
-        int First = 0;
-        int Count = 0;
-    };
+    GlyphAtlas();
+    ~GlyphAtlas();
 
     /// Starts afresh if the last frame found the atlas full.
     void BeginFrame();
@@ -37,10 +38,8 @@ public:
     /// `shift` is the pen's fraction of a pixel. The entry is empty for a blank, and while the atlas is full.
     Entry Find(Font& font, std::uint32_t glyph, float pixelsPerEm, float shift);
 
-    /// Top row first.
-    const std::vector<std::uint8_t>& Pixels() const { return pixels; }
-    /// The rows that changed since the last call.
-    Rows TakeChangedRows();
+    /// Row 0 is the top one. It changes whenever a glyph is added.
+    const std::shared_ptr<Texture>& GetTexture() const { return texture; }
 
 private:
     struct Shelf {
@@ -51,12 +50,13 @@ private:
 
     Entry Insert(Font& font, std::uint32_t glyph, float pixelsPerEm, float shift);
     Shelf* ShelfFor(int width, int height);
-    void MarkChanged(int first, int count);
+    void Clear();
 
-    std::vector<std::uint8_t> pixels;
+    std::shared_ptr<Texture> texture;
     std::vector<Shelf> shelves;
     std::unordered_map<const Font*, std::unordered_map<std::uint64_t, Entry>> entries;
-    Rows changed;
+    /// Until the first frame has cleared it.
+    bool isEmpty = true;
     bool full = false;
 };
 

@@ -26,10 +26,8 @@ PixelRect ToPixels(const Rect& rect) {
 
 } // namespace
 
-WidgetRenderer::WidgetRenderer()
-    : vertices(WidgetVertexLayout()),
-      atlasTexture(std::make_shared<Texture>(PixelSize{GlyphAtlas::Side, GlyphAtlas::Side}, TextureFormat::R8)) {
-    glyphs.SetTexture(MainTexture, atlasTexture);
+WidgetRenderer::WidgetRenderer() : vertices(WidgetVertexLayout()) {
+    glyphs.SetTexture(MainTexture, atlas.GetTexture());
 }
 
 void WidgetRenderer::Draw(const WidgetSystem& widgets, Graphics& graphics) {
@@ -51,12 +49,6 @@ void WidgetRenderer::Draw(const WidgetSystem& widgets, Graphics& graphics) {
 }
 
 void WidgetRenderer::Upload() {
-    if (const GlyphAtlas::Rows rows = atlas.TakeChangedRows(); rows.Count > 0) {
-        const auto texels = std::span(atlas.Pixels())
-                                .subspan(static_cast<std::size_t>(rows.First) * GlyphAtlas::Side,
-                                         static_cast<std::size_t>(rows.Count) * GlyphAtlas::Side);
-        atlasTexture->Write({0, rows.First, GlyphAtlas::Side, rows.Count}, std::as_bytes(texels));
-    }
     vertices.SetVertices(list.Vertices);
     vertices.SetIndices(list.Indices);
 }

@@ -25,7 +25,6 @@ private:
     PaintList list;
     GlyphAtlas atlas;
     VertexBuffer vertices;
-    std::shared_ptr<Texture> atlasTexture;
     Material plain{"Widgets", RenderState::Overlay()};
     Material glyphs{"Widgets ATLAS", RenderState::Overlay()};
     Material pictures{"Widgets PICTURE", RenderState::Overlay()};
