@@ -110,6 +110,25 @@ TEST_F(MenuJourney, TheCarouselWrapsAndTurnsOnALongDragOnly) {
     EXPECT_FALSE(game.Host().GetParameters().TutorialIsActive);
 }
 
+TEST_F(MenuJourney, TheCardsHoldTheirPostcardsOnlyWhileTheCarouselIsShown) {
+    Journey game(home.Path());
+    game.SelectTrack("Larchmeadow");
+    const auto cards = game.Find<TrackSelectionScrollView>("Carousel")
+                           .Object()
+                           .GetAllInChildren<TrackSelectItem>(engine::Search::IncludeInactive);
+    const auto pictured = [&cards] {
+        return std::count_if(cards.begin(), cards.end(), [](const TrackSelectItem* card) { return card->Picture(); });
+    };
+    EXPECT_EQ(pictured(), static_cast<std::ptrdiff_t>(cards.size()));
+
+    game.PressKey(Key::Escape);
+    game.WaitForPhase(MainMenu::Main);
+    EXPECT_EQ(pictured(), 0);
+    game.PressKey(Key::Enter);
+    game.WaitForPhase(MainMenu::TrackSelection);
+    EXPECT_EQ(pictured(), static_cast<std::ptrdiff_t>(cards.size()));
+}
+
 TEST_F(MenuJourney, MedalsCompareTimesOnlyAndAnUnracedTrackHasNone) {
     Journey game(home.Path());
     game.ReachMainMenu();

@@ -12,6 +12,12 @@ void TrackSelectItem::SetTrackImage() {
     ShowThumbnail(*background, TrackIdentifier ? TrackIdentifier->Thumbnail : randomBackground);
 }
 
+void TrackSelectItem::OnDisable() {
+    if (background) {
+        background->SetPicture(nullptr);
+    }
+}
+
 void TrackSelectionScrollView::OnCreate() {
     m_ScrollRect = Object().Get<engine::ScrollView>();
     m_ScrollRect->SetInertia(false).SetTakesWheel(false);

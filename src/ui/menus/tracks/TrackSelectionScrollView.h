@@ -20,8 +20,13 @@ public:
     /// The address of that card's picture.
     std::string randomBackground;
 
+    /// Null while the card is hidden.
+    const std::shared_ptr<const engine::Texture>& Picture() const { return background->Picture(); }
+
 private:
     void OnEnable() override { SetTrackImage(); }
+    /// A postcard is large, and most cards stay hidden for most of the game: each is decoded again when shown.
+    void OnDisable() override;
 
     engine::Ref<engine::Box> background;
 };
