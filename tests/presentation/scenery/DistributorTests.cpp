@@ -93,6 +93,34 @@ TEST_F(DistributorTest, ReversesPositionsButNotBlendShapes) {
     EXPECT_EQ(Column(block, "_Verticies", 2), (std::vector<float>{-1, -2, -3, 7, 8, 9, 0, 0, 0}));
 }
 
+TEST_F(DistributorTest, SharesAMeshsTexturesOnlyWithThoseThatDrawItAlike) {
+    distributor.Meshes = {triangle};
+    const PropertyBlock first = *Collect(Mode::PROCEDURAL).at(0).Options.Properties;
+    const auto drawnBy = [this](AutoObjectDistributor& other) {
+        other.Material = distributor.Material;
+        other.ObjectType = Mode::PROCEDURAL;
+        other.Meshes = {triangle};
+        other.ProceduralDataList.assign(4, {Vector3(2), Vector3(1), 0, 0});
+        other.PointsShapeBounds = distributor.PointsShapeBounds;
+        other.SetEnabled(false);
+        other.SetEnabled(true);
+        DrawList draws;
+        other.Collect(View({0, 0, 0}, Identity, Matrix4(1)), draws);
+        return *draws.at(0).Options.Properties;
+    };
+    auto& alike = world.Permanent().CreateChild("Alike").Add<AutoObjectDistributor>();
+    auto& mirrored = world.Permanent().CreateChild("Mirrored").Add<AutoObjectDistributor>();
+    mirrored.ReverseZAxis = true;
+    const PropertyBlock same = drawnBy(alike);
+    const PropertyBlock other = drawnBy(mirrored);
+
+    EXPECT_EQ(same.GetTexture("_Verticies"), first.GetTexture("_Verticies"));
+    EXPECT_EQ(same.GetTexture("_Triangles"), first.GetTexture("_Triangles"));
+    EXPECT_NE(same.GetTexture("_Data"), first.GetTexture("_Data")) << "each has its own placements";
+    EXPECT_EQ(Column(other, "_Verticies", 2), (std::vector<float>{-1, -2, -3, 7, 8, 9, 0, 0, 0}));
+    EXPECT_EQ(Column(same, "_Verticies", 2), (std::vector<float>{1, 2, 3, 7, 8, 9, 0, 0, 0}));
+}
+
 TEST_F(DistributorTest, HandsAnEffectThePositionsAndTheNumberOfPlacements) {
     struct Sparks : VisualEffect {
         Sparks() {

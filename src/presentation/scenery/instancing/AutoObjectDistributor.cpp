@@ -1,6 +1,10 @@
 #include "presentation/scenery/instancing/AutoObjectDistributor.h"
 
+#include "engine/scene/World.h"
+
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace vellora {
 namespace {
@@ -33,6 +37,19 @@ std::vector<Vector4> VertexEntries(const MeshData& mesh, bool reverseZ) {
     }
     return entries;
 }
+
+/// The data textures of each mesh that a distributor draws by itself, shared by all that draw it the same way: a
+/// scatter draws the same few meshes in hundreds of cells. An entry lives while a distributor holds it, and holds its
+/// mesh, whose address therefore stands for it alone. Scenery does not change a mesh once it is placed.
+struct SharedMeshBlocks {
+    struct Entry {
+        std::shared_ptr<const Mesh> Shape;
+        PropertyBlock Block;
+    };
+    using Key = std::tuple<const Mesh*, bool, bool>;
+
+    std::map<Key, std::weak_ptr<const Entry>> Entries;
+};
 
 /// Where the share of mesh `index` begins among `count` placements.
 float ShareBegin(std::size_t index, std::size_t meshCount, int count) {
@@ -71,6 +88,7 @@ void AutoObjectDistributor::UpdateMeshBuffers() {
         batchBlocks.emplace_back().SetTexture("_Matrices", Texture::FromData(columns));
     }
     meshBlocks.clear();
+    meshSources.clear();
     positionBuffer = nullptr;
     if (ProceduralDataList.empty()) {
         return;
@@ -81,11 +99,27 @@ void AutoObjectDistributor::UpdateMeshBuffers() {
     }
     const auto data = Texture::FromData(entries);
     for (const auto& mesh : Meshes) {
-        meshBlocks.emplace_back(mesh ? MeshBuffers(mesh->Data()) : PropertyBlock()).SetTexture("_Data", data);
+        meshBlocks.emplace_back(mesh ? SharedMeshBuffers(mesh) : PropertyBlock()).SetTexture("_Data", data);
     }
     if (ObjectType == ObjectDistributerType::EFFECT_GRAPH) {
         FeedEffect();
     }
+}
+
+const PropertyBlock& AutoObjectDistributor::SharedMeshBuffers(const std::shared_ptr<const Mesh>& mesh) {
+    auto& entries = GetWorld().Shared<SharedMeshBlocks>().Entries;
+    const SharedMeshBlocks::Key key{mesh.get(), ReverseTriangleWinding, ReverseZAxis};
+    std::shared_ptr<const SharedMeshBlocks::Entry> entry = entries[key].lock();
+    if (!entry) {
+        // The courses before left entries whose meshes are gone.
+        std::erase_if(entries, [](const auto& known) { return known.second.expired(); });
+        entry =
+            std::make_shared<const SharedMeshBlocks::Entry>(SharedMeshBlocks::Entry{mesh, MeshBuffers(mesh->Data())});
+        entries[key] = entry;
+    }
+    const PropertyBlock& block = entry->Block;
+    meshSources.push_back(std::move(entry));
+    return block;
 }
 
 PropertyBlock AutoObjectDistributor::MeshBuffers(const MeshData& mesh) const {

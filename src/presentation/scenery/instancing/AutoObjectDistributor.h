@@ -60,6 +60,8 @@ private:
     void OnEnable() override;
 
     void UpdateMeshBuffers();
+    /// Those of `MeshBuffers`, made once for all distributors that draw the mesh alike.
+    const engine::PropertyBlock& SharedMeshBuffers(const std::shared_ptr<const engine::Mesh>& mesh);
     engine::PropertyBlock MeshBuffers(const engine::MeshData& mesh) const;
     void FeedEffect();
     void CollectInstanced(engine::DrawList& draws);
@@ -70,6 +72,8 @@ private:
 
     /// One for each mesh, and none without placements.
     std::vector<engine::PropertyBlock> meshBlocks;
+    /// Keep the shared textures in `meshBlocks` known to the distributors that draw the same meshes.
+    std::vector<std::shared_ptr<const void>> meshSources;
     /// One for each batch of matrices.
     std::vector<engine::PropertyBlock> batchBlocks;
     std::shared_ptr<const engine::Texture> positionBuffer;
