@@ -9,6 +9,7 @@
 #include "framework/phases/Phases.h"
 #include "framework/startup/Startup.h"
 #include "framework/tracks/course/Course.h"
+#include "framework/util/Memory.h"
 #include "presentation/scenery/CourseScenery.h"
 #include "presentation/skier/SkierFigure.h"
 #include "progression/customization/assembly/SkierAssembler.h"
@@ -67,6 +68,8 @@ private:
         } else if (!isShown && mountain) {
             mountain->Destroy();
         } else if (isShown && !mountain) {
+            // What a track has left is given back before the mountain takes its place.
+            Memory::FreeMemory();
             BuildMountain();
         }
         stage->SetActive(isShown);
