@@ -7,6 +7,8 @@
 #include "progression/customization/parts/PartKinds.h"
 #include "progression/customization/poses/TauntCustomization.h"
 
+#include <utility>
+
 namespace vellora {
 
 using engine::Task;
@@ -80,9 +82,7 @@ std::shared_ptr<ThumbnailRequest> ThumbnailGenerator::GetThumbnail(std::shared_p
 
 void ThumbnailGenerator::OnCreate() {
     camera->Object().SetActive(false);
-    _renderTextureSmall = SquareTarget(ThumbnailResolutionSmall);
-    _renderTextureLarge = SquareTarget(ThumbnailResolutionLarge);
-    camera->Target = _renderTextureSmall;
+    RenewRenderTextures();
 
     _attachmentPointStrategy = std::make_unique<AttachmentPointStrategy>(
         *Object().Get<AttachmentPointTargetDefinition>(), Object().GetAllInChildren<AttachmentPointOverride>());
@@ -105,6 +105,9 @@ void ThumbnailGenerator::OnDisable() {
 void ThumbnailGenerator::ProcessNextRequest() {
     std::unique_lock lock(requestsMutex);
     if (_requests.empty()) {
+        if (std::exchange(isRenderTextureUsed, false)) {
+            RenewRenderTextures();
+        }
         return;
     }
     std::shared_ptr<ThumbnailRequest> next = std::move(_requests.front());
@@ -167,7 +170,14 @@ IThumbnailStrategy& ThumbnailGenerator::GetPlacementStrategy(InventoryItemType i
     }
 }
 
+void ThumbnailGenerator::RenewRenderTextures() {
+    _renderTextureSmall = SquareTarget(ThumbnailResolutionSmall);
+    _renderTextureLarge = SquareTarget(ThumbnailResolutionLarge);
+    camera->Target = _renderTextureSmall;
+}
+
 void ThumbnailGenerator::UpdateRenderTexture() {
+    isRenderTextureUsed = true;
     camera->Target = _currentRequest->Size == ThumbnailSize::Large ? _renderTextureLarge : _renderTextureSmall;
 }
 

@@ -41,6 +41,9 @@ private:
     /// False when the item has no template, or that cannot be loaded or placed.
     engine::Task<bool> SetCurrentObject();
     IThumbnailStrategy& GetPlacementStrategy(InventoryItemType itemType);
+    /// A new target holds no pixels until it is drawn into, so the old ones' multisampled buffers go once no request
+    /// is waiting.
+    void RenewRenderTextures();
     void UpdateRenderTexture();
     Picture TakePicture();
     void ClearStage();
@@ -59,6 +62,7 @@ private:
     std::unique_ptr<IThumbnailStrategy> _simpleObjectStrategy;
     std::shared_ptr<const engine::RenderTarget> _renderTextureSmall;
     std::shared_ptr<const engine::RenderTarget> _renderTextureLarge;
+    bool isRenderTextureUsed = false;
 };
 
 } // namespace vellora
