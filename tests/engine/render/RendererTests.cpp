@@ -186,6 +186,27 @@ TEST(Renderer, ATargetReadsBackInEitherChannelOrderWithOrWithoutDepth) {
     }
 }
 
+TEST(Renderer, AnOptionIsDefinedForEachDrawWhoseValueIsNotZero) {
+    test::Studio studio;
+    const auto material = UnlitMaterial({1, 1, 1});
+    material->SetTexture("_MainTex", Texture::Solid({0, 0, 1}));
+    material->Options = {{"TEXTURED", "_Textured"}};
+    auto& left = AddCard(studio, {-1.5f, 0, 5}, {});
+    auto& right = AddCard(studio, {1.5f, 0, 5}, {});
+    left.SetMaterial(material);
+    right.SetMaterial(material);
+    right.Properties.SetFloat("_Textured", 1);
+    const auto shoot = [&] {
+        const Image picture = studio.Shoot();
+        return std::pair(picture.At(16, 32), picture.At(48, 32));
+    };
+    EXPECT_EQ(shoot(), std::pair(Pixel{255, 255, 255}, Blue)) << "the same material, drawn both ways";
+
+    material->SetFloat("_Textured", 1);
+    right.Properties.SetInt("_Textured", 0);
+    EXPECT_EQ(shoot(), std::pair(Blue, Pixel{255, 255, 255})) << "the draw's own value wins over the material's";
+}
+
 TEST(Renderer, AMissingShaderIsReportedOnce) {
     test::Studio studio;
     test::ErrorCapture errors;
