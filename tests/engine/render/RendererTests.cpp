@@ -229,6 +229,27 @@ TEST(Renderer, AFiguresShadowFallsAwayFromTheSun) {
     EXPECT_EQ(image.At(16, 32).R, 255);
 }
 
+TEST(Renderer, AShadowIsLaidOnlyOnTheCellsThatItsFigureCanDarken) {
+    test::Studio studio;
+    const auto wall = Card(20);
+    studio.Place({0, 0, 10}).Add<MeshRenderer>(wall, UnlitMaterial()).Object().Add<MeshCollider>(wall->Data());
+    studio.Place({}).Add<Light>().GetTransform().SetRotation(LookRotation({1, 0, 1}));
+    SceneObject& figure = studio.Place({0, 0, 7});
+    auto& ball = figure.Add<MeshRenderer>(MeshBuilder().Ellipsoid({}, Vector3(0.4f), 8, 6).Build(), LitMaterial());
+    auto& shadow = figure.Add<ProjectedShadow>();
+    const auto cells = [&] {
+        DrawList draws;
+        shadow.Collect(studio.Camera.GetView(), draws);
+        return draws.at(0).Vertices->ElementCount() / 6;
+    };
+    EXPECT_LT(studio.Shoot().At(48, 32).R, 190);
+    EXPECT_EQ(cells(), 4) << "two by two of the sixteen";
+
+    ball.CastsShadow = false;
+    EXPECT_EQ(studio.Shoot().At(48, 32).R, 255);
+    EXPECT_EQ(cells(), 0);
+}
+
 TEST(View, AWalkDownNestedSpheresSeesWhatTestingEveryPlaneSees) {
     const View view({1, 2, 3}, AngleAxis(25, Normalized({0.2f, 1, 0.1f})), View::Perspective(60, 16.0f / 9, 0.3f, 500));
     std::mt19937 random(7);
