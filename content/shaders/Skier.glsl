@@ -1,4 +1,6 @@
-// Whatever a skier wears, in the four colours of its variant. Option: GHOST, which fades with the player's distance.
+// Whatever a skier wears, in the four colours of its variant. Options: GHOST, which fades with the player's distance,
+// and SHEEN_BASE to SHEEN_3, which give that accent its matcap; without one, the accent has no sheen whatever its
+// strength.
 #include "Mesh.glsl"
 
 VARYING vec4 vPaint;
@@ -50,10 +52,27 @@ vec3 Albedo(vec3 normal, vec3 toEye) {
     vec4 inks = vUv.x < -0.5 ? vec4(vAccents.rgb, 1.0) : pattern;
     vec3 right = normalize(cross(toEye, _CameraUp));
     vec2 at = vec2(dot(normal, right), dot(normal, cross(right, toEye))) * 0.5 + 0.5;
-    vec3 color = Sheen(_Accent_Base, _MatCap_Base, _MatCap_Strength_Base, at) * (1.0 - inks.r - inks.g - inks.b) +
-                 Sheen(_Accent_1, _MatCap_Accent_1, _MatCap_Strength_Accent_1, at) * inks.r +
-                 Sheen(_Accent_2, _MatCap_Accent_2, _MatCap_Strength_Accent_2, at) * inks.g +
-                 Sheen(_Accent_3, _MatCap_Accent_3, _MatCap_Strength_Accent_3, at) * inks.b;
+#ifdef SHEEN_BASE
+    vec3 base = Sheen(_Accent_Base, _MatCap_Base, _MatCap_Strength_Base, at);
+#else
+    vec3 base = _Accent_Base.rgb;
+#endif
+#ifdef SHEEN_1
+    vec3 first = Sheen(_Accent_1, _MatCap_Accent_1, _MatCap_Strength_Accent_1, at);
+#else
+    vec3 first = _Accent_1.rgb;
+#endif
+#ifdef SHEEN_2
+    vec3 second = Sheen(_Accent_2, _MatCap_Accent_2, _MatCap_Strength_Accent_2, at);
+#else
+    vec3 second = _Accent_2.rgb;
+#endif
+#ifdef SHEEN_3
+    vec3 third = Sheen(_Accent_3, _MatCap_Accent_3, _MatCap_Strength_Accent_3, at);
+#else
+    vec3 third = _Accent_3.rgb;
+#endif
+    vec3 color = base * (1.0 - inks.r - inks.g - inks.b) + first * inks.r + second * inks.g + third * inks.b;
     return mix(color * inks.a, vPaint.rgb, vPaint.a);
 }
 

@@ -26,8 +26,12 @@ public:
 private:
     void OnEnable() override;
     void Prepare(Graphics& graphics);
-    /// False when part of the shadow would miss the ground.
-    bool LayPatch(const View& sun, MeshData& grid) const;
+    /// Gathers the draws of the silhouette. What they can cover of the mask, as texture coordinates in x and y; empty
+    /// without any.
+    Bounds CollectCasters(const View& sun);
+    /// The cells of the grid that `area` of the mask touches, as the ground elsewhere keeps its colour. False when part
+    /// of the grid would miss the ground.
+    bool LayPatch(const View& sun, const Bounds& area, MeshData& grid) const;
     void DrawSilhouette(Graphics& graphics, const View& sun);
 
     LayerMask groundLayers;

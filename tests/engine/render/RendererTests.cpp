@@ -186,6 +186,27 @@ TEST(Renderer, ATargetReadsBackInEitherChannelOrderWithOrWithoutDepth) {
     }
 }
 
+TEST(Renderer, AnOptionIsDefinedForEachDrawWhoseValueIsNotZero) {
+    test::Studio studio;
+    const auto material = UnlitMaterial({1, 1, 1});
+    material->SetTexture("_MainTex", Texture::Solid({0, 0, 1}));
+    material->Options = {{"TEXTURED", "_Textured"}};
+    auto& left = AddCard(studio, {-1.5f, 0, 5}, {});
+    auto& right = AddCard(studio, {1.5f, 0, 5}, {});
+    left.SetMaterial(material);
+    right.SetMaterial(material);
+    right.Properties.SetFloat("_Textured", 1);
+    const auto shoot = [&] {
+        const Image picture = studio.Shoot();
+        return std::pair(picture.At(16, 32), picture.At(48, 32));
+    };
+    EXPECT_EQ(shoot(), std::pair(Pixel{255, 255, 255}, Blue)) << "the same material, drawn both ways";
+
+    material->SetFloat("_Textured", 1);
+    right.Properties.SetInt("_Textured", 0);
+    EXPECT_EQ(shoot(), std::pair(Blue, Pixel{255, 255, 255})) << "the draw's own value wins over the material's";
+}
+
 TEST(Renderer, AMissingShaderIsReportedOnce) {
     test::Studio studio;
     test::ErrorCapture errors;
@@ -206,6 +227,27 @@ TEST(Renderer, AFiguresShadowFallsAwayFromTheSun) {
     const Image image = studio.Shoot();
     EXPECT_LT(image.At(48, 32).R, 190);
     EXPECT_EQ(image.At(16, 32).R, 255);
+}
+
+TEST(Renderer, AShadowIsLaidOnlyOnTheCellsThatItsFigureCanDarken) {
+    test::Studio studio;
+    const auto wall = Card(20);
+    studio.Place({0, 0, 10}).Add<MeshRenderer>(wall, UnlitMaterial()).Object().Add<MeshCollider>(wall->Data());
+    studio.Place({}).Add<Light>().GetTransform().SetRotation(LookRotation({1, 0, 1}));
+    SceneObject& figure = studio.Place({0, 0, 7});
+    auto& ball = figure.Add<MeshRenderer>(MeshBuilder().Ellipsoid({}, Vector3(0.4f), 8, 6).Build(), LitMaterial());
+    auto& shadow = figure.Add<ProjectedShadow>();
+    const auto cells = [&] {
+        DrawList draws;
+        shadow.Collect(studio.Camera.GetView(), draws);
+        return draws.at(0).Vertices->ElementCount() / 6;
+    };
+    EXPECT_LT(studio.Shoot().At(48, 32).R, 190);
+    EXPECT_EQ(cells(), 4) << "two by two of the sixteen";
+
+    ball.CastsShadow = false;
+    EXPECT_EQ(studio.Shoot().At(48, 32).R, 255);
+    EXPECT_EQ(cells(), 0);
 }
 
 TEST(View, AWalkDownNestedSpheresSeesWhatTestingEveryPlaneSees) {

@@ -9,6 +9,7 @@
 #include "presentation/skier/racing/RacingLook.h"
 #include "progression/customization/ItemAssets.h"
 #include "progression/customization/assembly/SkierAssembler.h"
+#include "progression/customization/parts/ColorVariant.h"
 #include "progression/customization/poses/CustomizationHighlights.h"
 #include "progression/customization/poses/TauntCustomization.h"
 #include "support/ErrorCapture.h"
@@ -207,6 +208,46 @@ TEST_F(FigureTest, AStartGivenAgainNeitherRestartsTheStartNorLeavesTheRace) {
         world.AdvanceBy(0.1);
         EXPECT_EQ(animator.StateName(), "Race");
         EXPECT_GT(animator.StateTime(), 0.1f);
+    }
+}
+
+TEST(PartLookTest, AnAccentShowsItsMatcapOnlyWhileItHasAStrength) {
+    test::Studio studio;
+    ColorVariant variant;
+    for (ColorVariant::Accent& accent : variant.Accents) {
+        accent.Tint = {1, 1, 1};
+        accent.Matcap = Texture::Solid({1, 0, 0});
+    }
+    for (int ink = 0; ink < 4; ++ink) {
+        SCOPED_TRACE(ink);
+        // A card in plain colours before the camera, all in this accent.
+        Model model;
+        Vector3 accents(0.0f);
+        if (ink > 0) {
+            accents[ink - 1] = 1.0f;
+        }
+        for (vellora::Surface* surface : {&model.Fine, &model.Plain, &model.Coarse}) {
+            for (const Vector2 corner : {Vector2(-1, -1), Vector2(-1, 1), Vector2(1, 1), Vector2(1, -1)}) {
+                surface->Vertices.push_back(
+                    {.Position = Vector3(corner, 0), .Normal = {0, 0, -1}, .Uv = Vector2(-1), .Accents = accents});
+            }
+            surface->AddQuad({0, 1, 2, 3});
+        }
+        SceneObject& part = studio.Place({0, 0, 3}).Instantiate("Part", MakePartTemplate(model, Skeleton({}), nullptr));
+        const auto shoot = [&](float strength) {
+            for (ColorVariant::Accent& accent : variant.Accents) {
+                accent.MatcapStrength = 0.0f;
+            }
+            variant.Accents[ink].MatcapStrength = strength;
+            part.GetInChildren<MeshRenderer>()->Properties = variant.CreateMaterialPropertyBlock();
+            return studio.Shoot().At(32, 32);
+        };
+        const Pixel plain = shoot(0.0f);
+        const Pixel sheen = shoot(1.0f);
+        EXPECT_GT(plain.G, 150);
+        EXPECT_GT(sheen.R, 150);
+        EXPECT_LT(sheen.G, 10) << "the red ball multiplies the white accent";
+        part.Parent()->DestroyNow();
     }
 }
 

@@ -50,6 +50,30 @@ void Submit(const VertexBuffer& vertices, int first, int count, int instances) {
     }
 }
 
+/// Zero for a missing value or one that is not a number.
+float NumberIn(std::initializer_list<const PropertyBlock*> blocks, PropertyId id) {
+    for (const PropertyBlock* block : blocks) {
+        if (const PropertyBlock::Value* value = block ? block->Find(id) : nullptr) {
+            const auto* number = std::get_if<float>(value);
+            const auto* integer = std::get_if<int>(value);
+            return number ? *number : integer ? static_cast<float>(*integer) : 0.0f;
+        }
+    }
+    return 0.0f;
+}
+
+/// The material's shader, with the macros of the options that the draw's values turn on.
+std::string ShaderOf(const Material& material, std::initializer_list<const PropertyBlock*> blocks) {
+    std::string shader = material.Shader;
+    for (const ShaderOption& option : material.Options) {
+        if (NumberIn(blocks, option.Property) != 0.0f) {
+            shader += ' ';
+            shader += option.Macro;
+        }
+    }
+    return shader;
+}
+
 /// A software renderer starts on what it has been given only when it is flushed, and its threads wait meanwhile.
 /// Handing it the frame in portions of about this much of our time in its calls lets them draw while this thread goes
 /// on; much smaller portions cost more in setting out each than they save.
@@ -190,12 +214,14 @@ void Graphics::Clear(std::optional<Color> color, bool depth) {
 
 void Graphics::Draw(const VertexBuffer& vertices, const Material& material, const DrawOptions& options) {
     const int count = options.Count.value_or(vertices.ElementCount() - options.First);
-    GlProgram* program = device->Program(material.Shader, options.Skinned);
+    const std::initializer_list<const PropertyBlock*> blocks{options.Properties, &material, &device->Globals};
+    GlProgram* program =
+        device->Program(material.Options.empty() ? material.Shader : ShaderOf(material, blocks), options.Skinned);
     if (!program || count <= 0 || options.Instances <= 0) {
         return;
     }
     const DriverTime timer(device->Statistics.DriverMilliseconds);
-    program->Use({options.Properties, &material, &device->Globals}, device->Resources, *device->White);
+    program->Use(blocks, device->Resources, *device->White);
     device->SetState(material.State);
     glFrontFace(options.Mirrored ? GL_CCW : GL_CW);
     device->Resources.Bind(vertices);

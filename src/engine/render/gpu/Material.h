@@ -3,6 +3,7 @@
 #include "engine/render/gpu/PropertyBlock.h"
 
 #include <string>
+#include <vector>
 
 namespace vellora::engine {
 
@@ -42,6 +43,12 @@ constexpr int Transparent = 3000;
 constexpr int Overlay = 4000;
 } // namespace RenderQueue
 
+/// A macro that a draw defines for its shader where its value of `Property`, a number, is not zero.
+struct ShaderOption {
+    std::string Macro;
+    PropertyId Property;
+};
+
 /// A shader with the values and the state to draw with.
 class Material : public PropertyBlock {
 public:
@@ -51,6 +58,10 @@ public:
           Queue(state.Blend == BlendMode::Opaque ? RenderQueue::Opaque : RenderQueue::Transparent) {}
 
     std::string Shader;
+    /// For work that a value can make needless. A software renderer does the work of both sides of a branch, so a
+    /// branch on a uniform saves nothing there; a variant of the shader without the work does. Each combination of
+    /// options in use is a program of its own, made when it is first drawn.
+    std::vector<ShaderOption> Options;
     RenderState State;
     int Queue;
 };

@@ -23,6 +23,7 @@ std::vector<std::shared_ptr<const Material>> GhostMaterials(const Material& soli
     const auto colour =
         std::make_shared<Material>("Skier GHOST", RenderState::Transparent(BlendMode::Alpha, CullMode::Back));
     colour->Queue = GhostQueue + 1;
+    colour->Options = solid.Options;
     InstantiatedPart::CopyMaterialProperties(*colour, solid);
     return {depth, colour};
 }
