@@ -36,8 +36,11 @@ void main() {
     vec3 color = SnowColor(light, map.g);
 
     float ice = Saturate(map.a * (1.3 + 1.3 * detail.b) - 0.1);
-    float sheen = Saturate(0.45 + 0.5 * vSheen.y / vSheen.x);
-    float glint = Saturate((detail.a - 0.27 + 0.1 * sin(vSheen.x * 2.5 + detail.b * 40.0)) * 9.0) * map.r;
+    // The sun's side of the view, as its cosine: the way towards the sun over the depth.
+    float sheen = Saturate(0.45 + 0.5 * vSheen.y * gl_FragCoord.w);
+    // Glints come and go as the skier moves, with a wave that is cheaper than a sine and spread like one.
+    float wave = abs(fract(vSheen.x * 0.398 + detail.b * 6.366) - 0.5) * 4.0 - 1.0;
+    float glint = Saturate((detail.a - 0.27 + wave * (0.15 - 0.05 * wave * wave)) * 9.0) * map.r;
     color = mix(color, mix(_IceDark, _IceBright, Saturate(light * (0.55 + 0.5 * sheen) + 0.45 * detail.r)) + glint * 0.4, ice);
 
     float line = 1.0 - abs(outside + 1.3 + 0.25 * detail.b) / (0.5 + vSheen.x * 0.002);
