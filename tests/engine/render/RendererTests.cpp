@@ -160,6 +160,9 @@ TEST(Renderer, ATextureTakesOverAPictureAndOneForTheGpuOnlyLetsGoOfItOnceDrawn) 
 }
 
 TEST(Renderer, TheDeviceGivesBackWhatIsGoneAtOnceWhenAsked) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' allocators keep what is freed, and the heap's own figures do not count it";
+#endif
     const auto inUse = [] {
         const struct mallinfo2 heap = mallinfo2();
         return static_cast<double>(heap.uordblks + heap.hblkhd);
