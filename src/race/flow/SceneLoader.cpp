@@ -1,5 +1,6 @@
 #include "race/flow/SceneLoader.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/tasks/Waits.h"
 #include "framework/GlobalData.h"
@@ -48,6 +49,10 @@ engine::Task<> SceneLoader::Load(std::string address, LoadCallback onLoadFinishe
     co_await LeadIn();
     // The menus' mountain has gone while the screen was covered, and what it left is given back before the track's is
     // painted.
+    const engine::Renderer* renderer = world.TryUse<engine::Renderer>();
+    if (engine::Graphics* graphics = renderer ? renderer->GetGraphics() : nullptr) {
+        graphics->ReleaseUnused();
+    }
     Memory::FreeMemory();
     const auto began = std::chrono::steady_clock::now();
     const auto request = world.Scenes().Load(address);

@@ -9,6 +9,7 @@
 #include "support/Studio.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <random>
 #include <stdexcept>
@@ -156,6 +157,30 @@ TEST(Renderer, ATextureTakesOverAPictureAndOneForTheGpuOnlyLetsGoOfItOnceDrawn) 
     EXPECT_EQ(studio.Shoot().At(32, 32), Green);
     EXPECT_TRUE(gpuOnly->Texels().empty());
     EXPECT_EQ(studio.Shoot().At(32, 32), Green);
+}
+
+TEST(Renderer, TheDeviceGivesBackWhatIsGoneAtOnceWhenAsked) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' allocators keep what is freed, and the heap's own figures do not count it";
+#endif
+    const auto inUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd);
+    };
+    test::Studio studio;
+    auto picture = Texture::GpuOnly(Image({2048, 2048}, Green));
+    const std::weak_ptr<const Texture> drawn = picture;
+    auto& card = studio.Place({0, 0, 5}).Add<MeshRenderer>(Card(9), UnlitMaterial({1, 1, 1}, {}, std::move(picture)));
+    studio.Camera.Target = std::make_shared<RenderTarget>(PixelSize{16, 16});
+    // The last work that the device is handed reads the texture.
+    EXPECT_EQ(studio.Renderer.RenderToImage(studio.Camera)->At(8, 8), Green);
+    card.SetMaterial(UnlitMaterial({0, 0, 1}));
+    ASSERT_TRUE(drawn.expired());
+    // Without a frame in between, as before a build.
+    const double before = inUse();
+    studio.Renderer.GetGraphics()->ReleaseUnused();
+    EXPECT_GT(before - inUse(), 12e6) << "most of the texture's 16 MB on the device";
+    EXPECT_EQ(studio.Renderer.RenderToImage(studio.Camera)->At(8, 8), Blue);
 }
 
 TEST(Renderer, TexelsSmallerOrLargerThanAPixelArePackedTightly) {

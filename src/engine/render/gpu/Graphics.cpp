@@ -106,6 +106,8 @@ struct Graphics::Device {
     std::unordered_map<std::string, std::unique_ptr<GlProgram>> Programs[2];
     std::shared_ptr<Texture> White = Texture::Solid({1, 1, 1, 1});
     VertexBuffer NoVertices{VertexLayout{}};
+    /// Drawn into to make the driver let go of what is gone.
+    RenderTarget Scrap{PixelSize{1, 1}, 1, Sampling{TextureFilter::Nearest}, TargetFormat{TextureFormat::Rgba8, false}};
     PropertyBlock BlitProperties;
 
     PixelSize ScreenSize;
@@ -285,6 +287,27 @@ void Graphics::Upload(const Texture& texture) {
 void Graphics::Finish() {
     const DriverTime timer(device->Statistics.DriverMilliseconds);
     glFinish();
+}
+
+void Graphics::ReleaseUnused() {
+    {
+        const DriverTime timer(device->Statistics.DriverMilliseconds);
+        device->Resources.CollectGarbage();
+    }
+    // A software renderer holds on to what the last few portions of work handed to it have read, textures that are
+    // gone among them, until later portions take their places. So a pixel of a target of its own is drawn in as many
+    // portions, and waited for.
+    constexpr int HeldPortions = 6;
+    const RenderTarget* target = device->Target;
+    SetTarget(&device->Scrap);
+    const Material copy("Copy", RenderState::Overlay(BlendMode::Opaque));
+    for (int portion = 0; portion < HeldPortions; ++portion) {
+        Blit(device->White, copy);
+        const DriverTime timer(device->Statistics.DriverMilliseconds);
+        glFlush();
+    }
+    SetTarget(target);
+    Finish();
 }
 
 bool Graphics::IsSoftware() const {

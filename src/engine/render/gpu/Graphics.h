@@ -67,6 +67,9 @@ public:
 
     /// Waits until the GPU has done everything.
     void Finish();
+    /// Gives back now, and not at the next frame, what the GPU holds for resources that are gone, once it has done
+    /// drawing with them: before a build that needs the room.
+    void ReleaseUnused();
     /// The processor does the GPU's work, so every triangle and texture read counts.
     bool IsSoftware() const;
     /// The format for a single-sampled target whose picture is copied to the screen.

@@ -69,6 +69,9 @@ private:
             mountain->Destroy();
         } else if (isShown && !mountain) {
             // What a track has left is given back before the mountain takes its place.
+            if (engine::Graphics* graphics = Use<engine::Renderer>().GetGraphics()) {
+                graphics->ReleaseUnused();
+            }
             Memory::FreeMemory();
             BuildMountain();
         }
