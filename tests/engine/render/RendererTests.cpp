@@ -45,6 +45,29 @@ TEST(Renderer, TheWorldIsLeftHandedAndOnlyFrontsShow) {
     EXPECT_EQ(drawn(), Black);
 }
 
+TEST(Renderer, TheCopyToTheScreenSmoothsTheStairsOfAnEdgeWithoutReachingBeyondThePicture) {
+    test::Studio studio;
+    studio.Camera.Background = {1, 1, 0};
+    // A red card whose right edge leans through the middle of the picture and leaves it at the top and the bottom.
+    const Quaternion lean = AngleAxis(20, Axis::Forward);
+    studio.Place(Vector3(0, 0, 10) - lean * Vector3(20, 0, 0))
+        .Add<MeshRenderer>(Card(20), UnlitMaterial({1, 0, 0}))
+        .GetTransform()
+        .SetRotation(lean);
+    const Image image = studio.Shoot();
+    int blended = 0;
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            // Any mix of red and yellow keeps full red and no blue; the black beyond the picture would not.
+            const Pixel pixel = image.At(x, y);
+            ASSERT_EQ(pixel.R, 255) << x << ", " << y;
+            ASSERT_EQ(pixel.B, 0) << x << ", " << y;
+            blended += pixel.G > 25 && pixel.G < 230;
+        }
+    }
+    EXPECT_GT(blended, image.Height() / 2) << "along the edge";
+}
+
 TEST(Renderer, BlendsFromFarToNearAndPrefersTheObjectsOwnValues) {
     test::Studio studio;
     AddCard(studio, {0, 0, 4}, {1, 0, 0, 1}, RenderState::Transparent()).Properties.SetColor("_Color", {0, 1, 0, 0.5f});
