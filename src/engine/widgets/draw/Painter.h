@@ -8,8 +8,8 @@ namespace vellora::engine {
 class Font;
 class GlyphAtlas;
 
-/// Turns shapes in a widget's own units into triangles. An edge is smoothed by a fringe one pixel wide that fades out,
-/// so the shader only multiplies.
+/// Turns shapes in a widget's own units into quads in screen pixels: a box, its border and its halo are one quad, whose
+/// pixels find how much of each covers them from their distance to the box's edge, smoothed over a pixel.
 class Painter {
 public:
     struct State {
@@ -35,32 +35,15 @@ public:
     State Current;
 
 private:
-    /// A rounded, slanted rectangle and the lines that run parallel to its edge.
-    struct Outline {
-        Rect Bounds;
-        float Radius;
-        float Slant;
-        int CornerPoints;
-
-        int PointCount() const { return 4 * CornerPoints; }
-        /// Anticlockwise from the right side; a negative `inset` lies outside.
-        Vector2 Point(int index, float inset) const;
-    };
-
     float PixelWidth() const;
-    Outline MakeOutline(const Rect& rect, const BoxStyle& style) const;
     Rect SnapToPixels(const Rect& rect) const;
-    void PaintHalo(const Outline& outline, const BoxStyle& style);
-    void PaintFill(const Outline& outline, const BoxStyle& style, const Rect* pictureRect);
-    void PaintBorder(const Outline& outline, const BoxStyle& style);
-    std::uint32_t AddContour(const Outline& outline, float inset, Color color);
-    void JoinContours(std::uint32_t inner, std::uint32_t outer, int count);
-    void FillContour(std::uint32_t first, int count);
+    void PaintBox(const Rect& rect, const BoxStyle& style, const Rect* pictureRect);
 
     void SelectShapeBatch(const Rect& rect);
     void SelectBatch(PaintList::Source source, std::shared_ptr<const Texture> picture = nullptr);
+    Color Faded(Color color) const;
     std::uint32_t NextVertex() const { return static_cast<std::uint32_t>(list.Vertices.size()); }
-    void AddVertex(Vector2 screen, Vector2 uv, Color color);
+    void AddVertex(const PaintList::Vertex& vertex);
     void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
 
     PaintList& list;

@@ -15,7 +15,12 @@ VertexLayout WidgetVertexLayout() {
     return {sizeof(Vertex),
             {{0, 2, offsetof(Vertex, Position)},
              {1, 2, offsetof(Vertex, Uv)},
-             {2, 4, offsetof(Vertex, Tint), AttributeType::NormalizedByte}}};
+             {2, 4, offsetof(Vertex, Tint)},
+             {3, 2, offsetof(Vertex, Local)},
+             {4, 3, offsetof(Vertex, Shape)},
+             {5, 2, offsetof(Vertex, Edges)},
+             {6, 4, offsetof(Vertex, Border), AttributeType::NormalizedByte},
+             {7, 4, offsetof(Vertex, Halo), AttributeType::NormalizedByte}}};
 }
 
 PixelRect ToPixels(const Rect& rect) {

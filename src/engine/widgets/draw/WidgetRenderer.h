@@ -25,9 +25,9 @@ private:
     PaintList list;
     GlyphAtlas atlas;
     VertexBuffer vertices;
-    Material plain{"Widgets", RenderState::Overlay()};
-    Material glyphs{"Widgets ATLAS", RenderState::Overlay()};
-    Material pictures{"Widgets PICTURE", RenderState::Overlay()};
+    Material plain{"Widgets", RenderState::Overlay(BlendMode::Premultiplied)};
+    Material glyphs{"Widgets ATLAS", RenderState::Overlay(BlendMode::Premultiplied)};
+    Material pictures{"Widgets PICTURE", RenderState::Overlay(BlendMode::Premultiplied)};
 };
 
 } // namespace vellora::engine
