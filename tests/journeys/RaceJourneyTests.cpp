@@ -1,6 +1,7 @@
 #include "base/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
+#include "engine/widgets/Box.h"
 #include "framework/cameras/CameraSystem.h"
 #include "framework/phases/ActiveDuring.h"
 #include "framework/tracks/TrackAssets.h"
@@ -299,6 +300,20 @@ TEST_F(RaceJourney, ReportsCarryTheWholeRaceTime) {
     game.RaceToFinish();
     expectTime({"trackTimeChallengeCompleted", "ghostChallengerBeaten"},
                game.Host().PlayerRaceData().Round.Result.Time);
+}
+
+TEST_F(RaceJourney, TheOpponentsPortraitHasAsManyPixelsForEachOfItsBoxOnEveryScreen) {
+    // A smaller screen than the layout's shows the portrait smaller, and its multisampled buffers shrink with it.
+    std::vector<float> ratios;
+    for (const engine::PixelSize screen : {engine::PixelSize{1920, 1080}, engine::PixelSize{1280, 720}}) {
+        Journey game(Home.Path(), {.Screen = screen});
+        game.EnterTrack(Course, test::Opponent::Offered);
+        game.Step(2);
+        const auto& portrait = game.Find<engine::Box>("Opponent/Info/Portrait");
+        ASSERT_TRUE(portrait.Picture()) << screen.Width;
+        ratios.push_back(static_cast<float>(portrait.Picture()->Size().Width) / portrait.ScreenRect().Size().x);
+    }
+    EXPECT_NEAR(ratios[1], ratios[0], 0.01f * ratios[0]);
 }
 
 TEST_F(RaceJourney, TwentyRacesLeaveNothingBehind) {

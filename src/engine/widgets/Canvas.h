@@ -17,6 +17,8 @@ public:
     int SortOrder() const { return sortOrder; }
     void SetSortOrder(int order) { sortOrder = order; }
     bool IsVisible() const;
+    /// Of the screen for each unit of the layout, as of the last `LayOut`: 1 at the reference size.
+    float PixelsPerUnit() const { return pixelsPerUnit; }
 
     void LayOut();
     /// Only directly after `LayOut`.

@@ -38,16 +38,31 @@ float RowOf(float degrees) {
     return (degrees - PanoramaBottom) / (PanoramaTop - PanoramaBottom) * Size.Height;
 }
 
+/// The columns that one task paints at a time. The land's points are worked out for a strip and one column on either
+/// side, as those of the whole panorama would take 15 MB while a course is built; the columns at a strip's sides are
+/// worked out twice, which costs 3 % more.
+constexpr int StripColumns = 64;
+
 /// Three ranges, each higher than the one before it.
 class Ranges {
 public:
-    Ranges(std::uint32_t seed, Vector3 sun, Color haze)
-        : seed(seed), sun(sun), haze(haze.R, haze.G, haze.B),
-          points(Field<Vector3>::Generate(Size.Width, Rings, [this](int x, int ring) { return PointAt(x, ring); })) {}
+    Ranges(std::uint32_t seed, Vector3 sun, Color haze) : seed(seed), sun(sun), haze(haze.R, haze.G, haze.B) {}
+
+    /// The points of the strip whose first column is `first`: column i of the field is column `first + i - 1` of the
+    /// panorama, which goes round.
+    Field<Vector3> StripPoints(int first) const {
+        Field<Vector3> points(StripColumns + 2, Rings);
+        for (int ring = 0; ring < Rings; ++ring) {
+            for (int column = 0; column < StripColumns + 2; ++column) {
+                points.At(column, ring) = PointAt((first + column - 1 + Size.Width) % Size.Width, ring);
+            }
+        }
+        return points;
+    }
 
     /// From near to far, each ring covers what shows above the ones before. Each row between two rings is shaded at
-    /// its own point of the slope, so that a steep face keeps its detail.
-    void PaintColumn(int x, std::span<Vector4> column) const {
+    /// its own point of the slope, so that a steep face keeps its detail. `x` is the column of `points`, a strip's.
+    void PaintColumn(const Field<Vector3>& points, int x, std::span<Vector4> column) const {
         float covered = 0;
         float previousRow = -1;
         for (int ring = 0; ring < Rings; ++ring) {
@@ -56,8 +71,8 @@ public:
             if (row > covered) {
                 const int before = std::max(ring - 1, 0);
                 const Vector3 from = points.At(x, before);
-                const Vector3 fromNormal = NormalAt(x, before);
-                const Vector3 toNormal = NormalAt(x, ring);
+                const Vector3 fromNormal = NormalAt(points, x, before);
+                const Vector3 toNormal = NormalAt(points, x, ring);
                 for (const float end = std::min(row, float{Size.Height}); covered < end;) {
                     const float next = std::min(std::floor(covered) + 1, end);
                     const float share = Clamp01(InverseLerp(previousRow, row, (covered + next) / 2));
@@ -87,10 +102,9 @@ private:
         return {place.x, height - 1.15f, place.y};
     }
 
-    Vector3 NormalAt(int x, int ring) const {
-        return glm::normalize(
-            glm::cross(points.At(x, ring + 1) - points.At(x, ring - 1),
-                       points.At((x + 1) % Size.Width, ring) - points.At((x + Size.Width - 1) % Size.Width, ring)));
+    static Vector3 NormalAt(const Field<Vector3>& points, int x, int ring) {
+        return glm::normalize(glm::cross(points.At(x, ring + 1) - points.At(x, ring - 1),
+                                         points.At(x + 1, ring) - points.At(x - 1, ring)));
     }
 
     /// Rock shows on steep faces, broken by gullies of snow that run down the fall line, and woods at the feet.
@@ -113,7 +127,6 @@ private:
     std::uint32_t seed;
     Vector3 sun;
     Vector3 haze;
-    Field<Vector3> points;
 };
 
 /// How deep inside a cloud each point is, at half the panorama's size. Clouds flatten and crowd towards the horizon.
@@ -154,10 +167,12 @@ Image PaintPanorama(std::uint32_t seed, Vector3 sun, Color haze) {
     const Ranges ranges(seed, sun, haze);
     const Field<float> clouds = CloudDepths(seed);
     Image image(Size);
-    ParallelFor(Size.Width / 16, [&](int strip) {
-        for (int x = strip * 16; x < strip * 16 + 16; ++x) {
+    ParallelFor(Size.Width / StripColumns, [&](int strip) {
+        const int first = strip * StripColumns;
+        const Field<Vector3> points = ranges.StripPoints(first);
+        for (int x = first; x < first + StripColumns; ++x) {
             std::vector<Vector4> column(Size.Height, Vector4(0));
-            ranges.PaintColumn(x, column);
+            ranges.PaintColumn(points, x - first + 1, column);
             for (int y = 0; y < Size.Height; ++y) {
                 Vector4 color = column[static_cast<std::size_t>(y)];
                 color += color.w < 0.999f ? CloudAt(clouds, x, y) * (1 - color.w) : Vector4(0);

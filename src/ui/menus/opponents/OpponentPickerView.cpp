@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/cameras/Camera.h"
+#include "engine/widgets/Canvas.h"
 #include "presentation/SceneLayers.h"
 #include "presentation/skier/SkierFigure.h"
 #include "progression/customization/assembly/CustomizationSetter.h"
@@ -18,25 +19,51 @@ using engine::Widget;
 
 constexpr float PickerWidth = 560.0f;
 constexpr float PortraitHeight = 400.0f;
+/// At the layout's own size; a smaller screen shows, and so draws, fewer.
 constexpr engine::PixelSize PortraitPixels{640, 520};
+constexpr int PortraitSamples = 4;
 /// Above every course, where the feet find no ground to stand on.
 constexpr float BoothHeight = 400.0f;
 
-/// Shows its camera's picture in a box for as long as it is enabled.
+/// Shows its camera's picture in a box for as long as it is enabled. On a screen smaller than the layout's, the picture
+/// shrinks with the box, keeping as many of its pixels to each of the box's: its buffers take 13 MB at full size.
 class PortraitFeed final : public engine::Component {
 public:
     explicit PortraitFeed(engine::Ref<engine::Box> frame) : frame(std::move(frame)) {}
 
 private:
-    void OnEnable() override { frame->SetPicture(Object().Get<engine::Camera>()->Target->ColorTexture()); }
+    void OnEnable() override { Show(); }
+
+    void OnFrame() override {
+        if (frame && Camera().Target->Size() != WantedSize()) {
+            Camera().Target = std::make_shared<engine::RenderTarget>(WantedSize(), PortraitSamples);
+            Show();
+        }
+    }
 
     void OnDisable() override {
         if (frame) {
             frame->SetPicture(nullptr);
         }
         // A new target holds no pixels until it is drawn into, so the old one's go while no portrait is shown.
-        auto& camera = *Object().Get<engine::Camera>();
-        camera.Target = std::make_shared<engine::RenderTarget>(camera.Target->Size(), camera.Target->Samples());
+        Camera().Target = std::make_shared<engine::RenderTarget>(Camera().Target->Size(), PortraitSamples);
+    }
+
+    engine::Camera& Camera() const { return *Object().Get<engine::Camera>(); }
+
+    void Show() const {
+        if (frame) {
+            frame->SetPicture(Camera().Target->ColorTexture());
+        }
+    }
+
+    engine::PixelSize WantedSize() const {
+        const auto* canvas = frame->Object().GetInParents<engine::Canvas>();
+        const float scale = std::min(canvas ? canvas->PixelsPerUnit() : 1.0f, 1.0f);
+        const auto scaled = [scale](int length) {
+            return std::max(static_cast<int>(std::lround(static_cast<float>(length) * scale)), 1);
+        };
+        return {scaled(PortraitPixels.Width), scaled(PortraitPixels.Height)};
     }
 
     engine::Ref<engine::Box> frame;
@@ -50,7 +77,7 @@ void BuildPortraitCamera(SceneObject& object, const engine::Ref<engine::Box>& fr
     camera.FarPlane = 20.0f;
     camera.CullingMask = engine::MaskOf(SceneLayer::Portrait);
     camera.Background = Theme::SecondaryBox.Fill.WithAlpha(0.0f);
-    camera.Target = std::make_shared<engine::RenderTarget>(PortraitPixels, 4);
+    camera.Target = std::make_shared<engine::RenderTarget>(PortraitPixels, PortraitSamples);
     object.Add<PortraitFeed>(frame);
 }
 
