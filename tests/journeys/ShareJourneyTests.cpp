@@ -147,6 +147,9 @@ TEST_F(ShareJourney, NothingIsSharedOfflineBeforeTheServerHasTheGhostOrInPlaceOf
 }
 
 TEST_F(ShareJourney, WhereNothingIsDrawnNoShareIsOfferedAndNothingFails) {
+    if (Driver::IsCollectingScreens()) {
+        GTEST_SKIP() << "everything is drawn while the screens are photographed";
+    }
     Journey game(home.Path(), {.Server = &server});
     game.EnterTrack("Larchmeadow");
     game.StartRace();
