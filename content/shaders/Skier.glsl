@@ -1,6 +1,5 @@
 // Whatever a skier wears, in the four colours of its variant. Options: GHOST, which fades with the player's distance,
-// and SHEEN_BASE to SHEEN_3, which give that accent its matcap; without one, the accent has no sheen whatever its
-// strength.
+// and SHEEN, which gives each accent its matcap by its strength; without it, no accent has a sheen.
 #include "Mesh.glsl"
 
 VARYING vec4 vPaint;
@@ -38,28 +37,16 @@ uniform float _MatCap_Strength_Accent_2;
 uniform float _MatCap_Strength_Accent_3;
 uniform float _PlayerDistance;
 
-// Each option is 1 where the draw turns it on.
-#ifndef SHEEN_BASE
-#define SHEEN_BASE 0
-#endif
-#ifndef SHEEN_1
-#define SHEEN_1 0
-#endif
-#ifndef SHEEN_2
-#define SHEEN_2 0
-#endif
-#ifndef SHEEN_3
-#define SHEEN_3 0
-#endif
-
-// A matcap's colour multiplies, and what its alpha lacks of 1 is a glint. `isOn` is a constant, so without the option
-// the read is compiled out.
-vec3 Sheen(bool isOn, vec4 accent, sampler2D matcap, float strength, vec2 at) {
-    if (!isOn || strength <= 0.0) {
-        return accent.rgb;
-    }
-    vec4 ball = mix(vec4(1.0), textureLod(matcap, at, 0.0), strength);
+// A matcap's colour multiplies, and what its alpha lacks of 1 is a glint; at no strength it leaves the accent as it is.
+// One option for all four accents keeps the figures to a few programs, whatever their outfits; an outfit without any
+// sheen reads none of the matcaps.
+vec3 Sheen(vec4 accent, sampler2D matcap, float strength, vec2 at) {
+#ifdef SHEEN
+    vec4 ball = mix(vec4(1.0), textureLod(matcap, at, 0.0), max(strength, 0.0));
     return accent.rgb * ball.rgb + (1.0 - ball.a);
+#else
+    return accent.rgb;
+#endif
 }
 
 vec3 Albedo(vec3 normal, vec3 toEye) {
@@ -67,10 +54,10 @@ vec3 Albedo(vec3 normal, vec3 toEye) {
     vec4 inks = vUv.x < -0.5 ? vec4(vAccents.rgb, 1.0) : pattern;
     vec3 right = normalize(cross(toEye, _CameraUp));
     vec2 at = vec2(dot(normal, right), dot(normal, cross(right, toEye))) * 0.5 + 0.5;
-    vec3 base = Sheen(SHEEN_BASE == 1, _Accent_Base, _MatCap_Base, _MatCap_Strength_Base, at);
-    vec3 first = Sheen(SHEEN_1 == 1, _Accent_1, _MatCap_Accent_1, _MatCap_Strength_Accent_1, at);
-    vec3 second = Sheen(SHEEN_2 == 1, _Accent_2, _MatCap_Accent_2, _MatCap_Strength_Accent_2, at);
-    vec3 third = Sheen(SHEEN_3 == 1, _Accent_3, _MatCap_Accent_3, _MatCap_Strength_Accent_3, at);
+    vec3 base = Sheen(_Accent_Base, _MatCap_Base, _MatCap_Strength_Base, at);
+    vec3 first = Sheen(_Accent_1, _MatCap_Accent_1, _MatCap_Strength_Accent_1, at);
+    vec3 second = Sheen(_Accent_2, _MatCap_Accent_2, _MatCap_Strength_Accent_2, at);
+    vec3 third = Sheen(_Accent_3, _MatCap_Accent_3, _MatCap_Strength_Accent_3, at);
     vec3 color = base * (1.0 - inks.r - inks.g - inks.b) + first * inks.r + second * inks.g + third * inks.b;
     return mix(color * inks.a, vPaint.rgb, vPaint.a);
 }

@@ -253,6 +253,11 @@ TEST(Renderer, AnOptionIsDefinedForEachDrawWhoseValueIsNotZero) {
     material->SetFloat("_Textured", 1);
     right.Properties.SetInt("_Textured", 0);
     EXPECT_EQ(shoot(), std::pair(Blue, Pixel{255, 255, 255})) << "the draw's own value wins over the material's";
+
+    material->Options.push_back({"TEXTURED", "_Patterned"});
+    material->SetFloat("_Textured", 0);
+    right.Properties.SetFloat("_Patterned", 1);
+    EXPECT_EQ(shoot(), std::pair(Pixel{255, 255, 255}, Blue)) << "any of the values that share a macro turns it on";
 }
 
 TEST(Renderer, AMissingShaderIsReportedOnce) {

@@ -62,11 +62,14 @@ float NumberIn(std::initializer_list<const PropertyBlock*> blocks, PropertyId id
     return 0.0f;
 }
 
-/// The material's shader, with the macros of the options that the draw's values turn on.
+/// The material's shader, with the macros of the options that the draw's values turn on. Options that share a macro
+/// define it once, when any of their values turns it on.
 std::string ShaderOf(const Material& material, std::initializer_list<const PropertyBlock*> blocks) {
     std::string shader = material.Shader;
+    std::vector<std::string_view> defined;
     for (const ShaderOption& option : material.Options) {
-        if (NumberIn(blocks, option.Property) != 0.0f) {
+        if (NumberIn(blocks, option.Property) != 0.0f && std::ranges::find(defined, option.Macro) == defined.end()) {
+            defined.push_back(option.Macro);
             shader += ' ';
             shader += option.Macro;
         }

@@ -93,11 +93,12 @@ std::shared_ptr<const Material> MakeMaterial(std::shared_ptr<const Texture> patt
     for (const char* accent : {"_Accent_Base", "_Accent_1", "_Accent_2", "_Accent_3"}) {
         material->SetColor(accent, {});
     }
-    // Most accents have no sheen, and a software renderer would read their matcaps all the same.
-    material->Options = {{"SHEEN_BASE", "_MatCap_Strength_Base"},
-                         {"SHEEN_1", "_MatCap_Strength_Accent_1"},
-                         {"SHEEN_2", "_MatCap_Strength_Accent_2"},
-                         {"SHEEN_3", "_MatCap_Strength_Accent_3"}};
+    // Many outfits have no sheen, and a software renderer would read their matcaps all the same. Any accent's strength
+    // turns the one option on, so each part is drawn with one of two programs, whatever the outfit.
+    material->Options = {{"SHEEN", "_MatCap_Strength_Base"},
+                         {"SHEEN", "_MatCap_Strength_Accent_1"},
+                         {"SHEEN", "_MatCap_Strength_Accent_2"},
+                         {"SHEEN", "_MatCap_Strength_Accent_3"}};
     return material;
 }
 
