@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <unordered_map>
 
 namespace vellora::engine {
@@ -81,6 +82,10 @@ std::string ShaderOf(const Material& material, std::initializer_list<const Prope
 /// Handing it the frame in portions of about this much of our time in its calls lets them draw while this thread goes
 /// on; much smaller portions cost more in setting out each than they save.
 constexpr double SoftwarePortionMilliseconds = 0.5;
+/// It also makes a place of its own for each portion handed over while all the others are still being drawn, and
+/// keeps every place, with the triangles and the textures of its last portion, until it reuses it. This many in flight
+/// keep its threads busy; past them, a portion goes on growing until one of them is done.
+constexpr std::size_t SoftwarePortionsInFlight = 4;
 
 /// Adds the time of its life to a sum in milliseconds.
 class DriverTime {
@@ -122,6 +127,27 @@ struct Graphics::Device {
     TextureFormat ScreenFormat = TextureFormat::Rgba8;
     /// The driver's time in this frame when the last portion was handed over.
     double HandedOverAt = 0;
+    /// One for each portion handed over that may not be finished yet, the oldest first.
+    std::deque<GLsync> InFlight;
+
+    bool HasRoomForPortion() {
+        while (!InFlight.empty()) {
+            GLint status = GL_UNSIGNALED;
+            glGetSynciv(InFlight.front(), GL_SYNC_STATUS, 1, nullptr, &status);
+            if (status != GL_SIGNALED) {
+                break;
+            }
+            glDeleteSync(InFlight.front());
+            InFlight.pop_front();
+        }
+        return InFlight.size() < SoftwarePortionsInFlight;
+    }
+
+    void HandOver() {
+        InFlight.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+        glFlush();
+        HandedOverAt = Statistics.DriverMilliseconds;
+    }
 
     GlProgram* Program(const std::string& shader, bool skinned) {
         const auto [entry, isNew] = Programs[skinned].try_emplace(shader);
@@ -232,9 +258,9 @@ void Graphics::Draw(const VertexBuffer& vertices, const Material& material, cons
     device->Resources.Bind(vertices);
     Submit(vertices, options.First, count, options.Instances);
     if (device->IsSoftware &&
-        device->Statistics.DriverMilliseconds - device->HandedOverAt > SoftwarePortionMilliseconds) {
-        glFlush();
-        device->HandedOverAt = device->Statistics.DriverMilliseconds;
+        device->Statistics.DriverMilliseconds - device->HandedOverAt > SoftwarePortionMilliseconds &&
+        device->HasRoomForPortion()) {
+        device->HandOver();
     }
     ++device->Statistics.Draws;
     if (vertices.GetTopology() == Topology::Triangles) {
@@ -250,8 +276,8 @@ void Graphics::Blit(std::shared_ptr<const Texture> source, const Material& mater
     // the next flush, and with the copy handed over its threads draw it while the widgets are being prepared.
     if (device->IsSoftware && !device->Target) {
         const DriverTime timer(device->Statistics.DriverMilliseconds);
-        glFlush();
-        device->HandedOverAt = device->Statistics.DriverMilliseconds;
+        device->HasRoomForPortion();
+        device->HandOver();
     }
 }
 
