@@ -206,6 +206,33 @@ TEST(Renderer, TheDeviceGivesBackWhatIsGoneAtOnceWhenAsked) {
     EXPECT_EQ(studio.Renderer.RenderToImage(studio.Camera)->At(8, 8), Blue);
 }
 
+TEST(Renderer, TheDeviceGivesBackATextureThatManyPortionsOfWorkHaveRead) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' allocators keep what is freed, and the heap's own figures do not count it";
+#endif
+    const auto inUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd);
+    };
+    test::Studio studio;
+    Graphics& graphics = *studio.Renderer.GetGraphics();
+    auto picture = Texture::GpuOnly(Image({2048, 2048}, Green));
+    const std::weak_ptr<const Texture> drawn = picture;
+    const RenderTarget canvas({512, 512}, 1, {}, {TextureFormat::Rgba8, false});
+    const Material copy("Copy", RenderState::Overlay(BlendMode::Opaque));
+    graphics.SetTarget(&canvas);
+    // Enough for the device to hand over several portions, each of them still being drawn when the next follows.
+    for (int blit = 0; blit < 400; ++blit) {
+        graphics.Blit(picture, copy);
+    }
+    picture.reset();
+    ASSERT_TRUE(drawn.expired());
+    const double before = inUse();
+    graphics.ReleaseUnused();
+    EXPECT_GT(before - inUse(), 12e6) << "most of the texture's 16 MB on the device";
+    EXPECT_EQ(graphics.ReadPixels().At(256, 256), Green);
+}
+
 TEST(Renderer, TexelsSmallerOrLargerThanAPixelArePackedTightly) {
     Texture mask({3, 1}, TextureFormat::R8);
     mask.Write({1, 0, 2, 1}, std::as_bytes(std::span<const std::uint8_t>({7, 9})));

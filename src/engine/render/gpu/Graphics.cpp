@@ -114,7 +114,10 @@ struct Graphics::Device {
     std::unordered_map<std::string, std::unique_ptr<GlProgram>> Programs[2];
     std::shared_ptr<Texture> White = Texture::Solid({1, 1, 1, 1});
     VertexBuffer NoVertices{VertexLayout{}};
-    /// Drawn into to make the driver let go of what is gone.
+    /// Drawn into to make the driver let go of what is gone: the first keeps its threads busy, the second takes a
+    /// pixel's work.
+    RenderTarget BusyScrap{PixelSize{256, 256}, 1, Sampling{TextureFilter::Nearest},
+                           TargetFormat{TextureFormat::Rgba8, false}};
     RenderTarget Scrap{PixelSize{1, 1}, 1, Sampling{TextureFilter::Nearest}, TargetFormat{TextureFormat::Rgba8, false}};
     PropertyBlock BlitProperties;
 
@@ -324,16 +327,27 @@ void Graphics::ReleaseUnused() {
         device->Resources.CollectGarbage();
     }
     // A software renderer holds on to what the last few portions of work handed to it have read, textures that are
-    // gone among them, until later portions take their places. So a pixel of a target of its own is drawn in as many
-    // portions, and waited for.
-    constexpr int HeldPortions = 6;
+    // gone among them, until later portions take their places. It gives each portion the first place whose work is
+    // done, or a new one, so portions that are each drawn before the next is handed over would all take the first,
+    // and those handed over while the frame's are drawn would go past them. So once all is drawn, the first portion
+    // keeps its threads busy for a millisecond or two, and while they draw it, a pixel of a target of its own is
+    // drawn in as many portions as it may hold, which take the places after it. Then all is waited for.
+    constexpr int BusyCopies = 32;
+    constexpr int HeldPortions = static_cast<int>(SoftwarePortionsInFlight) * 2;
     const RenderTarget* target = device->Target;
-    SetTarget(&device->Scrap);
     const Material copy("Copy", RenderState::Overlay(BlendMode::Opaque));
-    for (int portion = 0; portion < HeldPortions; ++portion) {
+    SetTarget(&device->BusyScrap);
+    Finish();
+    for (int busy = 0; busy < BusyCopies; ++busy) {
         Blit(device->White, copy);
-        const DriverTime timer(device->Statistics.DriverMilliseconds);
-        glFlush();
+    }
+    SetTarget(&device->Scrap);
+    for (int portion = 0; portion < HeldPortions; ++portion) {
+        {
+            const DriverTime timer(device->Statistics.DriverMilliseconds);
+            glFlush();
+        }
+        Blit(device->White, copy);
     }
     SetTarget(target);
     Finish();
