@@ -113,6 +113,8 @@ TEST_F(MenuJourney, TheCarouselWrapsAndTurnsOnALongDragOnly) {
 TEST_F(MenuJourney, TheCardsHoldTheirPostcardsOnlyWhileTheCarouselIsShown) {
     Journey game(home.Path());
     game.SelectTrack("Larchmeadow");
+    // A card shows its postcard from the frame after it is.
+    game.Step(1);
     const auto cards = game.Find<TrackSelectionScrollView>("Carousel")
                            .Object()
                            .GetAllInChildren<TrackSelectItem>(engine::Search::IncludeInactive);
@@ -126,6 +128,8 @@ TEST_F(MenuJourney, TheCardsHoldTheirPostcardsOnlyWhileTheCarouselIsShown) {
     EXPECT_EQ(pictured(), 0);
     game.PressKey(Key::Enter);
     game.WaitForPhase(MainMenu::TrackSelection);
+    EXPECT_EQ(pictured(), 0);
+    game.Step(1);
     EXPECT_EQ(pictured(), static_cast<std::ptrdiff_t>(cards.size()));
 }
 

@@ -63,6 +63,9 @@ private:
         }
         if (!unsent.empty()) {
             SendTextures();
+            if (unsent.empty()) {
+                Memory::FreeMemory();
+            }
         } else if (painting) {
             FinishPainting(isShown);
         } else if (!isShown && mountain) {
@@ -79,9 +82,17 @@ private:
         skier->SetActive(systems.Startup->IsComplete());
     }
 
+    /// Its textures are handed to the device at once, so that their pixels leave main memory before anything else
+    /// of the frame needs room.
     void BuildMountain() {
         BuildScenery(*stage, *course, Title);
         Place();
+        if (engine::Graphics* graphics = stage->GetWorld().Shared<engine::Renderer>().GetGraphics()) {
+            for (const auto& texture : SceneryTextures(*mountain)) {
+                graphics->Upload(*texture);
+            }
+        }
+        Memory::FreeMemory();
     }
 
     /// The mountain is built once the painting is done, and shown once its ground has its maps. Where the painting

@@ -1,6 +1,8 @@
 #include "ui/menus/tracks/TrackSelectionScrollView.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/gpu/Texture.h"
 #include "framework/tracks/TrackList.h"
 #include "ui/menus/MenuParts.h"
 
@@ -9,7 +11,18 @@
 namespace vellora {
 
 void TrackSelectItem::SetTrackImage() {
-    ShowThumbnail(*background, TrackIdentifier ? TrackIdentifier->Thumbnail : randomBackground);
+    WhileEnabled(ShowPostcard(TrackIdentifier ? TrackIdentifier->Thumbnail : randomBackground));
+}
+
+engine::Task<> TrackSelectItem::ShowPostcard(std::string address) {
+    auto& assets = Use<engine::Assets>();
+    if (!assets.Contains<engine::Texture>(address)) {
+        co_return;
+    }
+    const engine::AssetHandle<engine::Texture> postcard = assets.Load<engine::Texture>(address);
+    const engine::Future<bool> loaded = postcard.Completed();
+    co_await loaded;
+    background->SetPicture(postcard.Result());
 }
 
 void TrackSelectItem::OnDisable() {

@@ -25,8 +25,10 @@ public:
 
 private:
     void OnEnable() override { SetTrackImage(); }
-    /// A postcard is large, and most cards stay hidden for most of the game: each is decoded again when shown.
+    /// A postcard is large, and most cards stay hidden for most of the game: each is decoded again when shown, in the
+    /// frame after. The carousel is shown as a race is left, and the track is let go at the start of that frame.
     void OnDisable() override;
+    engine::Task<> ShowPostcard(std::string address);
 
     engine::Ref<engine::Box> background;
 };
