@@ -6,6 +6,7 @@
 #include "engine/render/cameras/Camera.h"
 #include "framework/Systems.h"
 #include "framework/phases/Phases.h"
+#include "framework/util/Memory.h"
 #include "progression/challenges/Manager.h"
 #include "race/ISkierView.h"
 #include "race/MandatoryTutorial.h"
@@ -104,6 +105,9 @@ void RaceHandler::StartRace(bool skipStartAnimation) {
         return;
     }
     StopStartAnimation();
+    // The flight over the course and the screen before it have drawn the whole mountain, and what that needed for a
+    // while is given back as the race begins, where the camera cuts to the skier anyway.
+    Memory::FreeMemory();
     host->StartRace(skipStartAnimation);
     TellChallenges(&Challenges::Manager::RaceStarted);
     if (InterruptionManager* interruptions = Systems::Get().InterruptionManager) {
