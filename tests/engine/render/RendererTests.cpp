@@ -233,6 +233,33 @@ TEST(Renderer, TheDeviceGivesBackATextureThatManyPortionsOfWorkHaveRead) {
     EXPECT_EQ(graphics.ReadPixels().At(256, 256), Green);
 }
 
+TEST(Renderer, AStreamedTextureKeepsEachPartOnlyUntilTheDeviceHasIt) {
+    test::Studio studio;
+    Graphics& graphics = *studio.Renderer.GetGraphics();
+    const auto streamed = Texture::Streamed({64, 64}, TextureFormat::Rgba8);
+    const auto fill = [&](PixelRect area, Pixel colour) {
+        const std::vector<Pixel> texels(static_cast<std::size_t>(area.Width * area.Height), colour);
+        streamed->Write(area, std::as_bytes(std::span(texels)));
+    };
+    fill({0, 0, 64, 64}, Red);
+    fill({0, 0, 32, 64}, Green);
+    EXPECT_EQ(streamed->Texels().size(), 64u * 64u * 4u);
+    const RenderTarget canvas({64, 64}, 1, {}, {TextureFormat::Rgba8, false});
+    const Material copy("Copy", RenderState::Overlay(BlendMode::Opaque));
+    graphics.SetTarget(&canvas);
+    graphics.Blit(streamed, copy);
+    EXPECT_TRUE(streamed->Texels().empty());
+    // A later part changes only its own area.
+    fill({32, 32, 32, 32}, Blue);
+    EXPECT_TRUE(streamed->Texels().empty());
+    graphics.Blit(streamed, copy);
+    const Image drawn = graphics.ReadPixels();
+    EXPECT_EQ(drawn.At(16, 48), Green);
+    EXPECT_EQ(drawn.At(48, 16), Red);
+    EXPECT_EQ(drawn.At(48, 48), Blue);
+    EXPECT_THROW(fill({48, 48, 32, 32}, Blue), std::out_of_range);
+}
+
 TEST(Renderer, TexelsSmallerOrLargerThanAPixelArePackedTightly) {
     Texture mask({3, 1}, TextureFormat::R8);
     mask.Write({1, 0, 2, 1}, std::as_bytes(std::span<const std::uint8_t>({7, 9})));

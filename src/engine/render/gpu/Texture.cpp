@@ -38,6 +38,12 @@ std::shared_ptr<const Texture> Texture::GpuOnly(Image&& image, Sampling sampling
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::Streamed(PixelSize size, TextureFormat format) {
+    auto texture = std::make_shared<Texture>(size, format);
+    texture->isGpuOnly = true;
+    return texture;
+}
+
 std::shared_ptr<Texture> Texture::FromData(std::span<const Vector4> entries) {
     const int count = static_cast<int>(entries.size());
     const PixelSize size{std::min(count, DataRowLength), (count + DataRowLength - 1) / DataRowLength};
@@ -51,6 +57,13 @@ void Texture::Write(PixelRect area, std::span<const std::byte> source) {
     if (area.X < 0 || area.Y < 0 || area.Width < 0 || area.Height < 0 || area.X + area.Width > size.Width ||
         area.Y + area.Height > size.Height || source.size() < rowBytes * static_cast<std::size_t>(area.Height)) {
         throw std::out_of_range("The written area does not fit the texture or its source");
+    }
+    if (isOnGpu) {
+        const std::size_t bytes = rowBytes * static_cast<std::size_t>(area.Height);
+        parts.push_back(
+            {area, std::vector<std::byte>(source.begin(), source.begin() + static_cast<std::ptrdiff_t>(bytes))});
+        MarkChanged();
+        return;
     }
     Allocate();
     const auto width = static_cast<std::size_t>(size.Width);

@@ -38,6 +38,10 @@ public:
     /// `Graphics` can ever draw it.
     static std::shared_ptr<const Texture> GpuOnly(const Image& image, Sampling sampling = {});
     static std::shared_ptr<const Texture> GpuOnly(Image&& image, Sampling sampling = {});
+    /// For a large texture that is written a part at a time: what is written before the GPU first has it stays in
+    /// main memory until then, and each later part only until the GPU has that, so only one `Graphics` can ever draw
+    /// it, and `Texels` shows nothing once it has been drawn.
+    static std::shared_ptr<Texture> Streamed(PixelSize size, TextureFormat format);
 
     /// An array for a shader, which reads entry i with `Fetch(texture, i)` of Data.glsl.
     static std::shared_ptr<Texture> FromData(std::span<const Vector4> entries);
@@ -71,6 +75,13 @@ private:
     /// another size than a pixel's is packed tightly into them, and the last pixel may be partly unused.
     mutable std::vector<Pixel> texels;
     bool isGpuOnly = false;
+    /// Of a GPU-only texture whose texels have left main memory, the parts written since the GPU last had it.
+    struct Part {
+        PixelRect Area;
+        std::vector<std::byte> Texels;
+    };
+    mutable std::vector<Part> parts;
+    mutable bool isOnGpu = false;
 };
 
 /// What a render target keeps of each pixel.

@@ -19,7 +19,7 @@ constexpr float LargestShiftedSize = 40.0f;
 
 } // namespace
 
-GlyphAtlas::GlyphAtlas() : texture(std::make_shared<Texture>(PixelSize{Side, Side}, TextureFormat::R8)) {}
+GlyphAtlas::GlyphAtlas() : texture(Texture::Streamed({Side, Side}, TextureFormat::R8)) {}
 
 GlyphAtlas::~GlyphAtlas() = default;
 
@@ -34,9 +34,11 @@ void GlyphAtlas::BeginFrame() {
 }
 
 void GlyphAtlas::Clear() {
-    const std::vector<std::byte> blank(Side, std::byte{0});
-    for (int row = 0; row < Side; ++row) {
-        texture->Write({0, row, Side, 1}, blank);
+    // In bands, each of which the texture keeps until the GPU has it.
+    constexpr int BandRows = 64;
+    const std::vector<std::byte> blank(std::size_t{Side} * BandRows, std::byte{0});
+    for (int row = 0; row < Side; row += BandRows) {
+        texture->Write({0, row, Side, BandRows}, blank);
     }
     const std::vector<std::byte> solid(SolidSide * SolidSide, std::byte{255});
     texture->Write({0, 0, SolidSide, SolidSide}, solid);

@@ -11,7 +11,8 @@ class Font;
 class Texture;
 
 /// A one-channel picture that holds every glyph in use, each drawn for the exact size at which it is shown. Its
-/// glyphs are drawn straight into the texture that shows them, which holds the only copy in main memory.
+/// glyphs are drawn straight into the texture that shows them, which keeps them in main memory only until the GPU has
+/// them.
 class GlyphAtlas {
 public:
     static constexpr int Side = 2048;

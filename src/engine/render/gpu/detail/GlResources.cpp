@@ -89,17 +89,38 @@ GlObjects::~GlObjects() {
 
 GLuint GlResources::Bind(const Texture& texture) {
     GlNames& names = NamesOf(texture);
-    if (!names.Texture) {
+    const bool isNew = !names.Texture;
+    if (isNew) {
         glGenTextures(1, &names.Texture);
     }
     glBindTexture(GL_TEXTURE_2D, names.Texture);
     if (std::exchange(texture.changed, false)) {
-        Upload(texture);
+        if (isNew || !texture.isOnGpu) {
+            Upload(texture);
+        }
+        UploadParts(texture);
         if (texture.isGpuOnly) {
             texture.texels = std::vector<Pixel>();
+            texture.isOnGpu = true;
         }
     }
     return names.Texture;
+}
+
+void GlResources::UploadParts(const Texture& texture) {
+    if (texture.parts.empty()) {
+        return;
+    }
+    const GlFormat format = ToGl(texture.Format());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (const Texture::Part& part : texture.parts) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, part.Area.X, part.Area.Y, part.Area.Width, part.Area.Height, format.Channels,
+                        format.Type, part.Texels.data());
+    }
+    if (texture.GetSampling().Filter >= TextureFilter::Mipmapped) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    texture.parts = std::vector<Texture::Part>();
 }
 
 void GlResources::Bind(const VertexBuffer& buffer) {

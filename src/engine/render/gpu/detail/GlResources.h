@@ -51,6 +51,8 @@ public:
     void CollectGarbage();
 
 private:
+    /// Into the bound texture, the parts written since its texels left main memory.
+    static void UploadParts(const Texture& texture);
     GlNames& NamesOf(const GpuResource& resource);
     GlNames& Framebuffers(const RenderTarget& target);
 
