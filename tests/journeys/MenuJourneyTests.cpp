@@ -133,6 +133,22 @@ TEST_F(MenuJourney, TheCardsHoldTheirPostcardsOnlyWhileTheCarouselIsShown) {
     EXPECT_EQ(pictured(), static_cast<std::ptrdiff_t>(cards.size()));
 }
 
+TEST_F(MenuJourney, TheLoadingScreenHoldsItsPostcardOnlyWhileItIsShown) {
+    Journey game(home.Path());
+    game.SelectTrack("Firwood");
+    game.Tap("TrackSelection/Go");
+    const engine::Box* postcard = nullptr;
+    game.WaitUntil(
+        [&] {
+            postcard = game.IsShown("TrackPicture") ? &game.Find<engine::Box>("TrackPicture") : postcard;
+            return postcard && postcard->Picture();
+        },
+        "the loading screen's postcard");
+    game.WaitForPhase(MainMenu::Ingame);
+    game.WaitForPhase(Race::PreRace);
+    EXPECT_FALSE(postcard->Picture());
+}
+
 TEST_F(MenuJourney, MedalsCompareTimesOnlyAndAnUnracedTrackHasNone) {
     Journey game(home.Path());
     game.ReachMainMenu();

@@ -20,6 +20,13 @@ void LoadingInfoSetter::OnEnable() {
     UpdateUI();
 }
 
+void LoadingInfoSetter::OnDisable() {
+    shownTrack.clear();
+    if (trackVisual) {
+        trackVisual->SetPicture(nullptr);
+    }
+}
+
 void LoadingInfoSetter::UpdateUI() {
     const SceneLoader& loader = *Systems::Get().SceneLoader;
     const float progress = loader.LoadProgress().value_or(1.0f);

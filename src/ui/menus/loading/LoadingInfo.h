@@ -31,6 +31,8 @@ public:
 
 private:
     void OnEnable() override;
+    /// The postcard is large, and the loading screen is hidden for most of the game.
+    void OnDisable() override;
     void OnFrame() override { UpdateUI(); }
 
     std::string shownTrack;
