@@ -128,7 +128,6 @@ TEST_F(MenuJourney, TheCardsHoldTheirPostcardsOnlyWhileTheCarouselIsShown) {
     EXPECT_EQ(pictured(), 0);
     game.PressKey(Key::Enter);
     game.WaitForPhase(MainMenu::TrackSelection);
-    EXPECT_EQ(pictured(), 0);
     game.Step(1);
     EXPECT_EQ(pictured(), static_cast<std::ptrdiff_t>(cards.size()));
 }

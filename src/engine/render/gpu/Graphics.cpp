@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <limits>
 #include <unordered_map>
 
 namespace vellora::engine {
@@ -331,13 +332,17 @@ void Graphics::ReleaseUnused() {
     // done, or a new one, so portions that are each drawn before the next is handed over would all take the first,
     // and those handed over while the frame's are drawn would go past them. So once all is drawn, the first portion
     // keeps its threads busy for a millisecond or two, and while they draw it, a pixel of a target of its own is
-    // drawn in as many portions as it may hold, which take the places after it. Then all is waited for.
+    // drawn in as many portions as it may hold, which take the places after it. Then all is waited for. A frame's
+    // portions may also have taken places beyond those in flight, while the copy to the screen was drawn, so the
+    // pixel portions are twice as many.
     constexpr int BusyCopies = 32;
     constexpr int HeldPortions = static_cast<int>(SoftwarePortionsInFlight) * 2;
     const RenderTarget* target = device->Target;
     const Material copy("Copy", RenderState::Overlay(BlendMode::Opaque));
     SetTarget(&device->BusyScrap);
     Finish();
+    // The copies are one portion, which the draws must not hand over in parts.
+    device->HandedOverAt = std::numeric_limits<double>::infinity();
     for (int busy = 0; busy < BusyCopies; ++busy) {
         Blit(device->White, copy);
     }
@@ -351,6 +356,7 @@ void Graphics::ReleaseUnused() {
     }
     SetTarget(target);
     Finish();
+    device->HandedOverAt = device->Statistics.DriverMilliseconds;
 }
 
 bool Graphics::IsSoftware() const {

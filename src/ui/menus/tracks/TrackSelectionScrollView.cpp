@@ -22,7 +22,9 @@ engine::Task<> TrackSelectItem::ShowPostcard(std::string address) {
     const engine::AssetHandle<engine::Texture> postcard = assets.Load<engine::Texture>(address);
     const engine::Future<bool> loaded = postcard.Completed();
     co_await loaded;
-    background->SetPicture(postcard.Result());
+    if (background) {
+        background->SetPicture(postcard.Result());
+    }
 }
 
 void TrackSelectItem::OnDisable() {
