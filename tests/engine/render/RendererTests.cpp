@@ -258,6 +258,29 @@ TEST(Renderer, AStreamedTextureKeepsEachPartOnlyUntilTheDeviceHasIt) {
     EXPECT_EQ(drawn.At(48, 16), Red);
     EXPECT_EQ(drawn.At(48, 48), Blue);
     EXPECT_THROW(fill({48, 48, 32, 32}, Blue), std::out_of_range);
+    EXPECT_FALSE(streamed->TakeLoss());
+}
+
+TEST(Renderer, AStreamedTextureReportsItsLossToAnotherDevice) {
+    const auto streamed = Texture::Streamed({8, 8}, TextureFormat::R8);
+    const Material copy("Copy", RenderState::Overlay(BlendMode::Opaque));
+    const RenderTarget canvas({8, 8}, 1, {}, {TextureFormat::Rgba8, false});
+    const auto draw = [&](test::Studio& studio) {
+        Graphics& graphics = *studio.Renderer.GetGraphics();
+        graphics.SetTarget(&canvas);
+        graphics.Blit(streamed, copy);
+        graphics.SetTarget(nullptr);
+    };
+    {
+        test::Studio first;
+        draw(first);
+        draw(first);
+        EXPECT_FALSE(streamed->TakeLoss());
+    }
+    test::Studio second;
+    draw(second);
+    EXPECT_TRUE(streamed->TakeLoss());
+    EXPECT_FALSE(streamed->TakeLoss());
 }
 
 TEST(Renderer, TexelsSmallerOrLargerThanAPixelArePackedTightly) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace vellora::engine {
@@ -42,6 +43,9 @@ public:
     /// main memory until then, and each later part only until the GPU has that, so only one `Graphics` can ever draw
     /// it, and `Texels` shows nothing once it has been drawn.
     static std::shared_ptr<Texture> Streamed(PixelSize size, TextureFormat format);
+    /// True once after another `Graphics` than the one that had it has drawn a streamed texture, which then holds only
+    /// what was written since: whoever writes it must write it all again.
+    bool TakeLoss() { return std::exchange(isLost, false); }
 
     /// An array for a shader, which reads entry i with `Fetch(texture, i)` of Data.glsl.
     static std::shared_ptr<Texture> FromData(std::span<const Vector4> entries);
@@ -82,6 +86,7 @@ private:
     };
     mutable std::vector<Part> parts;
     mutable bool isOnGpu = false;
+    mutable bool isLost = false;
 };
 
 /// What a render target keeps of each pixel.

@@ -24,7 +24,8 @@ GlyphAtlas::GlyphAtlas() : texture(Texture::Streamed({Side, Side}, TextureFormat
 GlyphAtlas::~GlyphAtlas() = default;
 
 void GlyphAtlas::BeginFrame() {
-    if (!std::exchange(full, false) && !isEmpty) {
+    const bool isLost = texture->TakeLoss();
+    if (!std::exchange(full, false) && !isEmpty && !isLost) {
         return;
     }
     isEmpty = false;

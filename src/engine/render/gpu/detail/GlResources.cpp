@@ -95,6 +95,7 @@ GLuint GlResources::Bind(const Texture& texture) {
     }
     glBindTexture(GL_TEXTURE_2D, names.Texture);
     if (std::exchange(texture.changed, false)) {
+        texture.isLost = texture.isLost || (isNew && texture.isOnGpu);
         if (isNew || !texture.isOnGpu) {
             Upload(texture);
         }
