@@ -13,6 +13,7 @@
 #include "ui/customization/PurchaseList.h"
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -270,6 +271,32 @@ TEST_F(OutfitJourney, ButtonsAndBillsReleaseExactlyTheUsesThatTheyTook) {
     line.SetData(bolt);
     EXPECT_EQ(line.textLabel->Text(), "Suit: Bolt");
     EXPECT_FALSE(bolt->IsLoaded()) << "the one use that the line took was the last";
+}
+
+TEST(OutfitScreenJourney, BrowsingTheCategoriesHoldsOnlyTheShownOnesThumbnails) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' allocators keep what is freed, and the heap's own figures do not count it";
+#endif
+    const auto inUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd);
+    };
+    const TemporaryFolder home;
+    TestServer server;
+    Journey game(home.Path(), {.Drawing = true, .Server = &server});
+    game.ReachMainMenu();
+    game.Tap("MainMenu/Outfit");
+    game.WaitForPhase(Phases::MainMenu::Customization);
+    std::vector<double> held;
+    for (const char* category : {"Helmet", "Goggles", "Suit", "Skis", "Gloves", "Medal", "Trail", "Taunt", "Icon"}) {
+        game.Tap(std::string("Categories/") + category);
+        game.Wait(1);
+        game.PressKey(engine::Key::Escape);
+        game.Wait(0.2);
+        held.push_back(inUse());
+    }
+    // Each category's pictures, as the renderer holds them, came to about 25 MB.
+    EXPECT_LT(held.back() - held.front(), 40e6);
 }
 
 } // namespace

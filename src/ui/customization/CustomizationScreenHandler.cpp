@@ -1,6 +1,7 @@
 #include "ui/customization/CustomizationScreenHandler.h"
 
 #include "engine/Application.h"
+#include "engine/render/Renderer.h"
 #include "framework/Systems.h"
 #include "framework/phases/SetGamePhase.h"
 #include "framework/util/Memory.h"
@@ -100,6 +101,11 @@ void CustomizationScreenHandler::ShowCategory(std::optional<InventoryItemType> i
     categorySelectButtons->SetActive(!itemType);
     backToCategorySelectButton->SetActive(itemType.has_value());
     CategoryChanged.Raise(itemType);
+    // A software renderer would otherwise hold on to the thumbnails of each category shown before, which it has
+    // copied and drawn in many portions of work.
+    if (engine::Graphics* graphics = Use<engine::Renderer>().GetGraphics()) {
+        graphics->ReleaseUnused();
+    }
 }
 
 void CustomizationScreenHandler::UpdateButtons(SkierBodyType bodyType) const {
