@@ -107,6 +107,10 @@ void RaceHandler::StartRace(bool skipStartAnimation) {
     StopStartAnimation();
     // The flight over the course and the screen before it have drawn the whole mountain, and what that needed for a
     // while is given back as the race begins, where the camera cuts to the skier anyway.
+    const auto* renderer = Object().GetWorld().TryUse<engine::Renderer>();
+    if (engine::Graphics* graphics = renderer ? renderer->GetGraphics() : nullptr) {
+        graphics->ReleaseUnused();
+    }
     Memory::FreeMemory();
     host->StartRace(skipStartAnimation);
     TellChallenges(&Challenges::Manager::RaceStarted);

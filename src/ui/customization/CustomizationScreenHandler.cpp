@@ -103,7 +103,8 @@ void CustomizationScreenHandler::ShowCategory(std::optional<InventoryItemType> i
     CategoryChanged.Raise(itemType);
     // A software renderer would otherwise hold on to the thumbnails of each category shown before, which it has
     // copied and drawn in many portions of work.
-    if (engine::Graphics* graphics = Use<engine::Renderer>().GetGraphics()) {
+    const auto* renderer = Object().GetWorld().TryUse<engine::Renderer>();
+    if (engine::Graphics* graphics = renderer ? renderer->GetGraphics() : nullptr) {
         graphics->ReleaseUnused();
     }
 }
