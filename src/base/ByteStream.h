@@ -18,6 +18,8 @@ public:
     /// A length byte and that many characters. None for an empty name too.
     std::optional<std::string_view> ReadName();
 
+    bool IsAtEnd() const { return rest.empty(); }
+
 private:
     ByteView rest;
 };

@@ -68,6 +68,24 @@ GhostDataPair CreateGhostDataPair(GhostDataInfo info, KeyEventStream inputs) {
             .Config = info.SimulationConfig};
 }
 
+/// What follows the last message.
+enum class Tail { Ignored, Refused };
+
+std::optional<GhostDataPair> ReadGhost(ByteReader& reader, const SimulationConfig* config,
+                                       const std::vector<TrackVersionBundle>* trackVersions, Tail tail) {
+    std::optional<Front> front = ReadFront(reader);
+    if (!front || !front->Info.IsCompatible(config, trackVersions)) {
+        return std::nullopt;
+    }
+    const Bytes coldBytes = front->ColdHeader.ReadPayload(reader);
+    ByteReader coldReader(coldBytes);
+    const std::optional<Cold> cold = ReadWithLength<Cold>(coldReader);
+    if (!cold || (tail == Tail::Refused && !coldReader.IsAtEnd())) {
+        return std::nullopt;
+    }
+    return CreateGhostDataPair(std::move(front->Info), CreateKeyEventStream(*cold));
+}
+
 } // namespace
 
 void WriteToStream(Bytes& stream, const GhostDataPair& ghost, const CompressionCodec& codec) {
@@ -92,17 +110,13 @@ std::optional<GhostDataInfo> ReadInfoFromStream(ByteView stream) {
 std::optional<GhostDataPair> ReadFromStream(ByteView stream, const SimulationConfig* config,
                                             const std::vector<TrackVersionBundle>* trackVersions) {
     ByteReader reader(stream);
-    std::optional<Front> front = ReadFront(reader);
-    if (!front || !front->Info.IsCompatible(config, trackVersions)) {
-        return std::nullopt;
-    }
-    const Bytes coldBytes = front->ColdHeader.ReadPayload(reader);
-    ByteReader coldReader(coldBytes);
-    const std::optional<Cold> cold = ReadWithLength<Cold>(coldReader);
-    if (!cold) {
-        return std::nullopt;
-    }
-    return CreateGhostDataPair(std::move(front->Info), CreateKeyEventStream(*cold));
+    return ReadGhost(reader, config, trackVersions, Tail::Ignored);
+}
+
+std::optional<GhostDataPair> ReadExactly(ByteView file) {
+    ByteReader reader(file);
+    std::optional<GhostDataPair> ghost = ReadGhost(reader, nullptr, nullptr, Tail::Refused);
+    return reader.IsAtEnd() ? std::move(ghost) : std::nullopt;
 }
 
 } // namespace vellora::GhostStorage

@@ -19,4 +19,8 @@ std::optional<GhostDataInfo> ReadInfoFromStream(ByteView stream);
 std::optional<GhostDataPair> ReadFromStream(ByteView stream, const SimulationConfig* config = nullptr,
                                             const std::vector<TrackVersionBundle>* trackVersions = nullptr);
 
+/// As ReadFromStream without filters, but none also for bytes after the last message, in the file or in its packed
+/// inputs. The game's own writer leaves none, and a ghost kept for others carries nothing but the ghost.
+std::optional<GhostDataPair> ReadExactly(ByteView file);
+
 } // namespace vellora::GhostStorage

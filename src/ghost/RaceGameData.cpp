@@ -25,6 +25,11 @@ void RecordCheckpoint(std::vector<Racetime>& times, const CheckpointEvent& event
 
 void RaceGameDataSingleRound::UpdateStatus(const SimulationState& current, const SimulationState& previous,
                                            const RaceEvents& events) {
+    // The inputs end with the step that crosses the finish, and the figures with them, so that a ghost's replay gives
+    // them again however many steps the game ran before it noticed the finish.
+    if (previous.HasFinished()) {
+        return;
+    }
     DistanceMeters = DMath::TruncateToInt(current.SplineDistanceMeter);
     Result.MissedFlagCount = current.MissedFlagCount();
     if (previous.IsFlying && !current.IsFlying) {

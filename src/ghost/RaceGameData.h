@@ -10,7 +10,8 @@ namespace vellora {
 struct RaceEvents;
 struct SimulationState;
 
-/// One run: its inputs, and the statistics that they led to. A rewind lowers neither the maxima nor the crash count.
+/// One run: its inputs, and the statistics that they led to. A rewind lowers neither the maxima nor the crash count;
+/// nothing after the finish changes them.
 struct RaceGameDataSingleRound {
     /// By checkpoint; the last is the finish.
     std::vector<Racetime> CheckPointTimes;
@@ -25,7 +26,8 @@ struct RaceGameDataSingleRound {
     /// Millimetres per second.
     int32_t TopSpeed = 0;
 
-    /// To be called after each step, with the newest two frames and that step's events.
+    /// To be called after each step, with the newest two frames and that step's events. A step from a finished frame
+    /// changes nothing.
     void UpdateStatus(const SimulationState& current, const SimulationState& previous, const RaceEvents& events);
 
     /// Lower is better.

@@ -153,6 +153,26 @@ TEST(GhostStorage, WhatIsNoGhostReadsAsNone) {
     EXPECT_FALSE(GhostStorage::ReadFromStream(WithCold({0xFF})));
 }
 
+TEST(GhostStorage, AnExactReadRefusesBytesAfterTheLastMessage) {
+    const Bytes file = Write(SampleGhost());
+    const auto lengthAt = [&file](size_t offset) {
+        return FromLittleEndian<int32_t>(ByteView(file).subspan(offset).first<4>());
+    };
+    Bytes afterTheFile = file;
+    afterTheFile.push_back(0);
+    // Unpacked, the block holds one byte beyond the inputs' message.
+    Bytes afterTheInputs =
+        Patched(Patched(file, ColdUnpackedAt, lengthAt(ColdUnpackedAt) + 1), ColdPackedAt, lengthAt(ColdPackedAt) + 1);
+    afterTheInputs.push_back(0);
+
+    EXPECT_EQ(GhostStorage::ReadExactly(file), SampleGhost());
+    EXPECT_EQ(GhostStorage::ReadExactly(Write(SampleGhost(), CompressionCodec::LZ4Fast())), SampleGhost());
+    for (const Bytes& padded : {afterTheFile, afterTheInputs}) {
+        EXPECT_FALSE(GhostStorage::ReadExactly(padded));
+        EXPECT_EQ(GhostStorage::ReadFromStream(padded), SampleGhost());
+    }
+}
+
 TEST(GhostStorage, DamagedInputsAreAnErrorButTheGhostIsStillListed) {
     const test::HookCapture hooks;
     const Bytes file = Write(SampleGhost());

@@ -74,6 +74,27 @@ TEST(RaceRecord, AJumpCountsOnLandingAndARewindLowersNoMaximum) {
                                 "TopSpeed=25000 MaxJumpDistance=12345");
 }
 
+// The game notices the finish only at its next frame, and a slow frame holds several steps.
+TEST(RaceRecord, TheStepsAfterTheFinishChangeNothing) {
+    SimulationState finished = SimulationState::NewDefault();
+    finished.SkierStatus = SkierStatus::FINISHED;
+    finished.IsFlying = true;
+    finished.SplineDistanceMeter = Fixed(540.5);
+    SimulationState coasting = finished;
+    coasting.IsFlying = false;
+    coasting.JumpDistance = Fixed(20);
+    coasting.SplineDistanceMeter = Fixed(551);
+    coasting.Velocity = Fixed(0, 0, 40);
+
+    RaceGameDataSingleRound round;
+    round.UpdateStatus(finished, SimulationState::NewDefault(), {.GameFinished = GameFinishedEvent{{61'000}}});
+    const RaceGameDataSingleRound atTheFinish = round;
+    round.UpdateStatus(coasting, finished, {.HasCrashed = true});
+
+    EXPECT_EQ(round, atTheFinish);
+    EXPECT_EQ(round.DistanceMeters, 540);
+}
+
 TEST(PlayerLoadout, EachWearableTypeHasItsOwnSlot) {
     PlayerLoadout loadout;
     for (int type = 0; type <= static_cast<int>(InventoryItemType::Icon); ++type) {

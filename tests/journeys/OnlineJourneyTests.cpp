@@ -49,6 +49,7 @@ TEST_F(OnlineJourney, TheMockBackEndStartsWithoutARequest) {
     EXPECT_THAT(errors.Lines(), testing::IsEmpty());
 }
 
+// The finish falls within a slow frame, whose later steps the game runs before it notices the finish.
 TEST_F(OnlineJourney, ARunWithARespawnIsVerifiedAndItsLinkOpensOnAnotherDevice) {
     const std::string id = "a-run";
     Bytes file;
@@ -58,7 +59,11 @@ TEST_F(OnlineJourney, ARunWithARespawnIsVerifiedAndItsLinkOpensOnAnotherDevice) 
         game.StartRace();
         game.SkiFor(100);
         game.Host().Respawn();
+        const F64 finish = game.Host().GetParameters().TrackCheckpoints.back();
+        game.SkiUntil([&] { return game.Skier().SplineDistanceMeter > finish - 4; }, "the finish in sight");
+        game.FrameSeconds = 0.25;
         game.SkiToFinish();
+        game.FrameSeconds = engine::Time::FixedDelta;
         game.WaitUntil([&] { return game.Root().GhostManager->GetLatestGhost() != nullptr; }, "the ghost");
         GhostDataPair ghost = *game.Root().GhostManager->GetLatestGhost();
         ghost.GhostId = id;

@@ -16,7 +16,8 @@ namespace {
 
 using namespace Phases;
 
-/// A server that holds one run on Firwood, as another device has shared it.
+/// A server that holds one run on Firwood, as another device has shared it: a challenger's inputs, under the name of
+/// the sender.
 class SharedGhostJourney : public testing::Test {
 protected:
     SharedGhostJourney() {
@@ -24,7 +25,9 @@ protected:
         sender.EnterTrack("Firwood", Opponent::Offered);
         ghost = *sender.Host().GhostData;
         ghost.GhostId = "a-run";
+        ghost.RaceData.PlayerInfo.Id = sender.Host().PlayerRaceData().PlayerInfo.Id;
         ghost.RaceData.PlayerInfo.Nick = "<b>Ada</b>";
+        server.Store().Accounts.SetDisplayName(ghost.RaceData.PlayerInfo.Id, ghost.RaceData.PlayerInfo.Nick);
         sender.Root().GhostManager->SaveGhostData(ghost);
         GhostUploader::UploadLatestGhost();
         sender.Step();

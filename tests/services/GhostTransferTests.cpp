@@ -41,19 +41,28 @@ protected:
         handler.Initialize(Content());
     }
 
-    static const GhostDataPair& Honest() {
-        static const GhostDataPair ghost = SkiARun();
+    /// The sender's run, under the id and the name that his game gives him.
+    GhostDataPair Honest() {
+        static const GhostDataPair run = SkiARun();
+        GhostDataPair ghost = run;
+        ghost.RaceData.PlayerInfo.Id = sender.PlayerId();
+        ghost.RaceData.PlayerInfo.Nick = NameOf(sender);
         return ghost;
+    }
+
+    static std::string NameOf(TestDevice& device) {
+        return device.Await(device.Backend().PlayerSynchronization().GetPlayerAccountInfo()).value().DisplayName;
     }
 
     IContentClient& Content() { return receiver.Backend().ContentClient(); }
 
-    Verdict Upload(const std::string& id, GhostDataPair ghost) {
+    Verdict Upload(const std::string& id, GhostDataPair ghost, TestDevice& device) {
         ghost.GhostId = id;
-        sender.Backend().UploadGhost(id, ghost);
-        sender.Settle();
+        device.Backend().UploadGhost(id, ghost);
+        device.Settle();
         return server.Store().Ghosts.Find(id).value().Status;
     }
+    Verdict Upload(const std::string& id, GhostDataPair ghost) { return Upload(id, std::move(ghost), sender); }
 
     void OpenLink(const std::string& id) {
         receiver.Device.ActivateLink(sender.Backend().ContentClient().GetGhostDownloadUrl(id));
@@ -95,24 +104,46 @@ TEST_F(GhostTransfer, TheLaunchLinkIsFollowedAfterTheLogin) {
 }
 
 TEST_F(GhostTransfer, AGhostThatDoesNotReplayIsRefused) {
+    using Forgery = std::function<void(GhostDataPair&)>;
+    const auto round = [](void (*change)(RaceGameDataSingleRound&)) {
+        return [change](GhostDataPair& ghost) { change(ghost.RaceData.Round); };
+    };
+    const std::string otherId = receiver.PlayerId();
+    server.Store().Accounts.SetDisplayName(otherId, "Anna");
     const struct {
         const char* Id;
-        void (*Forge)(GhostDataPair&);
+        Forgery Forge;
         Verdict Expected;
     } cases[] = {
-        {"faster", [](GhostDataPair& g) { --g.RaceData.Round.Result.Time.TotalMilliseconds; }, Verdict::Fail},
-        {"no-inputs",
-         [](GhostDataPair& g) { g.RaceData.Round.KeyEvents = KeyEventStream(std::vector<SimulationInput>(60)); },
+        {"faster", round([](auto& r) { --r.Result.Time.TotalMilliseconds; }), Verdict::Fail},
+        {"splits", round([](auto& r) {
+             r.CheckPointTimes = {{1}, {2}, {3}, r.CheckPointTimes.back()};
+         }),
          Verdict::Fail},
+        {"top-speed", round([](auto& r) { r.TopSpeed = 999'999'999; }), Verdict::Fail},
+        {"retouched", round([](auto& r) { ++r.TopSpeed; }), Verdict::Fail},
+        {"jump", round([](auto& r) { r.MaxJumpDistance = 1'000'000'000; }), Verdict::Fail},
+        {"crashes", round([](auto& r) { ++r.Crashes; }), Verdict::Fail},
+        {"distance", round([](auto& r) { ++r.DistanceMeters; }), Verdict::Fail},
+        {"missed-gates", round([](auto& r) { ++r.Result.MissedFlagCount; }), Verdict::Fail},
+        {"no-inputs", round([](auto& r) { r.KeyEvents = KeyEventStream(std::vector<SimulationInput>(60)); }),
+         Verdict::Fail},
+        {"after-the-finish", round([](auto& r) { r.KeyEvents.Push(r.KeyEvents.Count(), {}); }), Verdict::Fail},
         {"wild-skis", [](GhostDataPair& g) { g.RaceData.SkiSettings.Speed = 100; }, Verdict::Fail},
+        {"other-nick", [](GhostDataPair& g) { g.RaceData.PlayerInfo.Nick = "Anna"; }, Verdict::Fail},
+        {"other-id", [&](GhostDataPair& g) { g.RaceData.PlayerInfo.Id = otherId; }, Verdict::Fail},
+        {"other-player",
+         [&](GhostDataPair& g) {
+             g.RaceData.PlayerInfo = {otherId, "Anna"};
+         },
+         Verdict::Fail},
         {"own-rules", [](GhostDataPair& g) { g.Config.CrashOnHitFlags = true; }, Verdict::Inconclusive},
         {"old-track", [](GhostDataPair& g) { g.TrackVersion.FlagsVersion = std::string(32, '0'); },
          Verdict::Inconclusive},
         {"no-track", [](GhostDataPair& g) { g.Track = "../Larchmeadow"; }, Verdict::Inconclusive},
-        {"stolen", [](GhostDataPair& g) { g.RaceData.PlayerInfo.Nick = "Thief"; }, Verdict::Duplicate},
-        {"retouched", [](GhostDataPair& g) { ++g.RaceData.Round.TopSpeed; }, Verdict::Duplicate},
+        {"copied", [](GhostDataPair& g) { g.RaceData.PlayerInfo.PlayerLoadout.reset(); }, Verdict::Duplicate},
     };
-    Upload("ghost-1", Honest());
+    ASSERT_EQ(Upload("ghost-1", Honest()), Verdict::Success);
     for (const auto& test : cases) {
         GhostDataPair ghost = Honest();
         test.Forge(ghost);
@@ -126,6 +157,31 @@ TEST_F(GhostTransfer, AGhostThatDoesNotReplayIsRefused) {
     OpenLink("faster");
     EXPECT_EQ(ShownPopup(), Popup::GhostDownloadError);
     EXPECT_EQ(Content().LatestDownloadedGhostPath(), "");
+}
+
+TEST_F(GhostTransfer, ARunIsTheOwnOfWhoeverSkiedItUnderTheNameHeChose) {
+    const GhostDataPair madeUpName = Honest();
+    GhostDataPair stolen = Honest();
+    stolen.RaceData.PlayerInfo = {receiver.PlayerId(), NameOf(receiver)};
+    server.Store().Accounts.SetDisplayName(sender.PlayerId(), "Bob");
+    const GhostDataPair named = Honest();
+    ASSERT_EQ(named.RaceData.PlayerInfo.Nick, "Bob");
+
+    EXPECT_EQ(Upload("made-up-name", madeUpName), Verdict::Fail) << "the game made the name up before he chose one";
+    EXPECT_EQ(Upload("chosen-name", named), Verdict::Success);
+    EXPECT_EQ(Upload("stolen", stolen, receiver), Verdict::Duplicate);
+}
+
+TEST_F(GhostTransfer, BytesAfterAGhostAreRefusedAndNotStored) {
+    GhostDataPair ghost = Honest();
+    ghost.GhostId = "padded";
+    Bytes file;
+    GhostStorage::WriteToStream(file, ghost);
+    file.resize(file.size() + 900 * 1024, 'x');
+
+    const auto answer = sender.Await(sender.Registry().ServiceClient().PostAsync("/ghost/padded", file));
+    EXPECT_EQ(answer.Status, 400u);
+    EXPECT_FALSE(server.Store().Ghosts.Find("padded"));
 }
 
 TEST_F(GhostTransfer, AnIdBelongsToItsFirstUpload) {

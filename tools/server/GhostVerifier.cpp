@@ -3,6 +3,8 @@
 #include "autopilot/Run.h"
 #include "ghost/GhostDataPair.h"
 
+#include <algorithm>
+
 namespace vellora::server {
 namespace {
 
@@ -14,12 +16,22 @@ TrackList ReadTracks(const std::filesystem::path& content) {
     return std::move(*tracks);
 }
 
-RaceResult Replay(LoadedTrack& track, const RaceGameData& race) {
+bool IsOwnedBy(const PlayerInfo& player, const Uploader& uploader) {
+    return player.Id == uploader.Id &&
+           std::find(uploader.Names.begin(), uploader.Names.end(), player.Nick) != uploader.Names.end();
+}
+
+/// Records the run again as the race host did, which keeps no input after the finish. None when the skier finishes
+/// before the last input.
+std::optional<RaceGameDataSingleRound> Replay(LoadedTrack& track, const RaceGameData& race) {
     Run run(track, race.SkiSettings);
     for (const SimulationInput& input : race.Round.KeyEvents.GetKeyEvents()) {
+        if (run.Frame().HasFinished()) {
+            return std::nullopt;
+        }
         run.Step(input);
     }
-    return run.Record().Result;
+    return run.Record();
 }
 
 } // namespace
@@ -27,16 +39,18 @@ RaceResult Replay(LoadedTrack& track, const RaceGameData& race) {
 GhostVerifier::GhostVerifier(std::filesystem::path contentFolder)
     : content(std::move(contentFolder)), tracks(ReadTracks(content)) {}
 
-GhostVerificationStatus GhostVerifier::Verify(const GhostDataPair& ghost) const {
+GhostVerificationStatus GhostVerifier::Verify(const GhostDataPair& ghost, const Uploader& uploader) const {
     if (!CanReplay(ghost)) {
         return GhostVerificationStatus::Inconclusive;
     }
-    if (!ghost.RaceData.SkiSettings.IsValid() || !ghost.Result().IsValid()) {
+    const RaceGameData& race = ghost.RaceData;
+    if (!IsOwnedBy(race.PlayerInfo, uploader) || !race.SkiSettings.IsValid() || !ghost.Result().IsValid()) {
         return GhostVerificationStatus::Fail;
     }
     // Each replay loads its own track, since a collision world serves one thread.
     LoadedTrack track = LoadedTrack::Shipped(content, ghost.Track);
-    const bool isTrue = ghost.Weather == track.Race().Weather && Replay(track, ghost.RaceData) == ghost.Result();
+    // The replay records the same inputs, so the rounds are equal exactly when all their figures are.
+    const bool isTrue = ghost.Weather == track.Race().Weather && Replay(track, race) == race.Round;
     return isTrue ? GhostVerificationStatus::Success : GhostVerificationStatus::Fail;
 }
 

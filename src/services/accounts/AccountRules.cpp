@@ -5,6 +5,8 @@
 namespace vellora::AccountRules {
 namespace {
 
+constexpr std::size_t DefaultNameIdLength = 4;
+
 bool StartsCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
 }
@@ -59,6 +61,11 @@ bool IsEmailAddress(std::string_view text) {
     const std::string_view local = text.substr(0, at);
     const std::string_view domain = text.substr(at + 1);
     return (IsDotAtom(local) || IsQuotedString(local)) && (IsDotAtom(domain) || IsDomainLiteral(domain));
+}
+
+engine::LocalizedString DefaultDisplayName(std::string_view accountId) {
+    return engine::LocalizedString("Authentication: Default Display Name")
+        .With("id", std::string(accountId.substr(0, DefaultNameIdLength)));
 }
 
 std::string_view FirstCharacters(std::string_view text, std::size_t count) {

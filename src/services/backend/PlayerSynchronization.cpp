@@ -3,6 +3,7 @@
 #include "engine/localization/Localization.h"
 #include "framework/logging/Log.h"
 #include "framework/util/StringExtensions.h"
+#include "services/accounts/AccountRules.h"
 #include "services/backend/ServiceRegistry.h"
 #include "services/backend/rest/Endpoints.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 using engine::Task;
 using StringExtensions::IsNullOrWhiteSpace;
-
-constexpr std::size_t DefaultNameIdLength = 4;
 
 bool IsPromoted(const UserAccountInfo& account) {
     return !IsNullOrWhiteSpace(account.Username) || account.GoogleInfo || account.AppleAccountInfo;
@@ -45,9 +44,7 @@ std::string PlayerSynchronization::GetPlayerDisplayName(const CombinedInfo& info
     if (info.PlayerProfile && !IsNullOrWhiteSpace(info.PlayerProfile->DisplayName)) {
         return info.PlayerProfile->DisplayName;
     }
-    return registry.Environment().Localization.Get(
-        engine::LocalizedString("Authentication: Default Display Name")
-            .With("id", info.AccountInfo->PlayFabId.substr(0, DefaultNameIdLength)));
+    return registry.Environment().Localization.Get(AccountRules::DefaultDisplayName(info.AccountInfo->PlayFabId));
 }
 
 Task<ProfileRead> PlayerSynchronization::GetPlayerProfileObject(std::string key) {

@@ -1,16 +1,20 @@
+#include "engine/localization/Localization.h"
+#include "framework/util/StringExtensions.h"
 #include "ghost/GhostStorage.h"
 #include "server/GhostVerifier.h"
 #include "server/routes/Routes.h"
 #include "server/store/Secrets.h"
+#include "services/accounts/AccountRules.h"
 #include "services/backend/rest/Endpoints.h"
 #include "services/backend/rest/RestRecords.h"
 
 namespace vellora::server {
 namespace {
 
+/// None also for bytes after the ghost, which would be served with it.
 std::optional<GhostDataPair> TryReadGhost(std::string_view file) {
     try {
-        return GhostStorage::ReadFromStream(AsBytes(file));
+        return GhostStorage::ReadExactly(AsBytes(file));
     } catch (const FormatError&) {
         return std::nullopt;
     }
@@ -28,6 +32,22 @@ std::string FingerprintOf(const GhostDataPair& ghost) {
     return Sha256(std::string(file.begin(), file.end()));
 }
 
+/// The game names its player as the account does, or else after the start of its id, in the language that it shows.
+Uploader UploaderOf(Call& call) {
+    const std::optional<Account> account = call.Store.Accounts.Find(call.Account);
+    Require(account.has_value(), Status::Unauthorized, "The account has been deleted");
+    if (!StringExtensions::IsNullOrWhiteSpace(account->DisplayName)) {
+        return {account->Id, {account->DisplayName}};
+    }
+    Uploader uploader{account->Id, {}};
+    engine::Localization texts(call.Title.Strings);
+    for (const engine::Locale& locale : texts.AvailableLocales()) {
+        texts.SelectLocale(locale.Code);
+        uploader.Names.push_back(texts.Get(AccountRules::DefaultDisplayName(account->Id)));
+    }
+    return uploader;
+}
+
 ArchivedGhost FindGhost(Call& call) {
     std::optional<ArchivedGhost> ghost = call.Store.Ghosts.Find(call.Tail);
     Require(ghost.has_value(), Status::NotFound, "There is no such ghost");
@@ -43,7 +63,7 @@ void Archive(Call& call, ArchivedGhost upload) {
                 "The id is taken");
         return;
     }
-    if (call.Store.Ghosts.HasVerifiedRun(upload.Fingerprint)) {
+    if (upload.Status == GhostVerificationStatus::Success && call.Store.Ghosts.HasVerifiedRun(upload.Fingerprint)) {
         upload.Status = GhostVerificationStatus::Duplicate;
     }
     call.Store.Ghosts.Add(upload);
@@ -53,10 +73,11 @@ void Archive(Call& call, ArchivedGhost upload) {
 Response UploadGhost(Call& call) {
     Require(IsIdentifier(call.Tail), Status::BadRequest, "This cannot be a ghost's id");
     const std::optional<GhostDataPair> ghost = TryReadGhost(call.Http.Body);
-    Require(ghost.has_value(), Status::BadRequest, "This is not a ghost file");
+    Require(ghost.has_value(), Status::BadRequest, "This is not a ghost file, or bytes follow it");
     // The game remembers whom it has beaten by the id in the file.
     Require(ghost->GhostId == call.Tail, Status::BadRequest, "The file holds another ghost");
-    Archive(call, {call.Tail, call.Account, FingerprintOf(*ghost), call.Verifier.Verify(*ghost), call.Http.Body});
+    const GhostVerificationStatus verdict = call.Verifier.Verify(*ghost, UploaderOf(call));
+    Archive(call, {call.Tail, call.Account, FingerprintOf(*ghost), verdict, call.Http.Body});
     return JsonResponse(BackendResponse{.Success = true});
 }
 

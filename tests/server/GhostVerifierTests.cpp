@@ -1,0 +1,48 @@
+#include "base/Files.h"
+#include "framework/tracks/TrackAssets.h"
+#include "ghost/GhostStorage.h"
+#include "server/GhostVerifier.h"
+#include "support/TestFolders.h"
+
+#include <gtest/gtest.h>
+
+namespace vellora::test {
+namespace {
+
+using Verdict = GhostVerificationStatus;
+
+const std::filesystem::path Content = InstalledDataFolder() / "content";
+
+std::vector<GhostDataPair> ShippedChallengers() {
+    std::vector<GhostDataPair> ghosts;
+    const TrackList tracks = TrackList::Shipped(Content).value();
+    for (const TrackIdentifier& track : tracks.TrackIdentifiers()) {
+        for (const std::string& address : track.Challengers) {
+            ghosts.push_back(
+                GhostStorage::ReadExactly(ReadFile(Content / ChallengerLocation(address)).value()).value());
+        }
+    }
+    return ghosts;
+}
+
+server::Uploader OwnerOf(const GhostDataPair& ghost) {
+    const PlayerInfo& player = ghost.RaceData.PlayerInfo;
+    return {player.Id, {"Skier 0000", player.Nick}};
+}
+
+// Their records come from the same steps as a race's, so they replay to every figure that they hold.
+TEST(GhostVerifier, AcceptsEveryShippedChallengerFromItsOwner) {
+    const server::GhostVerifier verifier(Content);
+    const std::vector<GhostDataPair> challengers = ShippedChallengers();
+    ASSERT_FALSE(challengers.empty());
+    for (const GhostDataPair& ghost : challengers) {
+        EXPECT_EQ(verifier.Verify(ghost, OwnerOf(ghost)), Verdict::Success) << ghost.GhostId;
+    }
+
+    const GhostDataPair& ghost = challengers.front();
+    EXPECT_EQ(verifier.Verify(ghost, {OwnerOf(ghost).Id, {"Skier 0000"}}), Verdict::Fail);
+    EXPECT_EQ(verifier.Verify(ghost, {"0000000000000000", OwnerOf(ghost).Names}), Verdict::Fail);
+}
+
+} // namespace
+} // namespace vellora::test
