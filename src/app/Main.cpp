@@ -21,11 +21,18 @@ int Play(const std::vector<std::string>& commandLine) {
     if (!instance.IsFirst()) {
         return HandOver(instance, FindLaunchLink(commandLine));
     }
-    Game game(
-        {.Host = engine::OpenWindow("Vellora"), .Locations = folders, .Speakers = engine::AudioDevice::OpenSpeakers()},
-        commandLine);
+    const std::filesystem::path placementFile = folders.Settings / "window";
+    Game game({.Host = engine::OpenWindow("Vellora", engine::LoadWindowPlacement(placementFile)),
+               .Locations = folders,
+               .Speakers = engine::AudioDevice::OpenSpeakers()},
+              commandLine);
     ListenForLinks(game.Parts(), instance);
     game.App().Run();
+    if (const auto placement = game.App().GetWorld().Use<engine::Platform>().Placement()) {
+        if (!engine::SaveWindowPlacement(placementFile, *placement)) {
+            Console::Error("The window's place could not be kept for the next start.");
+        }
+    }
     return EXIT_SUCCESS;
 }
 

@@ -69,6 +69,24 @@ TEST_F(MenuJourney, TheKeysLeadFromTheLaunchToARaceAndBack) {
     EXPECT_FALSE(SimulationManager::Instance());
 }
 
+TEST_F(MenuJourney, EscapeOnTheMainMenuAsksBeforeQuittingTheDesktopGame) {
+    Journey game(home.Path());
+    game.ReachMainMenu();
+    game.Wait(1);
+    for (int question = 0; question < 2; ++question) {
+        game.PressKey(Key::Escape);
+        game.WaitFor("Quit/Confirm");
+        game.Capture("quit-question");
+        game.PressKey(Key::Escape);
+        game.Wait(0.5);
+        EXPECT_FALSE(game.IsShown("Quit/Confirm"));
+    }
+    EXPECT_FALSE(game.App().IsQuitRequested());
+    game.PressKey(Key::Escape);
+    game.Tap("Quit/Confirm");
+    EXPECT_TRUE(game.App().IsQuitRequested());
+}
+
 TEST_F(MenuJourney, TheRoadHoldsOnNarrowAndWideScreens) {
     for (const auto& [shape, size] : {std::pair{"narrow", engine::PixelSize{1024, 768}}, {"wide", {1680, 720}}}) {
         Journey game(home.Path(), {.Screen = size});
@@ -309,8 +327,8 @@ TEST_F(MenuJourney, ALoadThatFailsAtOnceStillReturnsToTheMainMenu) {
     expectReturn();
 }
 
-TEST_F(MenuJourney, EscapeMinimisesOnlyFromTheBareMainMenu) {
-    Journey game(home.Path());
+TEST_F(MenuJourney, OnAPhoneTheBackButtonSuspendsOnlyFromTheBareMainMenu) {
+    Journey game(home.Path(), {.TouchScreen = true});
     game.ReachMainMenu();
     const auto& platform = dynamic_cast<engine::VirtualPlatform&>(game.GetWorld().Use<engine::Platform>());
     game.Root().SetGamePhase(Popup::InterruptedRace);
@@ -320,6 +338,7 @@ TEST_F(MenuJourney, EscapeMinimisesOnlyFromTheBareMainMenu) {
     EXPECT_FALSE(platform.IsInBackground);
     game.PressKey(Key::Escape);
     EXPECT_TRUE(platform.IsInBackground);
+    EXPECT_FALSE(game.IsShown("Quit/Confirm"));
 }
 
 TEST_F(MenuJourney, ADragThatBeginsOnTheSkierTurnsHimUntilTheMenuIsLeft) {

@@ -178,6 +178,26 @@ TEST_F(RaceJourney, APauseDuringTheStartResumesIntoTheRace) {
     EXPECT_EQ(game.Host().Status(), SimulationStatus::Running);
 }
 
+TEST_F(RaceJourney, WithoutATouchScreenTheControlsOnTheScreenStandUpOnlyFromATouch) {
+    {
+        Journey game(Home.Path());
+        game.EnterTrack(Course);
+        game.StartRace();
+        game.SkiFor(20);
+        EXPECT_FALSE(game.IsShown("Buttons/Left"));
+        game.TapAt({640.0f, 360.0f});
+        game.Step();
+        EXPECT_TRUE(game.IsShown("Buttons/Left"));
+        game.PressKey(Key::Left);
+        game.Step();
+        EXPECT_FALSE(game.IsShown("Buttons/Left"));
+    }
+    Journey phone(Home.Path(), {.TouchScreen = true});
+    phone.EnterTrack(Course);
+    phone.StartRace();
+    EXPECT_TRUE(phone.IsShown("ThumbControls"));
+}
+
 TEST_F(RaceJourney, ARestartAtAnyMomentAfterACrashGivesACleanRace) {
     Journey game(Home.Path());
     game.EnterTrack(Course);

@@ -193,6 +193,13 @@ TEST_F(RaceScreens, TheFirstRewindIsExplainedAndWaitsMeanwhile) {
         Player.Capture("race-rewind-tutorial-" + page, 1.1);
         EXPECT_TRUE(Player.IsShown("RewindTutorial/" + page)) << "a key within the first second is ignored";
         EXPECT_EQ(RewindLeft(), left);
+        // The chase camera has the skier in the middle of the picture, and the piste ahead above him.
+        const float screenWidth = static_cast<float>(Window().ScreenSize().Width);
+        const engine::Rect card = Player.Find("RewindTutorial/" + page).ScreenRect();
+        EXPECT_LT(card.Max.x, 0.42f * screenWidth) << page;
+        for (const char* button : {"Rewind/Restart", "Rewind/HoldRewind", "Rewind/Continue"}) {
+            EXPECT_TRUE(card.Intersection(Player.Find(button).ScreenRect()).IsEmpty()) << page << " covers " << button;
+        }
         Player.PressKey(Key::Enter);
     }
     EXPECT_FALSE(Profile().TutorialRewindDone);

@@ -72,6 +72,11 @@ protected:
         ByTouch() ? game->Drag(zone, {slide, 0.0f}) : game->PressKey(key);
         game->Step(2);
         ASSERT_FALSE(IsFrozen()) << lesson;
+        // The move is made: the page goes while the race is still picking up speed.
+        game->Wait(0.4);
+        EXPECT_LT(TimeScale(), 1.0f) << lesson;
+        EXPECT_FALSE(game->IsShown(lesson + "Lesson/" + (ByTouch() ? "ThumbLeft" : "Keys") + "/Content/Words"))
+            << lesson;
     }
 
     void DoTutorial() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "engine/platform/WindowPlacement.h"
 #include "engine/render/Image.h"
 
 #include <stdexcept>
@@ -45,6 +46,8 @@ public:
     virtual void SetKeepAwake(bool keepAwake) = 0;
     /// Minimises the window.
     virtual void MoveToBackground() = 0;
+    /// Where the window stands, to be opened there next time; none without a window.
+    virtual std::optional<WindowPlacement> Placement() const { return std::nullopt; }
 
     /// True when the window is minimised or the application goes to the background, false when it is back.
     Event<bool> PauseChanged;
@@ -55,7 +58,8 @@ private:
     virtual bool Launch(const std::string& url) = 0;
 };
 
-/// A resizable, high-DPI window. Throws `PlatformError`.
-std::unique_ptr<Platform> OpenWindow(const std::string& title, PixelSize size = {1280, 720});
+/// A resizable, high-DPI window, where it stood last time if that is on a display still, or else centred. F11 turns
+/// full screen on and off. Throws `PlatformError`.
+std::unique_ptr<Platform> OpenWindow(const std::string& title, std::optional<WindowPlacement> lastTime = {});
 
 } // namespace vellora::engine

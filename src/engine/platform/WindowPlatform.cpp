@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <vector>
 
 namespace vellora::engine {
 namespace {
@@ -47,10 +48,37 @@ void OpenAccelerometer() {
     }
 }
 
+std::vector<ScreenRect> Displays() {
+    std::vector<ScreenRect> displays;
+    for (int index = 0; index < SDL_GetNumVideoDisplays(); ++index) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayUsableBounds(index, &bounds) == 0) {
+            displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+        }
+    }
+    return displays;
+}
+
+PixelSize KeptSize(const std::optional<WindowPlacement>& lastTime) {
+    return lastTime ? PixelSize{lastTime->Frame.Width, lastTime->Frame.Height} : PixelSize{1280, 720};
+}
+
 class WindowPlatform final : public Platform {
 public:
-    WindowPlatform(const std::string& title, PixelSize size) : window(title, size, Surface::Window) {
+    WindowPlatform(const std::string& title, const std::optional<WindowPlacement>& lastTime)
+        : window(title, KeptSize(lastTime), Surface::Window) {
         SDL_SetWindowMinimumSize(window.Get(), 640, 360);
+        if (lastTime && CanBeGrabbed(lastTime->Frame, Displays())) {
+            SDL_SetWindowPosition(window.Get(), lastTime->Frame.X, lastTime->Frame.Y);
+        }
+        SDL_ShowWindow(window.Get());
+        NoteFrame();
+        if (lastTime && lastTime->IsMaximized) {
+            SDL_MaximizeWindow(window.Get());
+        }
+        if (lastTime && lastTime->IsFullScreen) {
+            ToggleFullScreen();
+        }
         SDL_GL_SetSwapInterval(1);
         SDL_StopTextInput();
         OpenAccelerometer();
@@ -108,10 +136,37 @@ public:
     void SetKeepAwake(bool keepAwake) override { keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
     void MoveToBackground() override { SDL_MinimizeWindow(window.Get()); }
 
+    std::optional<WindowPlacement> Placement() const override {
+        const Uint32 flags = SDL_GetWindowFlags(window.Get());
+        return WindowPlacement{.Frame = frame,
+                               .IsMaximized = (flags & SDL_WINDOW_MAXIMIZED) != 0,
+                               .IsFullScreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0};
+    }
+
 private:
     bool Launch(const std::string& url) override { return SDL_OpenURL(url.c_str()) == 0; }
 
     int Display() const { return SDL_GetWindowDisplayIndex(window.Get()); }
+
+    void ToggleFullScreen() {
+        const bool isFullScreen = (SDL_GetWindowFlags(window.Get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window.Get(), isFullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+
+    /// Keeps the window's place and size while it is neither maximised nor full screen, to restore them next time.
+    void NoteFrame() {
+        constexpr Uint32 Covering = SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED;
+        if ((SDL_GetWindowFlags(window.Get()) & Covering) == 0) {
+            // The window manager puts the frame, with its title bar, where the window is asked to stand.
+            int top = 0;
+            int left = 0;
+            SDL_GetWindowBordersSize(window.Get(), &top, &left, nullptr, nullptr);
+            SDL_GetWindowPosition(window.Get(), &frame.X, &frame.Y);
+            frame.X -= left;
+            frame.Y -= top;
+            SDL_GetWindowSize(window.Get(), &frame.Width, &frame.Height);
+        }
+    }
 
     void Handle(const SDL_Event& event, Input& input) {
         switch (event.type) {
@@ -120,6 +175,11 @@ private:
             case SDL_APP_DIDENTERFOREGROUND: PauseChanged.Raise(false); break;
             case SDL_WINDOWEVENT: Handle(event.window, input); break;
             case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_F11) {
+                    event.key.repeat == 0 ? ToggleFullScreen() : void();
+                    break;
+                }
+                [[fallthrough]];
             case SDL_KEYUP:
                 input.Post(KeyEvent{ToKey(event.key.keysym.sym), event.type == SDL_KEYDOWN, event.key.repeat != 0});
                 break;
@@ -144,6 +204,8 @@ private:
             case SDL_WINDOWEVENT_FOCUS_GAINED: FocusChanged.Raise(true); break;
             case SDL_WINDOWEVENT_FOCUS_LOST: FocusChanged.Raise(false); break;
             case SDL_WINDOWEVENT_LEAVE: input.Post(Mouse(PointerPhase::Cancel, 0, 0)); break;
+            case SDL_WINDOWEVENT_MOVED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED: NoteFrame(); break;
             default: break;
         }
     }
@@ -184,12 +246,13 @@ private:
     }
 
     GlWindow window;
+    ScreenRect frame;
 };
 
 } // namespace
 
-std::unique_ptr<Platform> OpenWindow(const std::string& title, PixelSize size) {
-    return std::make_unique<WindowPlatform>(title, size);
+std::unique_ptr<Platform> OpenWindow(const std::string& title, std::optional<WindowPlacement> lastTime) {
+    return std::make_unique<WindowPlatform>(title, lastTime);
 }
 
 } // namespace vellora::engine

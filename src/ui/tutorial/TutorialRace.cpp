@@ -61,17 +61,17 @@ void BuildStop(SceneObject& lessons, const LessonPlan& plan, const Course& cours
         stop.ShowDimmer();
         pages.ShowScreen();
     };
-    const auto goOn = [&stop, &time, &praise] {
+    const auto goOn = [&stop, &time, &praise, &pages] {
         praise.Play();
+        pages.HideScreen();
         stop.HideDimmer();
         stop.SubscribeToTimeUnfrozenEvent();
         time.UnfreezeTime();
     };
     stop.m_onStarted.Subscribe(time, &TutorialTimeController::FreezeTime).Detach();
     stop.m_onTimeFrozen.Subscribe(explain).Detach();
+    // The move made, the page makes way at once for the piste that it was about.
     stop.m_onInputReceived.Subscribe(goOn).Detach();
-    // The page stays while the race picks up speed, for those who answered before they had read it.
-    stop.m_onTimeUnfrozen.Subscribe(pages, &TutorialInputScreenSwitcher::HideScreen).Detach();
 }
 
 /// A pause, a crash or a restart abandons the stop: their screens need time to run.

@@ -61,8 +61,10 @@ GlWindow::GlWindow(const std::string& title, PixelSize size, Surface surface) : 
     }
     // The cameras draw into targets of their own.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.Width,
-                                  size.Height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    // A window is shown by its owner, once it has been put in its place.
+    window.reset(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.Width, size.Height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (window) {
         context.reset(SDL_GL_CreateContext(window.get()));
     }

@@ -6,7 +6,7 @@
 
 namespace vellora::engine {
 
-/// SDL's video system with one window whose OpenGL ES 3 context is current. Only one may exist at a time.
+/// SDL's video system with one hidden window whose OpenGL ES 3 context is current. Only one may exist at a time.
 class GlWindow {
 public:
     /// Throws `PlatformError`.

@@ -1,6 +1,7 @@
 #include "services/analytics/AllEvents.h"
 #include "services/analytics/Trigger.h"
 #include "ui/common/Kit.h"
+#include "ui/common/components/ConfirmationPopUpHandler.h"
 #include "ui/common/components/DetectHardwareButtons.h"
 #include "ui/common/components/ShardsHolder.h"
 #include "ui/menus/MenuParts.h"
@@ -112,6 +113,7 @@ void BuildWays(Parent parent) {
 void BuildMainMenuView(engine::SceneObject& root, const MenuStage& stage) {
     auto& screen = Screen(root, "MainMenu", {Phases::MainMenu::Main});
     auto& suspend = screen.Object().Add<SuspendAppHandler>();
+    suspend.quitQuestion = ConfirmationPopUp(screen, "Quit", Text("Menu: Quit Title"), Text("Menu: Quit")).Handler;
     screen.Object().Add<DetectHardwareButtons>().ButtonEvents = {{.OnButton = [&suspend] { suspend.Suspend(); }}};
 
     auto& shade = Panel(screen, Theme::ScrimBox, "Scrim");

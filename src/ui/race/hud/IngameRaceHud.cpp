@@ -1,5 +1,7 @@
 #include "ui/race/hud/IngameRaceHud.h"
 
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "framework/Systems.h"
 #include "framework/settings/SettingsManager.h"
 #include "framework/util/Formats.h"
@@ -9,6 +11,9 @@
 #include "race/RaceHandler.h"
 #include "race/SimulationManager.h"
 #include "race/controls/MobileInput.h"
+
+#include <algorithm>
+#include <array>
 
 namespace vellora {
 namespace {
@@ -26,9 +31,23 @@ std::optional<Racetime> GhostTimeAt(int checkpoint) {
     return times[static_cast<std::size_t>(checkpoint)];
 }
 
+bool WasScreenTouched(const engine::Input& input) {
+    return std::ranges::any_of(input.Events(), [](const engine::InputEvent& event) {
+        const auto* pointer = std::get_if<engine::PointerEvent>(&event);
+        return pointer && pointer->Phase == engine::PointerPhase::Down;
+    });
+}
+
+bool WasSkiedByKeys(const engine::Input& input) {
+    using engine::Key;
+    return std::ranges::any_of(std::array{Key::Left, Key::Right, Key::Up, Key::Down, Key::Space},
+                               [&input](Key key) { return input.WasPressed(key); });
+}
+
 } // namespace
 
 void IngameRaceHud::OnCreate() {
+    isControlledByTouch = Use<engine::Platform>().HasTouchScreen();
     HideControls();
     const auto follow = [this](const auto& preference, auto apply) {
         std::invoke(apply, *this, preference.Value());
@@ -54,6 +73,7 @@ void IngameRaceHud::OnEnable() {
 }
 
 void IngameRaceHud::OnFrame() {
+    FollowTheHands();
     if (const SimulationManager* host = SimulationManager::Instance()) {
         if (currentintermediateTimer <= 0.0f) {
             readouts.ShowTime(*host);
@@ -107,7 +127,27 @@ void IngameRaceHud::SetProgressionIndicatorVisible(bool isVisible) {
     }
 }
 
+void IngameRaceHud::FollowTheHands() {
+    if (Use<engine::Platform>().HasTouchScreen()) {
+        return;
+    }
+    const auto& input = Use<engine::Input>();
+    const bool wasControlledByTouch = isControlledByTouch;
+    if (WasScreenTouched(input)) {
+        isControlledByTouch = true;
+    } else if (WasSkiedByKeys(input)) {
+        isControlledByTouch = false;
+    }
+    if (isControlledByTouch != wasControlledByTouch) {
+        HideControls();
+        ShowControls();
+    }
+}
+
 void IngameRaceHud::ShowControls() {
+    if (!isControlledByTouch) {
+        return;
+    }
     const ControlType current = MobileInput::Of(GetWorld()).CurrentControlType();
     for (const ControlTypePanel& entry : controlTypePanels) {
         if (entry.panel && entry.controlType == current) {

@@ -23,7 +23,7 @@ public:
     void SetBrakeIndicatorVisible(bool isVisible);
     void SetTiltTransparency(float transparency);
     void SetProgressionIndicatorVisible(bool isVisible);
-    /// The panel of the current control scheme.
+    /// The panel of the current control scheme, while the player skis by touch.
     void ShowControls();
     void HideControls();
 
@@ -48,8 +48,11 @@ private:
     void OnFrame() override;
     void OnDisable() override { HideControls(); }
     void ShowDifferenceWhileDue();
+    /// Without a touch screen, the controls on the screen stand up from a touch (or a click) until the keys ski again.
+    void FollowTheHands();
 
     float currentintermediateTimer = 0.0f;
+    bool isControlledByTouch = false;
     Connection restarts;
 };
 

@@ -107,9 +107,11 @@ void BuildRewindBar(Widget& screen, RewindMenuHandler& rewind) {
         Panel(track, {.Fill = Theme::Glacier, .FadeTo = Theme::Ice, .FadesSideways = true, .Radius = 10}, "Fill");
 }
 
+/// The card stands in the left third, below the ways out: clear of the skier in the middle of the picture and of the
+/// piste ahead of him.
 engine::Transition& TutorialPage(Widget& overlay, const std::string& name, const char* icon) {
     auto& card = Named(name, Card(overlay));
-    card.SetWidth(Theme::DialogWidth).SetAlign(Align::Center).SetPadding(56.0f).SetShown(false);
+    card.SetWidth(656.0f).SetAnchor({0.21f, 0.43f}).SetPivot(Anchor::Center).SetPadding(48.0f).SetShown(false);
     auto& title = Row(card, Theme::Wide);
     Icon(title, icon, 72.0f, Theme::Glacier);
     Heading(title, Text("Rewind Tutorial: " + name + " Title"));
