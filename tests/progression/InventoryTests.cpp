@@ -170,7 +170,7 @@ TEST(InventoryCache, ReadsLenientlyAndWritesEveryKey) {
               R"({"shards":40,"items":[{"id":"h","type":3,"locked":false,"owned":true,"price":0,"isLoading":false,)"
               R"("isLoaded":false,"isAvailable":false,"variantOf":null,"isVariant":false,"hasVariants":false}],)"
               R"("skiPasses":[{"season":"s","owned":false,"priceRealMoney":0,"priceShards":5}],)"
-              R"("pendingClaims":[{"id":"c","shards":25,"item":""}]})");
+              R"("pendingClaims":[{"id":"c","shards":25,"item":""}],"lastBooking":""})");
     EXPECT_EQ(InventoryState::Parse(R"({"shards": 40, "items": 1})").Shards, 0);
 }
 
