@@ -1,4 +1,5 @@
 #include "ProgressionDevice.h"
+#include "progression/inventory/ClaimBooking.h"
 #include "support/ErrorCapture.h"
 
 #include <sys/wait.h>
@@ -90,6 +91,20 @@ TEST_F(Inventory, AClaimSurvivesQuittingBeforeItsAnswer) {
     }
     Relaunch();
     ExpectSettledAt(105);
+}
+
+/// The game ended once the booking of a race was in the preferences, before the inventory had taken its claims.
+TEST_F(Inventory, ABookedClaimIsTakenOnceHoweverOftenTheGameStarts) {
+    RelaunchOffline();
+    ClaimBooking{"booking", {{.Id = "5b0f8f2e-58a4-4d8e-9a43-0c6d3f7e2a11", .Shards = 40}}}.Write(device->Preferences);
+    ASSERT_TRUE(device->Preferences.Save());
+    EXPECT_EQ(RelaunchOffline().Inventory.Shards(), 140);
+    EXPECT_EQ(RelaunchOffline().Inventory.Shards(), 140);
+    server.Start();
+    device->Reconnect();
+    ExpectSettledAt(140);
+    // The claim is no longer queued, so only the cache's note of the booking keeps it from counting again.
+    EXPECT_EQ(RelaunchOffline().Inventory.Shards(), 140);
 }
 
 TEST_F(Inventory, AFailedReadFallsBackOnTheCache) {
