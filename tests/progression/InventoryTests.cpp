@@ -105,6 +105,10 @@ TEST_F(Inventory, ABookedClaimIsTakenOnceHoweverOftenTheGameStarts) {
     ExpectSettledAt(140);
     // The claim is no longer queued, so only the cache's note of the booking keeps it from counting again.
     EXPECT_EQ(RelaunchOffline().Inventory.Shards(), 140);
+    std::filesystem::remove(InventoryStorage(device->Folders.AppData).FileName());
+    EXPECT_EQ(RelaunchOffline().Inventory.Shards(), 0) << "a lost cache brought back a booking that it had taken";
+    server.Start();
+    EXPECT_EQ(Relaunch().Inventory.Shards(), 140);
 }
 
 TEST_F(Inventory, AFailedReadFallsBackOnTheCache) {

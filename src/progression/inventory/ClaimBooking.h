@@ -26,6 +26,8 @@ struct ClaimBooking {
     static std::optional<ClaimBooking> Read(const engine::Preferences& preferences);
     /// Replaces the booking that the preferences held; saving them is the caller's.
     void Write(engine::Preferences& preferences) const;
+    /// For once the cache on the disk has taken it; saving them is the caller's.
+    static void Forget(engine::Preferences& preferences);
 
     void Describe(auto& json) {
         json("id", Id);

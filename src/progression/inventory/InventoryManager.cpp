@@ -71,8 +71,14 @@ Task<> InventoryManager::Start() {
 
 /// A booking that reached the preferences before the game ended, and whose claims the cache may not hold yet.
 bool InventoryManager::TakeStoredBooking(InventoryState& cached) const {
-    const std::optional<ClaimBooking> booking = ClaimBooking::Read(services.Environment().Preferences);
-    if (!booking || booking->Id == cached.LastBooking) {
+    engine::Preferences& preferences = services.Environment().Preferences;
+    const std::optional<ClaimBooking> booking = ClaimBooking::Read(preferences);
+    if (!booking) {
+        return false;
+    }
+    if (booking->Id == cached.LastBooking) {
+        // The cache holds its claims for good, and a cache that is lost later must not bring them back.
+        ClaimBooking::Forget(preferences);
         return false;
     }
     for (const InventoryClaim& claim : booking->Claims) {
