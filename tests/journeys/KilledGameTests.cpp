@@ -12,6 +12,7 @@
 #include <spawn.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iostream>
@@ -484,6 +485,14 @@ TEST_F(KilledGameTest, EveryStartAfterAKillWorksAndKeepsTheFinishedSaves) {
     std::printf("%lld kills, %zu finished races\n", kills, finished.size());
 }
 
+/// strace follows a process that is not its own child as root, or where Yama lets everyone do so.
+bool MayTraceOthers() {
+    std::ifstream yama("/proc/sys/kernel/yama/ptrace_scope");
+    int scope = 0;
+    yama >> scope;
+    return geteuid() == 0 || scope == 0;
+}
+
 /// The books with the server's balance and items for the player.
 nlohmann::json WithServer(nlohmann::json books, TestServer& server, const std::string& player) {
     books["server"] = {server.Store().Economy.Shards(player), Sorted(server.Store().Economy.Items(player))};
@@ -564,6 +573,9 @@ protected:
 
 /// Each durable write of a race's booking in turn, from the start of the race to the server's answers to its claims.
 TEST_F(KilledBookingTest, AKillAtAnyWriteLeavesTheBooksAsBeforeTheRaceOrAsAfterIt) {
+    if (!MayTraceOthers()) {
+        GTEST_SKIP() << "Following the game with strace needs the right to trace";
+    }
     const Race unkilled = RaceUnkilled(folder.Path() / "unkilled");
     ASSERT_FALSE(HasFailure());
     ASSERT_NE(unkilled.Before, unkilled.After);
@@ -577,6 +589,7 @@ TEST_F(KilledBookingTest, AKillAtAnyWriteLeavesTheBooksAsBeforeTheRaceOrAsAfterI
         while (KillAt(call, count, unkilled) && !HasFatalFailure()) {
             ++count;
         }
+        EXPECT_GT(count, 1) << "the game was never killed at a " << call;
         std::printf("%d kills at a %s, ", count - 1, call.c_str());
     }
     std::printf("of which %d left the books as before the race and %d as after it\n", killedBefore, killedAfter);
