@@ -50,11 +50,13 @@ void PlayerProfileManager::EndBooking() {
     if (hasClaims && !hasWipedDevice) {
         storage.Keep(claims);
     }
-    if (std::exchange(isLocalSaveDue, false) || hasClaims) {
+    // Without a profile, as when a booking ends in an error before start-up, the preferences take the claims with
+    // their next save.
+    if ((std::exchange(isLocalSaveDue, false) || hasClaims) && profile) {
         SaveProfileLocal();
     }
     inventory.BookHeldClaims(claims.Id);
-    if (std::exchange(isRemoteSaveDue, false)) {
+    if (std::exchange(isRemoteSaveDue, false) && profile) {
         SaveProfileRemote();
     }
 }
