@@ -8,6 +8,7 @@
 #include "framework/phases/Phases.h"
 #include "framework/util/Memory.h"
 #include "progression/challenges/Manager.h"
+#include "progression/profile/PlayerProfileManager.h"
 #include "race/ISkierView.h"
 #include "race/MandatoryTutorial.h"
 #include "race/SimulationManager.h"
@@ -246,9 +247,16 @@ void RaceHandler::WatchStatus() {
 void RaceHandler::OnFinished() {
     Systems::Get().GlobalData.Post(GlobalData::HasPlayerWonKey,
                                    host->GetRaceResult() == SimulationManager::RaceResultType::Won);
-    TellChallenges(&Challenges::Manager::RaceCompleted);
-    SetPlayerVisible(false);
-    BookFinishedRace(*host);
+    {
+        // What the challenges and the race earn reaches the disk in one write.
+        std::optional<PlayerProfileManager::Booking> booking;
+        if (PlayerProfileManager* profiles = Systems::Get().PlayerProfileManager; profiles && profiles->IsReady()) {
+            booking.emplace(*profiles);
+        }
+        TellChallenges(&Challenges::Manager::RaceCompleted);
+        SetPlayerVisible(false);
+        BookFinishedRace(*host);
+    }
     RaceFinishedEvent.Raise();
     RacePhases().SetNextPhase(MandatoryTutorial::Instance() ? Phases::Race::TutorialFinished
                                                             : Phases::Race::RaceFinished);

@@ -5,20 +5,25 @@
 #include "race/ghosts/GhostData.h"
 #include "services/backend/rest/Endpoints.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <set>
 #include <sstream>
 
-// The whole game in a process of its own, killed at random moments while it races, saves and claims; and run on a
-// full disk. VELLORA_KILLS sets the number of kills of the first test (scripts/kill-game runs 200).
+// The whole game in a process of its own, killed at random moments while it races, saves and claims; killed at each
+// durable write of a race's booking in turn; and run on a full disk. VELLORA_KILLS sets the number of kills of the
+// first test (scripts/kill-game runs 200), and VELLORA_BOOKING_KILLS=all has the second kill at every fsync as well as
+// at every rename (scripts/kill-booking).
 namespace vellora::test {
 namespace {
 
@@ -29,6 +34,9 @@ constexpr const char* RaceCourse = "Larchmeadow";
 constexpr const char* HomeVariable = "VELLORA_PLAYED_HOME";
 constexpr const char* ServerVariable = "VELLORA_PLAYED_SERVER";
 constexpr const char* RacesVariable = "VELLORA_PLAYED_RACES";
+/// Set, the game reports its books before each race and waits for a line on its input, and reports them again once the
+/// race is booked.
+constexpr const char* PausesVariable = "VELLORA_PLAYED_PAUSES";
 /// A start that takes longer than this, in real seconds, has failed.
 constexpr int StartSeconds = 240;
 /// Of the tests below, unless VELLORA_KILLS says otherwise.
@@ -70,7 +78,7 @@ struct Saved {
     /// None for the test runner's own lines.
     static std::optional<std::pair<std::string, Saved>> Parse(const std::string& line) {
         const auto json = nlohmann::json::parse(line, nullptr, false);
-        if (!json.is_object() || !json.contains("what")) {
+        if (!json.is_object() || !json.contains("what") || !json.contains("ghosts")) {
             return std::nullopt;
         }
         return std::pair{json["what"].get<std::string>(), Saved{.Player = json["player"].get<std::string>(),
@@ -85,12 +93,73 @@ void Report(const std::string& line) {
     std::fflush(stdout);
 }
 
-/// One race against the offered challenger, through its results and rewards, and back to the main menu.
-void RaceOnce(Journey& game) {
+/// Sorted, so that the order in which they were made does not count.
+nlohmann::json Sorted(nlohmann::json list) {
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+/// All that a race's booking changes, as the game holds it: the best time and so the medals, trophies and the season,
+/// skill points, the beaten challengers, the challenges' progress and claimed marks, shards, items and ski passes.
+nlohmann::json BooksOf(Journey& game) {
+    PlayerProfile& profile = game.Root().PlayerProfileManager->Profile();
+    const IInventoryManager& inventory = *game.Root().InventoryManager;
+    nlohmann::json challenges = nlohmann::json::array();
+    for (const auto* list : {&profile.PermanentChallengeProgress, &profile.TimeLimitedChallengeProgress}) {
+        for (const PlayerChallenge& challenge : *list) {
+            challenges.push_back({challenge.ChallengeGUID, challenge.Progress, challenge.HasRewardBeenClaimed});
+        }
+    }
+    nlohmann::json seasons = nlohmann::json::array();
+    for (const PlayerSeasonPass& pass : profile.Seasons) {
+        seasons.push_back({pass.ID, pass.Trophies, pass.ClaimedFreeTier, pass.ClaimedPremiumTier});
+    }
+    nlohmann::json items = nlohmann::json::array();
+    for (const auto& item : inventory.GetAll()) {
+        if (item->Owned) {
+            items.push_back(item->Id());
+        }
+    }
+    nlohmann::json skiPasses = nlohmann::json::array();
+    for (const SkiPassItem& pass : inventory.GetSkiPasses()) {
+        skiPasses.push_back({pass.Season, pass.Owned});
+    }
+    const TrackProfileData& track = profile.GetProfileDataForTrack(RaceCourse);
+    return {{"best", {track.PersonalBest.Time.TotalMilliseconds, track.PersonalBest.MissedFlagCount}},
+            {"bestHasGhost", !track.GhostId.empty()},
+            {"dayStamped", profile.FirstWinOfTheDayUtc != 0},
+            {"skillPoints", {profile.SkillPointsCasual, profile.SkillPointsCompetitive}},
+            {"challengers", Sorted(profile.Challengers.BeatenGhostChallengers)},
+            {"challenges", Sorted(challenges)},
+            {"seasons", Sorted(seasons)},
+            {"shards", inventory.Shards()},
+            {"items", Sorted(items)},
+            {"skiPasses", Sorted(skiPasses)}};
+}
+
+void ReportBooks(Journey& game, std::string_view what) {
+    Report(nlohmann::json{
+        {"what", what}, {"player", game.Root().PlayerProfileManager->Profile().MetaData.Id}, {"books", BooksOf(game)}}
+               .dump());
+}
+
+/// One race against the offered challenger, through its results and rewards, and back to the main menu. It counts as
+/// finished at the finish line, where it is booked.
+void RaceOnce(Journey& game, bool pauses) {
     game.EnterTrack(RaceCourse, Opponent::Offered);
+    if (pauses) {
+        ReportBooks(game, "racing");
+        std::string goOn;
+        std::getline(std::cin, goOn);
+    }
     game.RaceToFinish();
-    game.ReadResults();
     Report(Saved::Of(game).Line("finished"));
+    if (pauses) {
+        // Long enough for the server to answer the claims.
+        game.Wait(5);
+        ReportBooks(game, "booked");
+    }
+    game.ReadResults();
     game.Tap("Menu");
     game.WaitForPhase(MainMenu::Main);
 }
@@ -109,21 +178,26 @@ TEST(KilledGame, PlaysInAProcessOfItsOwn) {
         game.Wait(5);
     }
     Report(Saved::Of(game).Line("started"));
+    ReportBooks(game, "books");
     for (long long left = races; left != 0; --left) {
-        RaceOnce(game);
+        RaceOnce(game, std::getenv(PausesVariable) != nullptr);
     }
 }
 
 /// The game above, in a process that the test may kill.
 class GameProcess {
 public:
-    GameProcess(const fs::path& home, const std::string& server, int races = -1) {
+    /// One that pauses waits before each race until told to go on.
+    GameProcess(const fs::path& home, const std::string& server, int races = -1, bool pauses = false) {
         int output[2];
+        int input[2];
         EXPECT_EQ(pipe(output), 0);
+        EXPECT_EQ(pipe2(input, O_CLOEXEC), 0);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, output[0]);
+        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
         const std::string log = home.parent_path() / "game.log";
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
         // Not the file's name: a build may have replaced the file meanwhile.
@@ -132,6 +206,9 @@ public:
         std::vector<std::string> variables{std::string(HomeVariable) + "=" + home.string(),
                                            std::string(ServerVariable) + "=" + server,
                                            std::string(RacesVariable) + "=" + std::to_string(races)};
+        if (pauses) {
+            variables.push_back(std::string(PausesVariable) + "=1");
+        }
         std::vector<char*> environment;
         for (char** each = environ; *each; ++each) {
             environment.push_back(*each);
@@ -145,13 +222,42 @@ public:
                   0);
         posix_spawn_file_actions_destroy(&actions);
         close(output[1]);
+        close(input[0]);
         reading = output[0];
+        writing = input[1];
     }
 
     ~GameProcess() {
         Kill();
         close(reading);
+        close(writing);
     }
+
+    pid_t Id() const { return process; }
+
+    /// Lets a paused game race.
+    void GoOn() { EXPECT_EQ(write(writing, "\n", 1), 1); }
+
+    /// The books of the first report of that kind within that many real seconds; none once the game has ended.
+    std::optional<nlohmann::json> AwaitBooks(std::string_view what, double seconds) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < deadline) {
+            const auto line =
+                NextLine(std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count());
+            if (!line) {
+                return std::nullopt;
+            }
+            auto json = nlohmann::json::parse(*line, nullptr, false);
+            if (json.is_object() && json.value("what", "") == what && json.contains("books")) {
+                lastPlayer = json["player"].get<std::string>();
+                return json["books"];
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// Of the last report of books.
+    const std::string& Player() const { return lastPlayer; }
 
     /// The next line that it writes within that many real seconds; none at its end or at the time-out.
     std::optional<std::string> NextLine(double seconds) {
@@ -222,7 +328,65 @@ public:
 private:
     pid_t process = 0;
     int reading = -1;
+    int writing = -1;
     std::string buffer;
+    std::string lastPlayer;
+};
+
+/// Traces a running process and kills it on entering its Nth call of one system call: before that call has done
+/// anything. strace counts the calls of each thread on its own; the game writes its files on its main thread.
+class Killer {
+public:
+    Killer(pid_t game, const std::string& call, int count) {
+        int errors[2];
+        EXPECT_EQ(pipe(errors), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
+        posix_spawn_file_actions_addclose(&actions, errors[0]);
+        const std::vector<std::string> words{
+            "strace", "-f",
+            "-o",     "/dev/null",
+            "-p",     std::to_string(game),
+            "-e",     "trace=rename,fsync",
+            "-e",     "inject=" + call + ":signal=SIGKILL:when=" + std::to_string(count)};
+        std::vector<char*> arguments;
+        for (const std::string& word : words) {
+            arguments.push_back(const_cast<char*>(word.c_str()));
+        }
+        arguments.push_back(nullptr);
+        isRunning = posix_spawnp(&process, "strace", &actions, nullptr, arguments.data(), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(errors[1]);
+        reading = errors[0];
+    }
+
+    ~Killer() {
+        if (isRunning) {
+            kill(process, SIGTERM);
+            waitpid(process, nullptr, 0);
+        }
+        close(reading);
+    }
+
+    /// Until strace says that it follows the game; false when it failed to.
+    bool AwaitAttached() {
+        std::string said;
+        char byte = 0;
+        while (isRunning && read(reading, &byte, 1) == 1) {
+            said += byte;
+            if (byte == '\n' && said.find("attached") != std::string::npos) {
+                return true;
+            }
+        }
+        ADD_FAILURE() << "strace did not follow the game: " << said;
+        return false;
+    }
+
+private:
+    pid_t process = 0;
+    int reading = -1;
+    bool isRunning = false;
 };
 
 std::string LogOf(const fs::path& home) {
@@ -245,6 +409,8 @@ void ExpectKept(const Saved& start, const std::optional<Saved>& finished, int ro
     EXPECT_TRUE(start.BestMilliseconds >= 0 && start.BestMilliseconds <= finished->BestMilliseconds)
         << "start " << round << " has the best time " << start.BestMilliseconds << " after "
         << finished->BestMilliseconds;
+    // Nothing here spends shards.
+    EXPECT_GE(start.Shards, finished->Shards) << "start " << round << " lost shards that a finished race had earned";
 }
 
 /// Each claim id that reached the server counts once in the balance.
@@ -317,6 +483,116 @@ TEST_F(KilledGameTest, EveryStartAfterAKillWorksAndKeepsTheFinishedSaves) {
     }
     ExpectWholeAfterwards(home);
     std::printf("%lld kills, %zu finished races\n", kills, finished.size());
+}
+
+/// strace follows a process that is not its own child as root, or where Yama lets everyone do so.
+bool MayTraceOthers() {
+    std::ifstream yama("/proc/sys/kernel/yama/ptrace_scope");
+    int scope = 0;
+    yama >> scope;
+    return geteuid() == 0 || scope == 0;
+}
+
+/// The books with the server's balance and items for the player.
+nlohmann::json WithServer(nlohmann::json books, TestServer& server, const std::string& player) {
+    books["server"] = {server.Store().Economy.Shards(player), Sorted(server.Store().Economy.Items(player))};
+    return books;
+}
+
+class KilledBookingTest : public KilledGameTest {
+protected:
+    struct Race {
+        nlohmann::json Before;
+        nlohmann::json After;
+    };
+
+    /// The books of a first race that nothing interrupts: at its start, and at the next start of the game.
+    Race RaceUnkilled(const fs::path& home) {
+        Race race;
+        GameProcess game(home, server.Url(), 1, true);
+        const auto before = game.AwaitBooks("racing", StartSeconds);
+        EXPECT_TRUE(before) << LogOf(home);
+        race.Before = WithServer(before.value_or(nullptr), server, game.Player());
+        game.GoOn();
+        const auto booked = game.AwaitBooks("booked", StartSeconds);
+        EXPECT_TRUE(booked) << LogOf(home);
+        EXPECT_EQ(game.Wait(), 0);
+        race.After = BooksAtNextStart(home, game.Player());
+        EXPECT_EQ(WithServer(booked.value_or(nullptr), server, game.Player()), race.After);
+        return race;
+    }
+
+    /// Once it has had the time to book the claims that were left over.
+    nlohmann::json BooksAtNextStart(const fs::path& home, const std::string& player) {
+        GameProcess game(home, server.Url(), 0);
+        const auto books = game.AwaitBooks("books", StartSeconds);
+        EXPECT_TRUE(books) << "the start after the kill failed:\n" << LogOf(home);
+        EXPECT_EQ(game.Wait(), 0) << LogOf(home);
+        return WithServer(books.value_or(nullptr), server, player);
+    }
+
+    /// Kills the game at its count'th call of this kind after the start of its first race, and then compares the
+    /// books at its next start with those of the race that was not killed. False once the game has booked the race
+    /// before that call.
+    bool KillAt(const std::string& call, int count, const Race& unkilled) {
+        const fs::path home = folder.Path() / (call + std::to_string(count));
+        GameProcess game(home, server.Url(), 1, true);
+        const auto before = game.AwaitBooks("racing", StartSeconds);
+        EXPECT_TRUE(before) << LogOf(home);
+        if (!before) {
+            return false;
+        }
+        const std::string player = game.Player();
+        EXPECT_EQ(WithServer(*before, server, player), unkilled.Before) << "a new player's books differ";
+        {
+            Killer killer(game.Id(), call, count);
+            if (!killer.AwaitAttached()) {
+                return false;
+            }
+            game.GoOn();
+            if (game.AwaitBooks("booked", StartSeconds)) {
+                return false;
+            }
+            game.Kill();
+        }
+        const nlohmann::json books = BooksAtNextStart(home, player);
+        const bool isBefore = books == unkilled.Before;
+        const bool isAfter = books == unkilled.After;
+        killedBefore += isBefore;
+        killedAfter += isAfter;
+        EXPECT_TRUE(isBefore || isAfter) << "killed at " << call << " " << count << ", the books are\n"
+                                         << books.dump() << "\nin place of those before the race\n"
+                                         << unkilled.Before.dump() << "\nor after it\n"
+                                         << unkilled.After.dump();
+        return true;
+    }
+
+    int killedBefore = 0;
+    int killedAfter = 0;
+};
+
+/// Each durable write of a race's booking in turn, from the start of the race to the server's answers to its claims.
+TEST_F(KilledBookingTest, AKillAtAnyWriteLeavesTheBooksAsBeforeTheRaceOrAsAfterIt) {
+    if (!MayTraceOthers()) {
+        GTEST_SKIP() << "Following the game with strace needs the right to trace";
+    }
+    const Race unkilled = RaceUnkilled(folder.Path() / "unkilled");
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NE(unkilled.Before, unkilled.After);
+    const char* kills = std::getenv("VELLORA_BOOKING_KILLS");
+    std::vector<std::string> calls{"rename"};
+    if (kills && std::string_view(kills) == "all") {
+        calls.push_back("fsync");
+    }
+    for (const std::string& call : calls) {
+        int count = 1;
+        while (KillAt(call, count, unkilled) && !HasFatalFailure()) {
+            ++count;
+        }
+        EXPECT_GT(count, 1) << "the game was never killed at a " << call;
+        std::printf("%d kills at a %s, ", count - 1, call.c_str());
+    }
+    std::printf("of which %d left the books as before the race and %d as after it\n", killedBefore, killedAfter);
 }
 
 /// A disk that fills up in mid-race, and a start on it.

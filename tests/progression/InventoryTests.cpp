@@ -1,4 +1,5 @@
 #include "ProgressionDevice.h"
+#include "progression/inventory/ClaimBooking.h"
 #include "support/ErrorCapture.h"
 
 #include <sys/wait.h>
@@ -92,6 +93,24 @@ TEST_F(Inventory, AClaimSurvivesQuittingBeforeItsAnswer) {
     ExpectSettledAt(105);
 }
 
+/// The game ended once the booking of a race was in the preferences, before the inventory had taken its claims.
+TEST_F(Inventory, ABookedClaimIsTakenOnceHoweverOftenTheGameStarts) {
+    RelaunchOffline();
+    ClaimBooking{"booking", {{.Id = "5b0f8f2e-58a4-4d8e-9a43-0c6d3f7e2a11", .Shards = 40}}}.Write(device->Preferences);
+    ASSERT_TRUE(device->Preferences.Save());
+    EXPECT_EQ(RelaunchOffline().Inventory.Shards(), 140);
+    EXPECT_EQ(RelaunchOffline().Inventory.Shards(), 140);
+    server.Start();
+    device->Reconnect();
+    ExpectSettledAt(140);
+    // The claim is no longer queued, so only the cache's note of the booking keeps it from counting again.
+    EXPECT_EQ(RelaunchOffline().Inventory.Shards(), 140);
+    std::filesystem::remove(InventoryStorage(device->Folders.AppData).FileName());
+    EXPECT_EQ(RelaunchOffline().Inventory.Shards(), 0) << "a lost cache brought back a booking that it had taken";
+    server.Start();
+    EXPECT_EQ(Relaunch().Inventory.Shards(), 140);
+}
+
 TEST_F(Inventory, AFailedReadFallsBackOnTheCache) {
     QueueFiftyAndTwenty();
     server.Start();
@@ -170,7 +189,7 @@ TEST(InventoryCache, ReadsLenientlyAndWritesEveryKey) {
               R"({"shards":40,"items":[{"id":"h","type":3,"locked":false,"owned":true,"price":0,"isLoading":false,)"
               R"("isLoaded":false,"isAvailable":false,"variantOf":null,"isVariant":false,"hasVariants":false}],)"
               R"("skiPasses":[{"season":"s","owned":false,"priceRealMoney":0,"priceShards":5}],)"
-              R"("pendingClaims":[{"id":"c","shards":25,"item":""}]})");
+              R"("pendingClaims":[{"id":"c","shards":25,"item":""}],"lastBooking":""})");
     EXPECT_EQ(InventoryState::Parse(R"({"shards": 40, "items": 1})").Shards, 0);
 }
 

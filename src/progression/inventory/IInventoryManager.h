@@ -4,6 +4,7 @@
 #include "progression/inventory/InventoryItem.h"
 #include "progression/rewards/Reward.h"
 #include "services/backend/ServiceResponse.h"
+#include "services/backend/rest/RestRecords.h"
 
 namespace vellora {
 
@@ -33,6 +34,14 @@ public:
 
     /// Has the back end book shards or an item, now or as soon as it can be reached. False for any other reward.
     virtual bool ClaimReward(const Reward& reward) = 0;
+    /// From now until `BookHeldClaims`, the claims that `ClaimReward` makes count at once but are neither written nor
+    /// posted: they belong to a booking that is to reach the disk elsewhere first.
+    virtual void HoldClaims() = 0;
+    /// Oldest first.
+    virtual const std::vector<InventoryClaim>& HeldClaims() const = 0;
+    /// The booking that holds the held claims is on the disk under this id: writes and posts them as `ClaimReward`
+    /// would have, and notes the booking as taken, so that no start takes it again.
+    virtual void BookHeldClaims(std::string_view bookingId) = 0;
 
     virtual engine::Future<ShopResponse> PurchaseItemWithShards(const InventoryItem& item) = 0;
     /// Fails when asked for real money, which the game does not take.

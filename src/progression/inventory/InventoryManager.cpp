@@ -1,9 +1,11 @@
 #include "progression/inventory/InventoryManager.h"
 
 #include "engine/platform/Folders.h"
+#include "engine/platform/Preferences.h"
 #include "framework/logging/Log.h"
 #include "progression/Saturate.h"
 #include "progression/inventory/Catalogue.h"
+#include "progression/inventory/ClaimBooking.h"
 #include "progression/seasons/GameData.h"
 #include "services/backend/ServiceRegistry.h"
 #include "services/backend/hosted/HostedKeys.h"
@@ -29,8 +31,10 @@ bool InventoryManager::IsOnline() const {
 
 std::int32_t InventoryManager::Shards() const {
     std::int64_t shards = syncedShards;
-    for (const InventoryClaim& claim : pendingClaims) {
-        shards += claim.Shards;
+    for (const Claims* claims : {&pendingClaims, &claimsUnderWay, &heldClaims}) {
+        for (const InventoryClaim& claim : *claims) {
+            shards += claim.Shards;
+        }
     }
     return Saturate(shards);
 }
@@ -50,7 +54,12 @@ void InventoryManager::Initialize() {
 }
 
 Task<> InventoryManager::Start() {
-    co_await LoadInventory(inventoryStorage.LoadFromLocalStorage());
+    InventoryState cached = inventoryStorage.LoadFromLocalStorage();
+    const bool tookBooking = TakeStoredBooking(cached);
+    co_await LoadInventory(cached);
+    if (tookBooking) {
+        SaveInventoryToLocal();
+    }
     AnnounceInventory();
     onlineReports = services.ServiceBackend().OnlineStatusChanged.Subscribe([this](bool isOnline) {
         if (isOnline) {
@@ -60,7 +69,29 @@ Task<> InventoryManager::Start() {
     isReady = true;
 }
 
+/// A booking that reached the preferences before the game ended, and whose claims the cache may not hold yet.
+bool InventoryManager::TakeStoredBooking(InventoryState& cached) const {
+    engine::Preferences& preferences = services.Environment().Preferences;
+    const std::optional<ClaimBooking> booking = ClaimBooking::Read(preferences);
+    if (!booking) {
+        return false;
+    }
+    if (booking->Id == cached.LastBooking) {
+        // The cache holds its claims for good, and a cache that is lost later must not bring them back.
+        ClaimBooking::Forget(preferences);
+        return false;
+    }
+    for (const InventoryClaim& claim : booking->Claims) {
+        if (std::find(cached.PendingClaims.begin(), cached.PendingClaims.end(), claim) == cached.PendingClaims.end()) {
+            cached.PendingClaims.push_back(claim);
+        }
+    }
+    cached.LastBooking = booking->Id;
+    return true;
+}
+
 Task<> InventoryManager::LoadInventory(InventoryState cached) {
+    lastBooking = cached.LastBooking;
     if (!IsOnline() || !services.PlayFabClientApi().IsConnected()) {
         ApplyState(cached);
         co_return;
@@ -143,7 +174,7 @@ void InventoryManager::SaveInventoryToLocal() const {
     if (!mayWriteToDevice) {
         return;
     }
-    InventoryState state{syncedShards, collection.GetAll(), skiPasses, pendingClaims};
+    InventoryState state{syncedShards, collection.GetAll(), skiPasses, pendingClaims, lastBooking};
     state.PendingClaims.insert(state.PendingClaims.end(), claimsUnderWay.begin(), claimsUnderWay.end());
     inventoryStorage.SaveToLocalStorage(state);
 }

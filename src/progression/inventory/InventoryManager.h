@@ -29,6 +29,9 @@ public:
     bool HasSkiPassForCurrentSeason() const override;
 
     bool ClaimReward(const Reward& reward) override;
+    void HoldClaims() override { isHoldingClaims = true; }
+    const std::vector<InventoryClaim>& HeldClaims() const override { return heldClaims; }
+    void BookHeldClaims(std::string_view bookingId) override;
     engine::Future<ShopResponse> PurchaseItemWithShards(const InventoryItem& item) override;
     engine::Future<ShopResponse> PurchaseSkiPass(std::string seasonId, bool realMoney) override;
     engine::Future<> UpdateInventoryFromPlayFab() override;
@@ -52,6 +55,7 @@ private:
     const SkiPassItem* FindSkiPass(std::string_view seasonId) const;
 
     engine::Task<> Start();
+    bool TakeStoredBooking(InventoryState& cached) const;
     engine::Task<> LoadInventory(InventoryState cached);
     engine::Task<bool> LoadInventoryFromPlayFab();
     engine::Task<> Reload();
@@ -63,6 +67,7 @@ private:
     engine::Task<ClaimOutcome> Post(InventoryClaim claim);
     engine::Task<PendingClaimSyncResult> ApplyPendingClaims(Claims claims);
     engine::Task<> ImmediatelyApplyClaim(InventoryClaim claim);
+    engine::Task<> ApplyClaimUnderWay(InventoryClaim claim);
     void AddPendingClaim(const InventoryClaim& claim);
     void RequestSync();
     engine::Task<> SyncPendingClaims();
@@ -85,8 +90,13 @@ private:
     std::int32_t syncedShards = 0;
     /// They wait for the next report of online, and count already.
     Claims pendingClaims;
-    /// Posted for the first time and not answered yet. They do not count, but a restart would queue them.
+    /// Posted for the first time and not answered yet. They count, and a restart would queue them.
     Claims claimsUnderWay;
+    /// Made in a booking that is not on the disk yet. They count, and a kill forgets them with the booking.
+    Claims heldClaims;
+    bool isHoldingClaims = false;
+    /// The id of the last booking whose claims were taken.
+    std::string lastBooking;
     bool isSyncDue = false;
     bool isReady = false;
     bool mayWriteToDevice = true;

@@ -27,7 +27,11 @@ std::optional<InventoryClaim> MakeClaim(const Reward& reward) {
 
 bool InventoryManager::ClaimReward(const Reward& reward) {
     const std::optional<InventoryClaim> claim = MakeClaim(reward);
-    if (claim && IsOnline()) {
+    if (claim && isHoldingClaims) {
+        heldClaims.push_back(*claim);
+        SetOwned(claim->Item, true);
+        OnShardsChanged.Raise();
+    } else if (claim && IsOnline()) {
         tasks.Start(ImmediatelyApplyClaim(*claim));
     } else if (claim) {
         AddPendingClaim(*claim);
@@ -44,9 +48,32 @@ Task<InventoryManager::ClaimOutcome> InventoryManager::Post(InventoryClaim claim
     co_return response.Status == HTTP_STATUS_FORBIDDEN ? ClaimOutcome::Denied : ClaimOutcome::NotApplied;
 }
 
+/// One write for all of them, which also notes the booking as taken.
+void InventoryManager::BookHeldClaims(std::string_view bookingId) {
+    isHoldingClaims = false;
+    if (heldClaims.empty()) {
+        return;
+    }
+    lastBooking = bookingId;
+    const Claims claims = std::exchange(heldClaims, {});
+    const bool isOnline = IsOnline();
+    Claims& queue = isOnline ? claimsUnderWay : pendingClaims;
+    queue.insert(queue.end(), claims.begin(), claims.end());
+    SaveInventoryToLocal();
+    if (isOnline) {
+        for (const InventoryClaim& claim : claims) {
+            tasks.Start(ApplyClaimUnderWay(claim));
+        }
+    }
+}
+
 Task<> InventoryManager::ImmediatelyApplyClaim(InventoryClaim claim) {
     claimsUnderWay.push_back(claim);
     SaveInventoryToLocal();
+    co_await ApplyClaimUnderWay(std::move(claim));
+}
+
+Task<> InventoryManager::ApplyClaimUnderWay(InventoryClaim claim) {
     const ClaimOutcome outcome = co_await Post(claim);
     std::erase(claimsUnderWay, claim);
     if (outcome == ClaimOutcome::Applied) {
@@ -54,6 +81,9 @@ Task<> InventoryManager::ImmediatelyApplyClaim(InventoryClaim claim) {
         ChangeSyncedShards(claim.Shards);
     } else if (outcome == ClaimOutcome::NotApplied) {
         AddPendingClaim(claim);
+    } else {
+        SetOwned(claim.Item, false);
+        OnShardsChanged.Raise();
     }
     SaveInventoryToLocal();
 }

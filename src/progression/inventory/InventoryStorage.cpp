@@ -43,12 +43,14 @@ struct StoredInventory {
     std::vector<StoredItem> Items;
     std::vector<SkiPassItem> SkiPasses;
     std::vector<InventoryClaim> PendingClaims;
+    std::string LastBooking;
 
     void Describe(auto& json) {
         json("shards", Shards);
         json("items", Items);
         json("skiPasses", SkiPasses);
         json("pendingClaims", PendingClaims);
+        json("lastBooking", LastBooking);
     }
 };
 
@@ -77,13 +79,17 @@ std::shared_ptr<InventoryItem> Restore(const StoredItem& stored) {
 
 InventoryState InventoryState::Parse(std::string_view json) {
     const auto stored = Serialization::Deserialize<StoredInventory>(json).value_or(StoredInventory());
-    InventoryState state{.Shards = stored.Shards, .SkiPasses = stored.SkiPasses, .PendingClaims = stored.PendingClaims};
+    InventoryState state{.Shards = stored.Shards,
+                         .SkiPasses = stored.SkiPasses,
+                         .PendingClaims = stored.PendingClaims,
+                         .LastBooking = stored.LastBooking};
     std::transform(stored.Items.begin(), stored.Items.end(), std::back_inserter(state.Items), Restore);
     return state;
 }
 
 std::string InventoryState::Serialize() const {
-    StoredInventory stored{.Shards = Shards, .SkiPasses = SkiPasses, .PendingClaims = PendingClaims};
+    StoredInventory stored{
+        .Shards = Shards, .SkiPasses = SkiPasses, .PendingClaims = PendingClaims, .LastBooking = LastBooking};
     for (const auto& item : Items) {
         stored.Items.push_back(Store(*item));
     }

@@ -19,6 +19,8 @@ struct InventoryState {
     std::vector<SkiPassItem> SkiPasses;
     /// Oldest first.
     std::vector<InventoryClaim> PendingClaims;
+    /// The id of the last booking whose claims the inventory took (see `ClaimBooking`); empty before the first.
+    std::string LastBooking;
 };
 
 /// The inventory's cache file. It never fails: a file that cannot be read is an empty state, and a write that fails or

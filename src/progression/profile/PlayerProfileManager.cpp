@@ -143,6 +143,10 @@ void PlayerProfileManager::TrySaveProfile() {
 }
 
 void PlayerProfileManager::SaveProfileLocal() {
+    if (openBookings > 0) {
+        isLocalSaveDue = true;
+        return;
+    }
     if (hasWipedDevice) {
         Korvel::Log::Warn("The profile is not saved, because this device's data has been deleted");
         return;
@@ -152,6 +156,10 @@ void PlayerProfileManager::SaveProfileLocal() {
 }
 
 void PlayerProfileManager::SaveProfileRemote() {
+    if (openBookings > 0) {
+        isRemoteSaveDue = true;
+        return;
+    }
     if (hasWipedDevice) {
         return;
     }

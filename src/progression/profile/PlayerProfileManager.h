@@ -52,6 +52,20 @@ public:
         bool IsMerged = false;
     };
 
+    /// While one lives, saves wait, and so do the reward claims, which count at once; when the last one ends, the
+    /// profile and those claims reach the device in one write, and only then are the claims posted. A game that is
+    /// killed at any moment therefore starts again with all that was booked in it, or with none of it.
+    class Booking {
+    public:
+        explicit Booking(PlayerProfileManager& manager);
+        ~Booking();
+        Booking(const Booking&) = delete;
+        Booking& operator=(const Booking&) = delete;
+
+    private:
+        PlayerProfileManager& manager;
+    };
+
     PlayerProfileManager(Collaborators collaborators, PlayerLoadout defaultLoadout);
 
     void Initialize() override;
@@ -77,9 +91,9 @@ public:
     void SaveProfileLocal();
     void SaveProfileRemote();
 
-    /// Keeps a new best, pays the rewards, records the progression and saves.
+    /// Keeps a new best, pays the rewards, records the progression and saves, as one booking.
     void AddRaceProgression(const FinishedRace& race);
-    /// Announces and books one reward, and saves to the device. An item is only announced.
+    /// Announces and books one reward, and saves to the device, as one booking. An item is only announced.
     void AddReward(const RewardWithSource& reward);
 
     /// Prefers the remote copy's choices.
@@ -133,6 +147,7 @@ private:
     engine::Task<> MergeInventoryOnRecovery();
     engine::Task<> ChangeNewsletterSubscription(bool subscribed, std::function<void(bool)> callback);
 
+    void EndBooking();
     void Book(const RewardTrophy& reward);
     void Book(const RewardShard& reward);
     void Book(const RewardCustomization&) {}
@@ -146,6 +161,9 @@ private:
     std::optional<PlayerProfile> profile;
     bool isReady = false;
     bool hasWipedDevice = false;
+    int openBookings = 0;
+    bool isLocalSaveDue = false;
+    bool isRemoteSaveDue = false;
     Event<> playerLoaded;
     Connection languageChanges;
     engine::TaskScope tasks;

@@ -1,5 +1,7 @@
 #include "engine/platform/Clock.h"
+#include "engine/platform/Guid.h"
 #include "progression/Saturate.h"
+#include "progression/inventory/ClaimBooking.h"
 #include "progression/inventory/IInventoryManager.h"
 #include "progression/profile/PlayerProfileExtensions.h"
 #include "progression/profile/PlayerProfileManager.h"
@@ -27,7 +29,40 @@ std::int32_t PlayerProfileManager::CurrentSeasonTrophies() {
     return pass ? pass->Trophies : 0;
 }
 
+PlayerProfileManager::Booking::Booking(PlayerProfileManager& manager) : manager(manager) {
+    if (manager.openBookings++ == 0) {
+        manager.game.Inventory.HoldClaims();
+    }
+}
+
+PlayerProfileManager::Booking::~Booking() {
+    manager.EndBooking();
+}
+
+/// The claims go into the same save of the preferences as the profile that earned them.
+void PlayerProfileManager::EndBooking() {
+    if (--openBookings > 0) {
+        return;
+    }
+    IInventoryManager& inventory = game.Inventory;
+    const bool hasClaims = !inventory.HeldClaims().empty();
+    const ClaimBooking claims{hasClaims ? engine::Guid::New().ToString() : std::string(), inventory.HeldClaims()};
+    if (hasClaims && !hasWipedDevice) {
+        storage.Keep(claims);
+    }
+    // Without a profile, as when a booking ends in an error before start-up, the preferences take the claims with
+    // their next save.
+    if ((std::exchange(isLocalSaveDue, false) || hasClaims) && profile) {
+        SaveProfileLocal();
+    }
+    inventory.BookHeldClaims(claims.Id);
+    if (std::exchange(isRemoteSaveDue, false) && profile) {
+        SaveProfileRemote();
+    }
+}
+
 void PlayerProfileManager::AddRaceProgression(const FinishedRace& race) {
+    const Booking booking(*this);
     TrackProfileData& track = Profile().GetProfileDataForTrack(race.Trackname);
     RaceProgression progression{ProgressionItem(*this), race.Trackname, race.Result.Time,
                                 track.IsBeatenBy(race.Result)};
@@ -49,6 +84,7 @@ void PlayerProfileManager::AddRaceProgression(const FinishedRace& race) {
 
 void PlayerProfileManager::AddReward(const RewardWithSource& reward) {
     if (reward.Reward) {
+        const Booking booking(*this);
         OnRewardReceived.Raise(reward);
         std::visit([this](const auto& kind) { Book(kind); }, *reward.Reward);
         SaveProfileLocal();

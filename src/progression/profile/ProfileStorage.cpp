@@ -4,6 +4,7 @@
 #include "engine/platform/Folders.h"
 #include "engine/platform/Preferences.h"
 #include "framework/logging/Log.h"
+#include "progression/inventory/ClaimBooking.h"
 #include "progression/profile/PlayerProfileEncoder.h"
 
 namespace vellora {
@@ -60,6 +61,10 @@ void ProfileStorage::Save(const PlayerProfile& profile) {
     preferences.SetString(KeyProfileChallengers, FromPlayerDataToJson(profile.Challengers));
     preferences.SetString(KeyProfilePlayfabData, FromPlayerDataToJson(profile.MetaData));
     preferences.Save();
+}
+
+void ProfileStorage::Keep(const ClaimBooking& booking) {
+    booking.Write(preferences);
 }
 
 void ProfileStorage::DeleteEverything() {

@@ -4,6 +4,8 @@
 
 namespace vellora {
 
+struct ClaimBooking;
+
 namespace engine {
 class Preferences;
 struct Folders;
@@ -24,8 +26,10 @@ public:
     std::optional<PlayerChallengers> LoadChallengers() const;
     std::optional<PlayerMetaData> LoadMetaData() const;
 
-    /// All three reach the disk in one step.
+    /// All three reach the disk in one step, and with them the booking last kept.
     void Save(const PlayerProfile& profile);
+    /// Goes to the disk with the next save, in place of the one before.
+    void Keep(const ClaimBooking& booking);
 
     /// Empties the preferences and the app data folder. The first failure is logged and ends it.
     void DeleteEverything();
