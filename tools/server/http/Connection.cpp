@@ -12,7 +12,7 @@ namespace {
 /// After the answer, what the client still sends is read and dropped for a while, since closing a socket with unread
 /// bytes would reset the connection, and the client might lose the answer.
 constexpr std::chrono::seconds LingerTime{2};
-constexpr std::size_t MaxLingerBytes = 1 << 20;
+constexpr std::size_t MaxLingerBytes = 64 * 1024;
 constexpr std::size_t DrainChunk = 16 * 1024;
 constexpr std::string_view Continue = "HTTP/1.1 100 Continue\r\n\r\n";
 

@@ -191,6 +191,7 @@ void Listener::Loop::Accept(Clock::time_point now) {
         socklen_t size = sizeof peer;
         const int socket = accept4(listening, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket < 0) {
+            openCount = static_cast<int>(connections.size());
             return;
         }
         if (std::ssize(connections) >= options.MaxConnections) {
@@ -214,7 +215,6 @@ void Listener::Loop::Accept(Clock::time_point now) {
             // The connection's constructor has closed the socket.
         }
     }
-    openCount = static_cast<int>(connections.size());
 }
 
 void Listener::Loop::Serve(std::uint64_t id, Clock::time_point now) {
