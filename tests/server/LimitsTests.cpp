@@ -2,6 +2,7 @@
 #include "online/TestDevice.h"
 #include "online/TestServer.h"
 #include "server/store/Secrets.h"
+#include "server/store/Store.h"
 #include "services/backend/hosted/AccountOperations.h"
 #include "services/backend/hosted/DataOperations.h"
 #include "services/backend/hosted/EntityOperations.h"
@@ -187,6 +188,36 @@ TEST_F(ServerLimits, FileTokensAreStoredOnlyAsHashes) {
     }
     EXPECT_EQ(device.Await(device.Api().GetFileByMetdataUrl(download)), "text");
     EXPECT_TRUE(device.Await(device.Registry().HostedClient().Upload(upload, "notes")));
+}
+
+TEST(Store, OpensTheFirstLayoutKeepingItsClaimsAndFilesButNoToken) {
+    const TemporaryFolder folder;
+    {
+        const server::Database first(folder.Path() / "server.db", R"(
+CREATE TABLE accounts (id TEXT PRIMARY KEY, created INTEGER NOT NULL, last_login INTEGER NOT NULL,
+    display_name TEXT UNIQUE COLLATE NOCASE, username TEXT UNIQUE COLLATE NOCASE, email TEXT UNIQUE COLLATE NOCASE,
+    password_hash TEXT, shards INTEGER NOT NULL DEFAULT 0 CHECK (shards >= 0));
+CREATE TABLE sessions (ticket_hash TEXT PRIMARY KEY, entity_token_hash TEXT NOT NULL UNIQUE,
+    account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE);
+CREATE TABLE files (account TEXT REFERENCES accounts ON DELETE CASCADE, name TEXT, token TEXT NOT NULL UNIQUE,
+    body TEXT NOT NULL, PRIMARY KEY (account, name));
+CREATE TABLE uploads (account TEXT REFERENCES accounts ON DELETE CASCADE, name TEXT, token TEXT NOT NULL UNIQUE,
+    body TEXT, PRIMARY KEY (account, name));
+CREATE TABLE claims (id TEXT PRIMARY KEY, account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE);
+INSERT INTO accounts (id, created, last_login) VALUES ('A', 0, 0), ('B', 0, 0);
+INSERT INTO sessions VALUES ('ticket hash', 'entity token hash', 'A');
+INSERT INTO files VALUES ('A', 'PlayerProfile', 'plain-token', 'profile');
+INSERT INTO uploads VALUES ('A', 'Notes', 'plain-upload', NULL);
+INSERT INTO claims VALUES ('claim-1', 'A');
+)");
+    }
+    server::Store store(folder.Path());
+    EXPECT_FALSE(store.Economy.RecordClaim("A", "claim-1"));
+    EXPECT_TRUE(store.Economy.RecordClaim("B", "claim-1"));
+    EXPECT_FALSE(store.PlayerData.Download("plain-token"));
+    EXPECT_FALSE(store.PlayerData.ReceiveUpload("plain-upload", "notes"));
+    EXPECT_EQ(store.PlayerData.Download(store.PlayerData.Files("A").at("PlayerProfile")), "profile");
+    EXPECT_EQ(store.Tables.QueryText("SELECT last_used FROM sessions"), "0");
 }
 
 } // namespace
