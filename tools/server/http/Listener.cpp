@@ -1,5 +1,6 @@
 #include "server/http/Listener.h"
 
+#include "base/Console.h"
 #include "server/http/Connection.h"
 
 #include <fmt/core.h>
@@ -118,6 +119,8 @@ private:
     void Dispatch(std::uint64_t id, Connection& connection, Clock::time_point now);
     std::chrono::milliseconds TimeToNextDeadline(Clock::time_point now) const;
     void RunWorker();
+    /// A handler that throws after all gives 500.
+    Response Handle(const Request& request) const;
 
     void Watch(int socket, std::uint64_t id, std::uint32_t interest) {
         epoll_event event{.events = interest, .data = {.u64 = id}};
@@ -301,6 +304,15 @@ std::chrono::milliseconds Listener::Loop::TimeToNextDeadline(Clock::time_point n
                       LongestSleep);
 }
 
+Response Listener::Loop::Handle(const Request& request) const {
+    try {
+        return handler(request);
+    } catch (...) {
+        Console::ReportCurrentException("a request's handler");
+        return {.Status = Status::InternalError, .ContentType = ""};
+    }
+}
+
 void Listener::Loop::RunWorker() {
     while (true) {
         std::unique_lock lock(mutex);
@@ -312,7 +324,7 @@ void Listener::Loop::RunWorker() {
         work.pop_front();
         lock.unlock();
 
-        Answer answer{next.Connection, handler(next.Request)};
+        Answer answer{next.Connection, Handle(next.Request)};
         lock.lock();
         answers.push_back(std::move(answer));
         lock.unlock();
