@@ -154,7 +154,7 @@ std::int64_t ResidentMemory(int process) {
 std::string OpenAccount(int port, const std::string& deviceId, const std::string& email) {
     const std::string login = fmt::format(R"({{"AndroidDeviceId":"{}","CreateAccount":true}})", deviceId);
     const Answer answer = Exchange(port, Operation("LoginWithAndroidDeviceID", login), Patience);
-    const std::string ticket = TextField(answer.Body, "SessionTicket");
+    std::string ticket = TextField(answer.Body, "SessionTicket");
     if (!email.empty()) {
         const std::string body = fmt::format(R"({{"Username":"{}","Email":"{}","Password":"powder day"}})",
                                              TextField(answer.Body, "PlayFabId"), email);

@@ -195,10 +195,9 @@ void Connection::Drain() {
 }
 
 void Connection::Expire(Clock::time_point now) {
+    // A TLS handshake that is late gets no answer, since none could be read.
     if (phase == Phase::Head || phase == Phase::Body) {
         Refuse(Status::RequestTimeout, now);
-    } else if (phase == Phase::Handshake) {
-        phase = Phase::Over;
     } else if (phase != Phase::Handling && phase != Phase::Complete) {
         phase = Phase::Over;
     }

@@ -27,7 +27,7 @@ std::optional<std::size_t> FindHeadEnd(std::string_view received);
 /// Reads a whole head, up to and including its empty line. Gives the status with which to turn it away instead:
 /// 400 for what breaks the syntax or could be read in two ways, 405, 411 for a body without a length, 413, 414, 415,
 /// and 431 for too many headers.
-std::variant<RequestHead, int> ParseHead(std::string_view head);
+std::variant<RequestHead, int> ParseHead(std::string_view text);
 
 /// Decodes "%XX" escapes, and "+" as a space where `isForm`; none for a broken escape.
 std::optional<std::string> DecodePercent(std::string_view text, bool isForm);

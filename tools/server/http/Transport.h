@@ -31,7 +31,7 @@ public:
     enum class Outcome { Done, WouldBlock, Closed };
 
     /// Without a context it is plain.
-    Transport(int socket, const TlsContext* tls);
+    Transport(int socket, const TlsContext* context);
     ~Transport();
     Transport(const Transport&) = delete;
     Transport& operator=(const Transport&) = delete;

@@ -117,8 +117,8 @@ std::string Accounts::EntityTokenOf(std::string_view ticket) {
 
 std::optional<std::string> Accounts::WithTicket(std::string_view ticket, Time now, std::chrono::seconds lifetime) {
     const std::string hash = Sha256(ticket);
-    const auto account = database.QueryText("SELECT account FROM sessions WHERE ticket_hash = ? AND last_used > ?",
-                                            {hash, ToColumn(now - lifetime)});
+    auto account = database.QueryText("SELECT account FROM sessions WHERE ticket_hash = ? AND last_used > ?",
+                                      {hash, ToColumn(now - lifetime)});
     if (account) {
         database.Execute("UPDATE sessions SET last_used = ? WHERE ticket_hash = ? AND last_used < ?",
                          {ToColumn(now), hash, ToColumn(now - UseResolution)});
@@ -128,8 +128,8 @@ std::optional<std::string> Accounts::WithTicket(std::string_view ticket, Time no
 
 std::optional<std::string> Accounts::WithEntityToken(std::string_view token, Time now, std::chrono::seconds lifetime) {
     const std::string hash = Sha256(token);
-    const auto account = database.QueryText(
-        "SELECT account FROM sessions WHERE entity_token_hash = ? AND last_used > ?", {hash, ToColumn(now - lifetime)});
+    auto account = database.QueryText("SELECT account FROM sessions WHERE entity_token_hash = ? AND last_used > ?",
+                                      {hash, ToColumn(now - lifetime)});
     if (account) {
         database.Execute("UPDATE sessions SET last_used = ? WHERE entity_token_hash = ? AND last_used < ?",
                          {ToColumn(now), hash, ToColumn(now - UseResolution)});
