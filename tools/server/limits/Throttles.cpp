@@ -1,17 +1,30 @@
 #include "server/limits/Throttles.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace vellora::server {
 namespace {
 
-/// Beyond this many keys, those that are quiet are dropped, so that made-up names and addresses cannot fill memory.
+/// Beyond this many keys, those that are quiet are dropped, and then, while all are busy, the half that has been
+/// quiet for longest, so that made-up names and addresses cannot fill memory.
 constexpr std::size_t MaxKeys = 1 << 16;
 
-template <typename Table, typename IsQuiet>
-void Prune(Table& table, IsQuiet isQuiet) {
-    if (table.size() >= MaxKeys) {
-        std::erase_if(table, [&](const auto& entry) { return isQuiet(entry.second); });
+template <typename Table, typename LastOf>
+void Prune(Table& table, Time now, std::chrono::seconds memory, LastOf lastOf) {
+    if (table.size() < MaxKeys) {
+        return;
+    }
+    std::erase_if(table, [&](const auto& entry) { return now - lastOf(entry.second) >= memory; });
+    if (table.size() >= MaxKeys / 2) {
+        std::vector<Time> lasts;
+        lasts.reserve(table.size());
+        for (const auto& entry : table) {
+            lasts.push_back(lastOf(entry.second));
+        }
+        std::nth_element(lasts.begin(), lasts.begin() + std::ssize(lasts) / 2, lasts.end());
+        const Time middle = lasts[lasts.size() / 2];
+        std::erase_if(table, [&](const auto& entry) { return lastOf(entry.second) < middle; });
     }
 }
 
@@ -57,7 +70,7 @@ std::chrono::seconds LoginThrottle::Wait(Table& table, const std::string& key, i
 }
 
 void LoginThrottle::Count(Table& table, const std::string& key, Time now) {
-    Prune(table, [&](const Failures& failures) { return now - failures.Last >= limits.FailureMemory; });
+    Prune(table, now, limits.FailureMemory, [](const Failures& failures) { return failures.Last; });
     Failures& failures = table[key];
     ++failures.Count;
     failures.Last = now;
@@ -65,7 +78,7 @@ void LoginThrottle::Count(Table& table, const std::string& key, Time now) {
 
 bool Quota::Take(const std::string& key, Time now) {
     const std::lock_guard lock(mutex);
-    Prune(events, [&](const std::deque<Time>& times) { return times.empty() || now - times.back() >= window; });
+    Prune(events, now, window, [](const std::deque<Time>& times) { return times.empty() ? Time() : times.back(); });
     std::deque<Time>& times = events[key];
     while (!times.empty() && now - times.front() >= window) {
         times.pop_front();
