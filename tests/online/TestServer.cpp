@@ -8,16 +8,6 @@
 namespace vellora::test {
 namespace {
 
-/// Promises the whole body and sends half.
-void WriteHalf(const server::Response& response, httplib::Response& wire) {
-    wire.status = response.Status;
-    wire.set_content_provider(response.Body.size() + 1, response.ContentType.c_str(),
-                              [body = response.Body](std::size_t, std::size_t, httplib::DataSink& sink) {
-                                  sink.write(body.data(), body.size() / 2);
-                                  return false;
-                              });
-}
-
 /// The text between the first `opening` and the next quotation mark.
 std::string QuotedAfter(const std::string& page, std::string_view opening) {
     const std::size_t found = page.find(opening);
@@ -130,15 +120,17 @@ std::string TestServer::SignIn(const std::string& pageUrl, std::map<std::string,
                        "url=");
 }
 
-void TestServer::Serve(const server::Request& request, httplib::Response& wire) {
+server::Response TestServer::Serve(const server::Request& request) {
     const std::optional<Fault> fault = Admit(request);
     if (!fault || fault->What == Fault::Kind::Hold) {
-        server::Listener::Write(backend.Handle(request), wire);
-    } else if (fault->What == Fault::Kind::CutShort) {
-        WriteHalf(backend.Handle(request), wire);
-    } else {
-        server::Listener::Write({.Status = fault->Status, .Body = fault->Body}, wire);
+        return backend.Handle(request);
     }
+    if (fault->What == Fault::Kind::CutShort) {
+        server::Response response = backend.Handle(request);
+        response.CutAfter = response.Body.size() / 2;
+        return response;
+    }
+    return {.Status = fault->Status, .Body = fault->Body};
 }
 
 std::optional<Fault> TestServer::Admit(const server::Request& request) {

@@ -72,7 +72,7 @@ private:
     };
 
     void ReservePort();
-    void Serve(const server::Request& request, httplib::Response& wire);
+    server::Response Serve(const server::Request& request);
     std::optional<Fault> Admit(const server::Request& request);
 
     TemporaryFolder data;

@@ -1,5 +1,6 @@
 #include "online/TestDevice.h"
 #include "online/TestServer.h"
+#include "server/http/Parsing.h"
 #include "server/store/Secrets.h"
 #include "services/backend/hosted/DataOperations.h"
 #include "services/backend/hosted/EntityOperations.h"
@@ -139,12 +140,14 @@ TEST_F(Server, BoundsWhatAnAccountStores) {
     EXPECT_TRUE(Call(Hosted::GetUserData{{"40"}})->Data.empty());
     EXPECT_TRUE(Call(Hosted::UpdateUserData{{{"agreement", "9999-01-01"}}}).Is(NotAuthorized));
     EXPECT_FALSE(device.Await(device.Api().UploadFile("../name", "text")));
-    EXPECT_FALSE(device.Await(device.Api().UploadFile("huge", std::string(server::Listener::MaxBodySize + 1, 'x'))));
+    EXPECT_FALSE(device.Await(device.Api().UploadFile("huge", std::string(server::RequestHead::MaxBodySize + 1, 'x'))));
 }
 
 TEST_F(Server, AnnouncesASeasonThatHasAPassAndEndsAhead) {
     for (const int year : {2020, 2024, 2060}) {
         clock.Set(engine::FromCivil({year, 4, 1}));
+        // A ticket ends when it has not been used for a while.
+        ASSERT_TRUE(device.Await(device.Api().LoginWithDeviceId()));
         const auto data =
             Call(Hosted::GetTitleData{{HostedKeys::CurrentSeason, HostedKeys::CurrentSeasonExpiration}})->Data;
         ASSERT_EQ(data.size(), 2u);

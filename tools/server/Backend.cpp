@@ -5,9 +5,9 @@
 namespace vellora::server {
 
 Backend::Backend(const std::filesystem::path& dataFolder, const std::filesystem::path& content,
-                 const engine::Clock& clock)
-    : Store(dataFolder), Title(TitleContent::Read(content)), Outbox(dataFolder / "outbox"), clock(clock),
-      verifier(content) {
+                 const engine::Clock& clock, const Limits& limits)
+    : Store(dataFolder), Title(TitleContent::Read(content)), Outbox(dataFolder / "outbox"), Guards(limits),
+      clock(clock), verifier(content) {
     AddTitleRoutes(router);
     AddLoginRoutes(router);
     AddAccountRoutes(router);
@@ -20,7 +20,8 @@ Backend::Backend(const std::filesystem::path& dataFolder, const std::filesystem:
 }
 
 Response Backend::Handle(const Request& request) {
-    Call call{request, Store, Title, verifier, Outbox, std::chrono::floor<std::chrono::seconds>(clock.UtcNow())};
+    Call call{
+        request, Store, Title, verifier, Guards, Outbox, std::chrono::floor<std::chrono::seconds>(clock.UtcNow())};
     return router.Dispatch(call);
 }
 

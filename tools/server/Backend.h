@@ -3,6 +3,7 @@
 #include "engine/platform/Clock.h"
 #include "server/GhostVerifier.h"
 #include "server/Router.h"
+#include "server/limits/Limits.h"
 
 namespace vellora::server {
 
@@ -10,7 +11,8 @@ namespace vellora::server {
 class Backend {
 public:
     /// Throws when the content is malformed or the data folder cannot be used.
-    Backend(const std::filesystem::path& dataFolder, const std::filesystem::path& content, const engine::Clock& clock);
+    Backend(const std::filesystem::path& dataFolder, const std::filesystem::path& content, const engine::Clock& clock,
+            const Limits& limits = {});
 
     /// Any thread may call it. It never throws.
     Response Handle(const Request& request);
@@ -19,6 +21,8 @@ public:
     TitleContent Title;
     /// Each mail is a text file here.
     const std::filesystem::path Outbox;
+    /// The throttles that every request shares.
+    Safeguards Guards;
 
 private:
     const engine::Clock& clock;

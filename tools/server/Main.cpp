@@ -92,9 +92,7 @@ void Serve(const Options& options) {
     server::Backend backend(options.Data.empty() ? game.AppData.string() + "-server" : options.Data.string(),
                             game.Content(), clock);
     const server::Listener listener(options.Listener,
-                                    [&backend](const server::Request& request, httplib::Response& wire) {
-                                        server::Listener::Write(backend.Handle(request), wire);
-                                    });
+                                    [&backend](const server::Request& request) { return backend.Handle(request); });
     std::puts(listener.Url().c_str());
     std::fflush(stdout);
 

@@ -18,8 +18,10 @@ std::string Authenticate(Access access, const Call& call) {
     }
     const auto header = [&call](const char* name) { return call.Http.Header(StringExtensions::ToLower(name)); };
     Accounts& accounts = call.Store.Accounts;
-    const auto account = access == Access::Ticket ? accounts.WithTicket(header(Endpoints::AuthorizationHeader))
-                                                  : accounts.WithEntityToken(header(Endpoints::EntityTokenHeader));
+    const std::chrono::seconds lifetime = call.Guards.Settings.TicketLifetime;
+    const auto account = access == Access::Ticket
+                             ? accounts.WithTicket(header(Endpoints::AuthorizationHeader), call.Now, lifetime)
+                             : accounts.WithEntityToken(header(Endpoints::EntityTokenHeader), call.Now, lifetime);
     if (!account) {
         throw Refusal{Status::Unauthorized, ErrorCode::NotAuthenticated, "The ticket is missing or not valid"};
     }

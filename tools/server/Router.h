@@ -2,6 +2,7 @@
 
 #include "framework/util/Serialization.h"
 #include "server/http/Message.h"
+#include "server/limits/Throttles.h"
 #include "server/store/Store.h"
 #include "server/title/TitleContent.h"
 #include "services/backend/hosted/Operation.h"
@@ -22,6 +23,7 @@ struct Call {
     server::Store& Store;
     const TitleContent& Title;
     const GhostVerifier& Verifier;
+    Safeguards& Guards;
     /// Where mail goes in place of being sent.
     const std::filesystem::path& Outbox;
     Time Now;
@@ -74,11 +76,12 @@ public:
 
     /// Adds the operation of the hosted service that the handler's request record stands for.
     template <typename Operation>
-    void Add(typename Operation::Result (*handler)(Call&, const Operation&)) {
-        Add("POST", OperationPath(Operation::Kind.Name), Operation::Kind.Needs, [handler](Call& call) {
+    void Add(typename Operation::Result (*handler)(Call&, const Operation&), Locking locking = Locking::Automatic) {
+        const auto handle = [handler](Call& call) {
             using Answer = PlayFabResult<typename Operation::Result>;
             return JsonResponse(Answer{.Result = handler(call, ReadJson<Operation>(call.Http))});
-        });
+        };
+        Add("POST", OperationPath(Operation::Kind.Name), Operation::Kind.Needs, handle, locking);
     }
 
     /// Never throws.

@@ -2,15 +2,10 @@
 
 #include "server/http/Message.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <thread>
-
-namespace httplib {
-class Server;
-struct Response;
-} // namespace httplib
 
 namespace vellora::server {
 
@@ -21,16 +16,27 @@ struct ListenerOptions {
     /// PEM files. With them the listener speaks TLS.
     std::filesystem::path Certificate;
     std::filesystem::path PrivateKey;
+
+    /// Threads that run the handler. Waiting for a client never takes one.
+    int Workers = 16;
+    /// Connections open at once. When they are all taken, the oldest that has not yet sent its request makes room.
+    int MaxConnections = 512;
+    /// Requests whose answer is being worked out or waits for a worker; beyond them a request gets 503.
+    int MaxQueuedRequests = 256;
+    /// From the connection to the end of the request's head, and from there to the end of its body.
+    std::chrono::milliseconds HeadTimeout = std::chrono::seconds(10);
+    std::chrono::milliseconds BodyTimeout = std::chrono::seconds(30);
+    /// For the whole answer to be taken.
+    std::chrono::milliseconds AnswerTimeout = std::chrono::seconds(30);
 };
 
-/// Serves HTTP on threads of its own for as long as it lives. It turns away oversized requests by itself.
+/// Serves HTTP/1.1, one request for each connection, on threads of its own for as long as it lives. One thread waits
+/// for every client and reads and writes for them, so a slow or idle client costs a socket and a few kilobytes and
+/// holds up nobody. It turns away oversized and malformed requests by itself; `RequestHead` has the bounds.
 class Listener {
 public:
-    /// Runs on many threads at once.
-    using Handler = std::function<void(const Request&, httplib::Response&)>;
-
-    static constexpr std::size_t MaxTargetLength = 2048;
-    static constexpr std::size_t MaxBodySize = 1 << 20;
+    /// Runs on many threads at once, and must not throw.
+    using Handler = std::function<Response(const Request&)>;
 
     /// Throws `std::runtime_error` when the port is taken or the certificate cannot be used.
     Listener(const ListenerOptions& options, Handler handler);
@@ -39,17 +45,14 @@ public:
     /// Such as "http://127.0.0.1:8471".
     const std::string& Url() const { return url; }
 
-    static void Write(const Response& response, httplib::Response& wire);
+    /// The connections that are open now.
+    int ConnectionCount() const;
 
 private:
-    void AddRoutes();
-    int Bind(const ListenerOptions& options);
+    class Loop;
 
-    Handler handler;
-    std::string scheme;
     std::string url;
-    std::unique_ptr<httplib::Server> server;
-    std::thread thread;
+    std::unique_ptr<Loop> loop;
 };
 
 } // namespace vellora::server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ struct Request {
     std::string Path;
     /// The scheme, host and port under which the client reached the server.
     std::string Origin;
+    /// The client's IP address, such as "127.0.0.1"; empty when it is not known.
+    std::string Address;
     /// By lower-case name.
     std::map<std::string, std::string> Headers;
     /// The fields of the query and of a posted form.
@@ -27,6 +30,9 @@ struct Response {
     int Status = 200;
     std::string ContentType = "application/json";
     std::string Body;
+    /// Sends only this many bytes of the body, though it announces all of them, and then ends the connection as a
+    /// failing network would. For tests of the game's client.
+    std::optional<std::size_t> CutAfter;
 };
 
 namespace Status {
@@ -37,11 +43,16 @@ constexpr int Unauthorized = 401;
 constexpr int Forbidden = 403;
 constexpr int NotFound = 404;
 constexpr int MethodNotAllowed = 405;
+constexpr int RequestTimeout = 408;
 constexpr int Conflict = 409;
+constexpr int LengthRequired = 411;
 constexpr int PayloadTooLarge = 413;
 constexpr int UriTooLong = 414;
 constexpr int UnsupportedMediaType = 415;
+constexpr int TooManyRequests = 429;
+constexpr int HeaderFieldsTooLarge = 431;
 constexpr int InternalError = 500;
+constexpr int ServiceUnavailable = 503;
 } // namespace Status
 
 } // namespace vellora::server

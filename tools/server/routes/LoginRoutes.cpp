@@ -3,6 +3,8 @@
 #include "services/accounts/AccountRules.h"
 #include "services/backend/hosted/LoginOperations.h"
 
+#include <fmt/core.h>
+
 namespace vellora::server {
 namespace {
 
@@ -29,14 +31,31 @@ void RequirePassword(std::string_view password) {
 LoginResult LogIn(Call& call, const std::optional<std::string>& account, const Hosted::InfoRequest& info) {
     Require(account.has_value(), ErrorCode::AccountNotFound, "There is no such account");
     call.Account = *account;
-    const std::string ticket = call.Store.Accounts.OpenSession(call.Account, call.Now);
+    const std::string ticket =
+        call.Store.Accounts.OpenSession(call.Account, call.Now, call.Guards.Settings.TicketLifetime);
     return {ticket, Accounts::EntityTokenOf(ticket), call.Account, DescribeCaller(call, info)};
 }
 
-void CheckPassword(Call& call, const std::optional<std::string>& account, std::string_view password, ErrorCode error) {
+std::string PasswordHashOf(Call& call, const std::string& account) {
+    return call.Store.Accounts.Find(account).value_or(Account{}).PasswordHash;
+}
+
+/// Only a try that the throttle lets through is hashed, outside any transaction. The login itself is one, in which
+/// the password must still be the one that was checked.
+LoginResult LogInWithPassword(Call& call, const std::optional<std::string>& account, std::string_view password,
+                              ErrorCode wrong, const Hosted::InfoRequest& info) {
     RequirePassword(password);
-    Require(!account || MatchesPassword(password, call.Store.Accounts.Find(*account)->PasswordHash), error,
-            "The password is wrong");
+    Require(account.has_value(), ErrorCode::AccountNotFound, "There is no such account");
+    const std::string hash = PasswordHashOf(call, *account);
+    RequireNoWait(call.Guards.Logins.Admit(*account, call.Http.Address, call.Now), "failed logins");
+    Require(MatchesPasswordAside(call, password, hash), wrong, "The password is wrong");
+    call.Guards.Logins.Succeeded(*account, call.Http.Address);
+
+    Database::Transaction transaction(call.Store.Tables);
+    Require(PasswordHashOf(call, *account) == hash, wrong, "The password is wrong");
+    LoginResult result = LogIn(call, account, info);
+    transaction.Commit();
+    return result;
 }
 
 /// Linking an identity again is no error, so that a promotion which broke off can be repeated.
@@ -62,15 +81,13 @@ LoginResult LoginWithDevice(Call& call, const Hosted::LoginWithAndroidDeviceID& 
 
 LoginResult LoginWithEmail(Call& call, const Hosted::LoginWithEmailAddress& request) {
     RequireEmail(request.Email);
-    const auto account = call.Store.Accounts.WithEmail(request.Email);
-    CheckPassword(call, account, request.Password, ErrorCode::InvalidEmailOrPassword);
-    return LogIn(call, account, request.InfoRequestParameters);
+    return LogInWithPassword(call, call.Store.Accounts.WithEmail(request.Email), request.Password,
+                             ErrorCode::InvalidEmailOrPassword, request.InfoRequestParameters);
 }
 
 LoginResult LoginWithUsername(Call& call, const Hosted::LoginWithPlayFab& request) {
-    const auto account = call.Store.Accounts.WithUsername(request.Username);
-    CheckPassword(call, account, request.Password, ErrorCode::InvalidUsernameOrPassword);
-    return LogIn(call, account, request.InfoRequestParameters);
+    return LogInWithPassword(call, call.Store.Accounts.WithUsername(request.Username), request.Password,
+                             ErrorCode::InvalidUsernameOrPassword, request.InfoRequestParameters);
 }
 
 LoginResult LoginWithGoogle(Call& call, const Hosted::LoginWithGoogleAccount& request) {
@@ -99,32 +116,58 @@ NoFields LinkApple(Call& call, const Hosted::LinkApple& request) {
     return LinkProvider(call, VouchedIdentity(call, Identity::Apple, request.IdentityToken));
 }
 
+void RequireFreeLogin(Call& call, const Hosted::AddUsernamePassword& request) {
+    const std::optional<Account> account = call.Store.Accounts.Find(call.Account);
+    Require(account.has_value(), Status::Unauthorized, "The account has been deleted");
+    Require(account->Email.empty(), ErrorCode::AccountAlreadyLinked, "The account has a password already");
+    Require(!call.Store.Accounts.WithEmail(request.Email), ErrorCode::EmailAddressNotAvailable,
+            "The e-mail address is taken");
+}
+
+/// The checks come before the hash, so that a request which must fail costs none, and again after it.
 NoFields AddUsernamePassword(Call& call, const Hosted::AddUsernamePassword& request) {
-    Accounts& accounts = call.Store.Accounts;
     RequireEmail(request.Email);
     RequirePassword(request.Password);
     // The game uses account ids as user names, so nobody may take another's.
     RequireCaller(call, request.Username);
-    Require(accounts.Find(call.Account)->Email.empty(), ErrorCode::AccountAlreadyLinked,
-            "The account has a password already");
-    Require(!accounts.WithEmail(request.Email), ErrorCode::EmailAddressNotAvailable, "The e-mail address is taken");
-    accounts.SetLogin(call.Account, request.Username, request.Email);
-    accounts.SetPassword(call.Account, request.Password);
+    RequireFreeLogin(call, request);
+    const std::string hash = HashPasswordAside(call, request.Password);
+
+    Database::Transaction transaction(call.Store.Tables);
+    RequireFreeLogin(call, request);
+    call.Store.Accounts.SetLogin(call.Account, request.Username, request.Email);
+    call.Store.Accounts.SetPasswordHash(call.Account, hash);
+    transaction.Commit();
     return {};
 }
 
 } // namespace
 
+std::string HashPasswordAside(Call& call, std::string_view password) {
+    return call.Guards.Hashing.Run([&] { return HashPassword(password); });
+}
+
+bool MatchesPasswordAside(Call& call, std::string_view password, const std::string& hash) {
+    return call.Guards.Hashing.Run([&] { return MatchesPassword(password, hash); });
+}
+
+void RequireNoWait(std::chrono::seconds wait, std::string_view what) {
+    if (wait > std::chrono::seconds::zero()) {
+        throw Refusal{Status::TooManyRequests, ErrorCode::TooManyAttempts,
+                      fmt::format("Too many {}: try again in {} s", what, wait.count())};
+    }
+}
+
 void AddLoginRoutes(Router& router) {
     router.Add(LoginWithDevice);
-    router.Add(LoginWithEmail);
-    router.Add(LoginWithUsername);
+    router.Add(LoginWithEmail, Router::Locking::Manual);
+    router.Add(LoginWithUsername, Router::Locking::Manual);
     router.Add(LoginWithGoogle);
     router.Add(LoginWithApple);
     router.Add(LinkDevice);
     router.Add(LinkGoogle);
     router.Add(LinkApple);
-    router.Add(AddUsernamePassword);
+    router.Add(AddUsernamePassword, Router::Locking::Manual);
 }
 
 } // namespace vellora::server

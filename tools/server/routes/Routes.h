@@ -31,6 +31,14 @@ std::filesystem::path MailOf(const Call& call, const std::string& account);
 /// What the caller may be told of its own account.
 CombinedInfo DescribeCaller(Call& call, const Hosted::InfoRequest& request);
 
+/// These take long, so they wait for no lock and never run inside a transaction. At most `Limits::ConcurrentHashes`
+/// of them run at a time.
+std::string HashPasswordAside(Call& call, std::string_view password);
+bool MatchesPasswordAside(Call& call, std::string_view password, const std::string& hash);
+
+/// Refuses with 429 and the wait in whole seconds unless it is zero.
+void RequireNoWait(std::chrono::seconds wait, std::string_view what);
+
 /// These refuse the request unless it is about the caller, and unless the text is an address of a sane length.
 void RequireCaller(const Call& call, std::string_view accountId);
 void RequireEmail(std::string_view text);

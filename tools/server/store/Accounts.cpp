@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::int64_t MaxSessions = 32;
 constexpr std::chrono::minutes VoucherLife{30};
+/// A session's time of last use is written at most this often, so that most requests only read.
+constexpr std::chrono::minutes UseResolution{1};
 
 std::int64_t ToColumn(Time time) {
     return time.time_since_epoch().count();
@@ -79,8 +81,8 @@ void Accounts::SetLogin(std::string_view id, std::string_view username, std::str
     database.Execute("UPDATE accounts SET username = ?, email = ? WHERE id = ?", {username, email, id});
 }
 
-void Accounts::SetPassword(std::string_view id, std::string_view password) {
-    database.Execute("UPDATE accounts SET password_hash = ? WHERE id = ?", {HashPassword(password), id});
+void Accounts::SetPasswordHash(std::string_view id, std::string_view hash) {
+    database.Execute("UPDATE accounts SET password_hash = ? WHERE id = ?", {hash, id});
 }
 
 void Accounts::Link(std::string_view id, const Identity& identity) {
@@ -93,9 +95,11 @@ std::optional<Identity> Accounts::LinkedIdentity(std::string_view id, std::strin
         "SELECT provider, subject, name FROM identities WHERE account = ? AND provider = ?", {id, provider}));
 }
 
-std::string Accounts::OpenSession(std::string_view id, Time now) {
+std::string Accounts::OpenSession(std::string_view id, Time now, std::chrono::seconds lifetime) {
+    database.Execute("DELETE FROM sessions WHERE last_used <= ?", {ToColumn(now - lifetime)});
     std::string ticket = RandomToken();
-    database.Execute("INSERT INTO sessions VALUES (?, ?, ?)", {Sha256(ticket), Sha256(EntityTokenOf(ticket)), id});
+    database.Execute("INSERT INTO sessions (ticket_hash, entity_token_hash, account, last_used) VALUES (?, ?, ?, ?)",
+                     {Sha256(ticket), Sha256(EntityTokenOf(ticket)), id, ToColumn(now)});
     database.Execute("DELETE FROM sessions WHERE rowid IN "
                      "(SELECT rowid FROM sessions WHERE account = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
                      {id, MaxSessions});
@@ -111,12 +115,26 @@ std::string Accounts::EntityTokenOf(std::string_view ticket) {
     return Sha256("entity|" + std::string(ticket));
 }
 
-std::optional<std::string> Accounts::WithTicket(std::string_view ticket) {
-    return database.QueryText("SELECT account FROM sessions WHERE ticket_hash = ?", {Sha256(ticket)});
+std::optional<std::string> Accounts::WithTicket(std::string_view ticket, Time now, std::chrono::seconds lifetime) {
+    const std::string hash = Sha256(ticket);
+    auto account = database.QueryText("SELECT account FROM sessions WHERE ticket_hash = ? AND last_used > ?",
+                                      {hash, ToColumn(now - lifetime)});
+    if (account) {
+        database.Execute("UPDATE sessions SET last_used = ? WHERE ticket_hash = ? AND last_used < ?",
+                         {ToColumn(now), hash, ToColumn(now - UseResolution)});
+    }
+    return account;
 }
 
-std::optional<std::string> Accounts::WithEntityToken(std::string_view token) {
-    return database.QueryText("SELECT account FROM sessions WHERE entity_token_hash = ?", {Sha256(token)});
+std::optional<std::string> Accounts::WithEntityToken(std::string_view token, Time now, std::chrono::seconds lifetime) {
+    const std::string hash = Sha256(token);
+    auto account = database.QueryText("SELECT account FROM sessions WHERE entity_token_hash = ? AND last_used > ?",
+                                      {hash, ToColumn(now - lifetime)});
+    if (account) {
+        database.Execute("UPDATE sessions SET last_used = ? WHERE entity_token_hash = ? AND last_used < ?",
+                         {ToColumn(now), hash, ToColumn(now - UseResolution)});
+    }
+    return account;
 }
 
 std::string Accounts::IssueVoucher(const Identity& identity, Time now) {

@@ -51,18 +51,22 @@ public:
 
     void SetDisplayName(std::string_view id, std::string_view name);
     void SetLogin(std::string_view id, std::string_view username, std::string_view email);
-    void SetPassword(std::string_view id, std::string_view password);
+    /// Takes a hash from `HashPassword`.
+    void SetPasswordHash(std::string_view id, std::string_view hash);
 
     /// Takes the identity from any account that had it.
     void Link(std::string_view id, const Identity& identity);
     std::optional<Identity> LinkedIdentity(std::string_view id, std::string_view provider);
 
-    /// Gives the session's ticket. An account's oldest sessions end when it has too many.
-    std::string OpenSession(std::string_view id, Time now);
+    /// Gives the session's ticket. An account's oldest sessions end when it has too many, and every session ends
+    /// once it has not been used for `lifetime`.
+    std::string OpenSession(std::string_view id, Time now, std::chrono::seconds lifetime);
     void CloseSessions(std::string_view id);
     static std::string EntityTokenOf(std::string_view ticket);
-    std::optional<std::string> WithTicket(std::string_view ticket);
-    std::optional<std::string> WithEntityToken(std::string_view token);
+    /// These give the account of a session that has been used within `lifetime`, and count this as a use; none for
+    /// any other text.
+    std::optional<std::string> WithTicket(std::string_view ticket, Time now, std::chrono::seconds lifetime);
+    std::optional<std::string> WithEntityToken(std::string_view token, Time now, std::chrono::seconds lifetime);
 
     /// A code that proves `identity` for the next half hour. It serves more than once, because a player whose link
     /// ends in a conflict recovers the other account with the same code.

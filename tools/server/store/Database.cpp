@@ -1,5 +1,6 @@
 #include "server/store/Database.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 #include <cstdlib>
@@ -50,20 +51,34 @@ void Database::Transaction::Commit() {
     lock.unlock();
 }
 
-Database::Database(const std::filesystem::path& file, const char* schema) {
+Database::Database(const std::filesystem::path& file, const char* schema, std::span<const char* const> upgrades) {
     try {
         Check(sqlite3_open(file.c_str(), &handle));
         Check(sqlite3_busy_timeout(handle, BusyTimeoutMilliseconds));
         Query("PRAGMA journal_mode = WAL");
         Query("PRAGMA synchronous = NORMAL");
         Query("PRAGMA foreign_keys = ON");
-        Transaction transaction(*this);
-        Check(sqlite3_exec(handle, schema, nullptr, nullptr, nullptr));
-        transaction.Commit();
+        Prepare(schema, upgrades);
     } catch (...) {
         sqlite3_close(handle);
         throw;
     }
+}
+
+/// A database without tables is new, and gets the latest layout at once.
+void Database::Prepare(const char* schema, std::span<const char* const> upgrades) {
+    Transaction transaction(*this);
+    const bool isNew = QueryText("SELECT count(*) FROM sqlite_master") == "0";
+    const auto layout = static_cast<std::size_t>(Query("PRAGMA user_version").at(0).Integer(0));
+    if (layout > upgrades.size()) {
+        throw std::runtime_error("The database comes from a newer version of the server");
+    }
+    for (std::size_t step = isNew ? upgrades.size() : layout; step < upgrades.size(); ++step) {
+        Check(sqlite3_exec(handle, upgrades[step], nullptr, nullptr, nullptr));
+    }
+    Check(sqlite3_exec(handle, schema, nullptr, nullptr, nullptr));
+    Execute(fmt::format("PRAGMA user_version = {}", upgrades.size()).c_str());
+    transaction.Commit();
 }
 
 Database::~Database() {

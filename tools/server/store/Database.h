@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -42,8 +43,9 @@ public:
         std::unique_lock<std::recursive_mutex> lock;
     };
 
-    /// Opens or creates `file` and runs `schema`, which may hold many statements.
-    Database(const std::filesystem::path& file, const char* schema);
+    /// Opens or creates `file` and runs `schema`, which may hold many statements. `upgrades[n]` turns a database of
+    /// the layout numbered n into the next one; `schema` gives the latest layout, whose number is `upgrades.size()`.
+    Database(const std::filesystem::path& file, const char* schema, std::span<const char* const> upgrades = {});
     ~Database();
 
     std::vector<Row> Query(const char* text, Values values = {});
@@ -53,6 +55,7 @@ public:
     int Execute(const char* statement, Values values = {});
 
 private:
+    void Prepare(const char* schema, std::span<const char* const> upgrades);
     void Check(int status) const;
 
     sqlite3* handle = nullptr;

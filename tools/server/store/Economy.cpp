@@ -32,7 +32,7 @@ bool Economy::Grant(std::string_view account, std::string_view item) {
 }
 
 bool Economy::RecordClaim(std::string_view account, std::string_view claimId) {
-    return database.Execute("INSERT OR IGNORE INTO claims VALUES (?, ?)", {claimId, account}) > 0;
+    return database.Execute("INSERT OR IGNORE INTO claims (account, id) VALUES (?, ?)", {account, claimId}) > 0;
 }
 
 } // namespace vellora::server

@@ -20,7 +20,7 @@ public:
     /// False when the account already has the item.
     bool Grant(std::string_view account, std::string_view item);
 
-    /// False when a claim with this id has been recorded before, for any account.
+    /// False when the account has recorded a claim with this id before. Another account's claims do not count.
     bool RecordClaim(std::string_view account, std::string_view claimId);
 
 private:

@@ -40,11 +40,17 @@ void PlayerData::Remove(std::string_view account, Section section, std::string_v
 }
 
 std::map<std::string, std::string> PlayerData::Files(std::string_view account) {
-    return ToMap(database.Query("SELECT name, token FROM files WHERE account = ?", {account}));
+    std::map<std::string, std::string> tokens;
+    for (const Row& row : database.Query("SELECT name FROM files WHERE account = ?", {account})) {
+        const std::string& name = tokens.emplace(row.Text(0), RandomToken()).first->first;
+        database.Execute("UPDATE files SET token_hash = ? WHERE account = ? AND name = ?",
+                         {Sha256(tokens.at(name)), account, name});
+    }
+    return tokens;
 }
 
 std::optional<std::string> PlayerData::Download(std::string_view token) {
-    return database.QueryText("SELECT body FROM files WHERE token = ?", {token});
+    return database.QueryText("SELECT body FROM files WHERE token_hash = ?", {Sha256(token)});
 }
 
 int PlayerData::CountFileNames(std::string_view account) {
@@ -55,19 +61,19 @@ int PlayerData::CountFileNames(std::string_view account) {
 
 std::string PlayerData::BeginUpload(std::string_view account, std::string_view name) {
     std::string token = RandomToken();
-    database.Execute("INSERT OR REPLACE INTO uploads VALUES (?, ?, ?, NULL)", {account, name, token});
+    database.Execute("INSERT OR REPLACE INTO uploads VALUES (?, ?, ?, NULL)", {account, name, Sha256(token)});
     return token;
 }
 
 bool PlayerData::ReceiveUpload(std::string_view token, std::string_view body) {
-    return database.Execute("UPDATE uploads SET body = ? WHERE token = ?", {body, token}) > 0;
+    return database.Execute("UPDATE uploads SET body = ? WHERE token_hash = ?", {body, Sha256(token)}) > 0;
 }
 
 bool PlayerData::FinishUpload(std::string_view account, std::string_view name) {
     const bool wasReceived = database.Execute("INSERT INTO files SELECT account, name, ?, body FROM uploads "
                                               "WHERE account = ? AND name = ? AND body IS NOT NULL "
                                               "ON CONFLICT (account, name) DO UPDATE SET body = excluded.body",
-                                              {RandomToken(), account, name}) > 0;
+                                              {Sha256(RandomToken()), account, name}) > 0;
     if (wasReceived) {
         AbortUpload(account, name);
     }

@@ -24,7 +24,8 @@ constexpr const char* Promoted = "promoted";
 constexpr const char* PushToken = "push-token";
 } // namespace Note
 
-/// What accounts store: small values, and files. A file is reached through an unguessable token, without a session.
+/// What accounts store: small values, and files. A file is reached through an unguessable token, without a session;
+/// the tokens of files and of uploads are stored only as their `Sha256`.
 class PlayerData {
 public:
     explicit PlayerData(Database& database) : database(database) {}
@@ -34,7 +35,8 @@ public:
     void Set(std::string_view account, Section section, std::string_view key, std::string_view value);
     void Remove(std::string_view account, Section section, std::string_view key);
 
-    /// The download token of each file, by name. A file keeps its token when it is replaced.
+    /// A new download token for each file, by name. Only the latest token of a file reaches it, because only the
+    /// token's hash is stored. Needs the caller's transaction, like every other step that writes more than once.
     std::map<std::string, std::string> Files(std::string_view account);
     std::optional<std::string> Download(std::string_view token);
     /// The number of names among the account's files and unfinished uploads.

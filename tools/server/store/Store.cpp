@@ -27,7 +27,8 @@ CREATE INDEX IF NOT EXISTS identities_by_account ON identities (account);
 CREATE TABLE IF NOT EXISTS sessions (
     ticket_hash TEXT PRIMARY KEY,
     entity_token_hash TEXT NOT NULL UNIQUE,
-    account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE);
+    account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    last_used INTEGER NOT NULL DEFAULT 0);
 CREATE INDEX IF NOT EXISTS sessions_by_account ON sessions (account);
 
 CREATE TABLE IF NOT EXISTS vouchers (
@@ -42,12 +43,12 @@ CREATE TABLE IF NOT EXISTS entries (
 
 CREATE TABLE IF NOT EXISTS files (
     account TEXT REFERENCES accounts ON DELETE CASCADE,
-    name TEXT, token TEXT NOT NULL UNIQUE, body TEXT NOT NULL,
+    name TEXT, token_hash TEXT NOT NULL UNIQUE, body TEXT NOT NULL,
     PRIMARY KEY (account, name));
 
 CREATE TABLE IF NOT EXISTS uploads (
     account TEXT REFERENCES accounts ON DELETE CASCADE,
-    name TEXT, token TEXT NOT NULL UNIQUE, body TEXT,
+    name TEXT, token_hash TEXT NOT NULL UNIQUE, body TEXT,
     PRIMARY KEY (account, name));
 
 CREATE TABLE IF NOT EXISTS items (
@@ -56,8 +57,9 @@ CREATE TABLE IF NOT EXISTS items (
     PRIMARY KEY (account, item));
 
 CREATE TABLE IF NOT EXISTS claims (
-    id TEXT PRIMARY KEY,
-    account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE);
+    account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    id TEXT,
+    PRIMARY KEY (account, id));
 
 CREATE TABLE IF NOT EXISTS ghosts (
     id TEXT PRIMARY KEY,
@@ -65,6 +67,26 @@ CREATE TABLE IF NOT EXISTS ghosts (
     fingerprint TEXT NOT NULL, status INTEGER NOT NULL, body TEXT NOT NULL);
 CREATE INDEX IF NOT EXISTS ghosts_by_fingerprint ON ghosts (fingerprint);
 )";
+
+/// From the first layout: sessions that expire, file tokens kept as hashes, and claim ids that are each account's own.
+/// A session from before has not been used within any lifetime, and a file's old token is replaced by random text,
+/// since a file's address is handed out anew whenever it is asked for.
+constexpr const char* HashedTokensAndScopedClaims = R"(
+ALTER TABLE sessions ADD COLUMN last_used INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE files RENAME COLUMN token TO token_hash;
+UPDATE files SET token_hash = lower(hex(randomblob(32)));
+DELETE FROM uploads;
+ALTER TABLE uploads RENAME COLUMN token TO token_hash;
+CREATE TABLE scoped_claims (
+    account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    id TEXT,
+    PRIMARY KEY (account, id));
+INSERT INTO scoped_claims SELECT account, id FROM claims;
+DROP TABLE claims;
+ALTER TABLE scoped_claims RENAME TO claims;
+)";
+
+constexpr const char* Upgrades[] = {HashedTokensAndScopedClaims};
 
 std::filesystem::path PrepareDatabaseFile(const std::filesystem::path& folder) {
     if (std::filesystem::create_directories(folder)) {
@@ -82,6 +104,6 @@ std::filesystem::path PrepareDatabaseFile(const std::filesystem::path& folder) {
 
 } // namespace
 
-Store::Store(const std::filesystem::path& folder) : Tables(PrepareDatabaseFile(folder), Schema) {}
+Store::Store(const std::filesystem::path& folder) : Tables(PrepareDatabaseFile(folder), Schema, Upgrades) {}
 
 } // namespace vellora::server

@@ -34,6 +34,8 @@ enum class PlayFabErrorCode {
     LimitExceeded = 2003,
     NoUploadInProgress = 2004,
     UnknownOperation = 2005,
+    /// Too many tries in too short a time; the message says how long to wait.
+    TooManyAttempts = 2006,
 };
 
 struct PlayFabError {
