@@ -96,21 +96,13 @@ std::ptrdiff_t Misses(const std::vector<std::optional<RayHit>>& hits) {
     return std::ranges::count(hits, false, [](const std::optional<RayHit>& hit) { return hit.has_value(); });
 }
 
-class HillsTest : public testing::Test {
-protected:
-    HillsTest() {
-        const TestMesh hills = Hills();
-        sandbox.AddMesh(hills);
-        sandbox.Add(
-            std::make_shared<TriangleMeshShape>(std::make_shared<TriangleOctree>(hills.Positions, hills.Triangles)),
-            Fixed(3, 0, 0));
-    }
-
+TEST(Threads, RaysHitTheSameWhetherSharedOutOrCastSideBySide) {
     Sandbox sandbox;
-};
-
-TEST_F(HillsTest, RaysHitTheSameWhetherSharedOutOrCastSideBySide) {
-    auto other = std::async(std::launch::async, [this] { return CastThroughHills(sandbox, false); });
+    const TestMesh hills = Hills();
+    sandbox.AddMesh(hills);
+    sandbox.Add(std::make_shared<TriangleMeshShape>(std::make_shared<TriangleOctree>(hills.Positions, hills.Triangles)),
+                Fixed(3, 0, 0));
+    auto other = std::async(std::launch::async, [&sandbox] { return CastThroughHills(sandbox, false); });
     const auto expected = CastThroughHills(sandbox, false);
     EXPECT_EQ(other.get(), expected);
     EXPECT_EQ(Misses(expected), 0);
