@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/cameras/Camera.h"
+#include "engine/scene/World.h"
 #include "framework/Systems.h"
 #include "framework/phases/Phases.h"
 #include "framework/util/Memory.h"

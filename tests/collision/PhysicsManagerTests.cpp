@@ -131,6 +131,36 @@ TEST_F(Facade, SizesThatRoundAlikeShareAShape) {
                                        "SphereShape: 0 cached, 0 returned\nCylinderShape: 1 cached, 1 returned");
 }
 
+TEST_F(Facade, ALookupRoundsTheCallersSizeInPlaceAndCountsAMissToo) {
+    PhysicsShapeCreator& creator = world.ShapeCreator();
+    DVector3 box = Fixed(0.800001, 0.2, 2.4);
+    PhysicsShapeCreator::CapsuleShapeParameters capsule{Fixed(1.000004), Fixed(2)};
+    PhysicsShapeCreator::CylinderShapeParameters cylinder{Fixed(3), Fixed(0.999996)};
+    F64 radius = Fixed(4.000001);
+    EXPECT_EQ(creator.GetBox(box), nullptr);
+    EXPECT_EQ(creator.GetCapsule(capsule), nullptr);
+    EXPECT_EQ(creator.GetCylinder(cylinder), nullptr);
+    EXPECT_EQ(creator.GetSphere(radius), nullptr);
+
+    DVector3 plainBox = Fixed(0.8, 0.2, 2.4);
+    creator.GetBox(plainBox);
+    EXPECT_EQ(box, plainBox);
+    EXPECT_NE(box, Fixed(0.800001, 0.2, 2.4));
+    EXPECT_EQ(capsule.Length, DMath::RoundAfterDigit(DMath::ONE, 5));
+    EXPECT_EQ(cylinder.Radius, DMath::RoundAfterDigit(DMath::ONE, 5));
+    EXPECT_EQ(radius, DMath::RoundAfterDigit(DMath::FOUR, 5));
+
+    const std::array created{creator.CreateBoxShape(Fixed(0.8, 0.2, 2.4)),
+                             creator.CreateCapsuleShape(Fixed(1), Fixed(2)),
+                             creator.CreateCylinderShape(Fixed(3), Fixed(1)), creator.CreateSphereShape(Fixed(4))};
+    EXPECT_EQ(creator.GetBox(box), created[0]);
+    EXPECT_EQ(creator.GetCapsule(capsule), created[1]);
+    EXPECT_EQ(creator.GetCylinder(cylinder), created[2]);
+    EXPECT_EQ(creator.GetSphere(radius), created[3]);
+    EXPECT_EQ(creator.GetStatistics(), "BoxShapes: 1 cached, 4 returned\nCapsuleShape: 1 cached, 3 returned\n"
+                                       "SphereShape: 1 cached, 3 returned\nCylinderShape: 1 cached, 3 returned");
+}
+
 TEST(RigidTriangleMesh, AppendsMeshesWithTheWindingReversed) {
     RigidTriangleMesh mesh;
     const TestMesh square = Floor();

@@ -32,6 +32,19 @@ TEST(Lists, RemoveUnorderedAlsoChecksWhatMovesIntoTheGap) {
     EXPECT_THAT(seen, ElementsAre(3, 2, 9));
 }
 
+TEST(Lists, DeconstructGivesDefaultsForWhatIsMissing) {
+    const auto [head, tail] = SequenceExtensions::Deconstruct(std::vector<int>());
+    EXPECT_EQ(head, 0);
+    EXPECT_THAT(tail, IsEmpty());
+    const auto [first, second, rest] = SequenceExtensions::Deconstruct<2>(std::vector{4, 5, 6, 7});
+    EXPECT_EQ(std::pair(first, second), std::pair(4, 5));
+    EXPECT_THAT(rest, ElementsAre(6, 7));
+    const auto [only, missing, nothing] = SequenceExtensions::Deconstruct<2>(std::vector<std::string>{"a"});
+    EXPECT_EQ(only, "a");
+    EXPECT_EQ(missing, "");
+    EXPECT_THAT(nothing, IsEmpty());
+}
+
 TEST(Helpers, HandleTheirEdges) {
     EXPECT_EQ(Misc::Wrap(-1, 5), 4);
     EXPECT_EQ(Misc::TimeOfDay01(30h + 900ms), 0.25f);
@@ -54,6 +67,7 @@ TEST(Helpers, FindAnObjectByNameAndIndex) {
     EXPECT_EQ(Infrastructure::Global::GetGameObject(world, "End"), &first);
     EXPECT_EQ(Infrastructure::Global::GetGameObject(world, "End", 2), &third);
     EXPECT_EQ(Infrastructure::Global::GetGameObject(world, "End", 1), nullptr);
+    EXPECT_TRUE(Infrastructure::Global::IsBatchMode(world));
 }
 
 TEST(TerrainData, ABrushOverTheEdgePaintsOnlyTheMap) {

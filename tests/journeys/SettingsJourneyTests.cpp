@@ -5,6 +5,7 @@
 #include "framework/BuildInformation.h"
 #include "framework/settings/SettingsManager.h"
 #include "journeys/Journey.h"
+#include "presentation/effects/DebugSkierLines.h"
 #include "progression/inventory/IInventoryManager.h"
 #include "progression/news/Newsfeed.h"
 #include "progression/profile/PlayerProfileManager.h"
@@ -262,13 +263,15 @@ TEST_F(SettingsJourney, OnlyARetailBuildHasNoToolsForTesters) {
     EXPECT_EQ(game->IsShown("OpenDebug"), !BuildInformation::IsRetailBuild);
 }
 
-TEST_F(SettingsJourney, TheVersionNamesTheServicesOnlyByAHostName) {
+TEST_F(SettingsJourney, TheVersionNamesTheServicesByTheFirstLabelOfTheirHost) {
     Launch();
     auto& endpoint = game->Root().Config.ServiceDiscoveryEndpoint;
-    const std::string version = "Game Version " + BuildInformation::VersionString();
-    for (const auto& [url, text] : {std::pair{"https://staging.example.com/hello", version + " : staging"},
-                                    {"http://127.0.0.1:8471", version},
-                                    {"http://[::1]:8471", version},
+    const std::string version = "Game Version " + BuildInformation::VersionString() + " : ";
+    for (const auto& [url, text] : {std::pair{"https://staging.example.com/hello", version + "staging"},
+                                    {"http://user@eu.example.com:8471/hello?x=y.z", version + "eu"},
+                                    {"http://127.0.0.1:8471", version + "127"},
+                                    {"http://[::1]:8471", version + "::1"},
+                                    {"localhost", version + "localhost"},
                                     {"", version}}) {
         endpoint.SetValue(url);
         EXPECT_EQ(BuildInformationUI::GetShortBuildInformation(), text) << url;
@@ -316,6 +319,34 @@ TEST_F(QAJourney, TheMenuPausesOnlyARunningRaceAndTheDisplaysFollowIt) {
     EXPECT_EQ(game->TextOf("Race Phases/Current"), "RacePaused");
     Use("Trigger GC");
     EXPECT_TRUE(game->Root().IsCurrentPhase(Race::RacePaused));
+}
+
+TEST_F(QAJourney, TheSkierLinesAppearWhenSwitchedOnAndFollowTheSkier) {
+    game->EnterTrack("Larchmeadow");
+    game->StartRace();
+    const auto* lines = game->GetWorld().FindComponent<DebugSkierLines>();
+    ASSERT_TRUE(lines);
+    const auto isDrawn = [&](std::string_view line) { return lines->Object().Find(line)->IsActive(); };
+    EXPECT_FALSE(isDrawn("Forward") || isDrawn("Steering") || isDrawn("Steering Power"));
+
+    Use("Show skier debug lines");
+    EXPECT_EQ(game->TextOf("Show skier debug lines/Tool"), "Show skier debug lines: ON");
+    EXPECT_TRUE(isDrawn("Forward") && isDrawn("Steering"));
+    EXPECT_FALSE(isDrawn("Steering Power"));
+    game->Tap("Show steering power line/Tool");
+    EXPECT_TRUE(isDrawn("Steering Power"));
+    game->Tap("QAMenu/Cancel");
+    game->WaitForPhase(Race::CoreLoop);
+    game->HoldKey(engine::Key::Left);
+    game->Wait(0.5);
+    game->Capture("skier-lines");
+    const engine::Vector3 skier = game->Host().PlayerSkierObject()->GetTransform().Position();
+    EXPECT_LT(glm::distance(lines->Object().Find("Forward")->GetTransform().Position(), skier), 1.0f);
+
+    game->HoldKey(engine::Key::Up);
+    Use("Show skier debug lines");
+    EXPECT_FALSE(isDrawn("Forward") || isDrawn("Steering"));
+    EXPECT_TRUE(isDrawn("Steering Power"));
 }
 
 } // namespace

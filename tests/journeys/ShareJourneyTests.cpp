@@ -6,6 +6,7 @@
 #include "services/Services.h"
 #include "services/backend/rest/Endpoints.h"
 #include "support/ErrorCapture.h"
+#include "ui/results/share/ShareRaceView.h"
 #include "ui/results/share/TakeScreenshot.h"
 
 #include <fmt/format.h>
@@ -144,6 +145,29 @@ TEST_F(ShareJourney, NothingIsSharedOfflineBeforeTheServerHasTheGhostOrInPlaceOf
 
     game.Tap("Share/Cancel");
     game.Tap("Finish/Continue");
+}
+
+TEST_F(ShareJourney, WithTheMockBackEndThePictureShowsNoCodeAndSharingFailsAtOnce) {
+    // A player who has signed in once keeps the id that names each new ghost.
+    Journey(home.Path(), {.Server = &server}).WaitForStartup();
+    Journey game(home.Path(), {.Config = "useMockBackend = true", .Drawing = true, .Server = &server});
+    game.EnterTrack("Larchmeadow");
+    game.StartRace();
+    game.Host().WarpToFinishLine();
+    game.WaitForPhase(Race::RaceFinished);
+    game.Wait(1);
+    ASSERT_FALSE(game.Root().GhostManager->GetLatestGhost()->GhostId.empty());
+    TakePicture(game);
+    const auto* card = game.GetWorld().FindComponent<ShareRaceView>(engine::Search::IncludeInactive);
+    ASSERT_TRUE(card && card->qrCodePanel);
+    EXPECT_FALSE(card->qrCodePanel->Object().IsActive());
+    EXPECT_FALSE(card->timeText->Text().empty());
+
+    game.Tap("Share/Send");
+    game.Wait(0.5);
+    EXPECT_THAT(game.TextOf("Share/Status"), HasSubstr("could not be shared"));
+    EXPECT_EQ(game.GetWorld().Use<engine::Platform>().Clipboard(), "");
+    EXPECT_THAT(errors.Lines(), testing::IsEmpty());
 }
 
 TEST_F(ShareJourney, WhereNothingIsDrawnNoShareIsOfferedAndNothingFails) {

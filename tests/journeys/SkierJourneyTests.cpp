@@ -1,5 +1,8 @@
 #include "engine/animation/Animator.h"
+#include "engine/render/cameras/VirtualCamera.h"
 #include "journeys/Journey.h"
+#include "presentation/cameras/RaceCameras.h"
+#include "presentation/cameras/SmoothFollowGame.h"
 #include "presentation/skier/SkierAnimation.h"
 #include "presentation/skier/SkierAnimationUpdater.h"
 #include "presentation/skier/racing/FinishSequence.h"
@@ -85,6 +88,41 @@ TEST_F(SkierJourney, ACrashThrowsTheFigureDownAndARespawnStandsItUp) {
     EXPECT_EQ(teleports, 1);
     EXPECT_EQ(Animator().StateName(), "Race");
     EXPECT_LT(glm::distance(Head(), Upright), 0.6f);
+}
+
+/// Stands in for the replay camera, which no course carries: the one camera that handles crashes itself.
+struct StandInReplayCamera final : TargetCameraBase {
+    Role GetRole() const override { return Role::Replay; }
+    void AutoUpdateTransform(F64) override {}
+};
+
+TEST_F(SkierJourney, DuringACrashOnlyALeaveForACameraThatLeavesCrashesToOthersHandsThePictureOver) {
+    engine::SceneObject& rig = game.GetWorld().Permanent().CreateChild("Crash Rig");
+    rig.CreateChild("Lens").Add<engine::VirtualCamera>(0, 70.0f);
+    const auto& chase = rig.Add<SmoothFollowGame>();
+    const auto& replay = rig.Add<StandInReplayCamera>();
+    RaceCameras cameras(rig, false);
+    cameras.SetCameraTarget(game.Host().PlayerSkier());
+    game.StartRace();
+    cameras.EnableCameras(true);
+    game.Crash();
+    ASSERT_TRUE(cameras.SkierIsCrashing());
+
+    // The crash camera is the one that handles crashes, so taking it on changes nobody's pause.
+    ASSERT_TRUE(cameras.SwitchToSpecificCamera(CameraType::CAM_REPLAY));
+    EXPECT_FALSE(chase.Pause);
+    EXPECT_TRUE(replay.Pause);
+    cameras.SetPaused(false);
+    EXPECT_FALSE(replay.Pause);
+
+    cameras.SwitchToSpecificCamera(CameraType::CAM_THIRD_PERSON);
+    EXPECT_TRUE(chase.Pause);
+    EXPECT_FALSE(replay.Pause);
+    cameras.SetPaused(true);
+    cameras.SwitchToSpecificCamera(CameraType::CAM_REPLAY);
+    cameras.SwitchToSpecificCamera(CameraType::CAM_THIRD_PERSON);
+    EXPECT_TRUE(chase.Pause);
+    EXPECT_TRUE(replay.Pause) << "the crash camera takes the paused state asked for";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/SingleInstance.h"
+#include "framework/phases/Phases.h"
 #include "framework/util/StringExtensions.h"
 #include "progression/profile/PlayerProfileManager.h"
 #include "race/SimulationManager.h"

@@ -18,26 +18,29 @@ SharedShape Build(Result (Shape::*define)(Parameters...), const Arguments&... ar
 } // namespace
 
 SharedShape RigidPhysicsShapeCreator::CreateBoxShape(const DVector3& size) {
-    return GetOrBuild(cachedBoxShapes, {size.X, size.Y, size.Z}, [](const auto& rounded) {
-        return Build(&RigidBoxShape::SetBox, DVector3{rounded[0], rounded[1], rounded[2]});
-    });
+    DVector3 rounded = size;
+    const SharedShape cached = GetBox(rounded);
+    return cached ? cached : KeepBox(rounded, Build(&RigidBoxShape::SetBox, rounded));
 }
 
 SharedShape RigidPhysicsShapeCreator::CreateCapsuleShape(F64 length, F64 radius) {
-    return GetOrBuild(cachedCapsuleShapes, {length, radius}, [](const auto& rounded) {
-        return Build(&RigidCapsuleShape::SetCapsule, rounded[0], rounded[1]);
-    });
+    CapsuleShapeParameters rounded{length, radius};
+    const SharedShape cached = GetCapsule(rounded);
+    return cached ? cached
+                  : KeepCapsule(rounded, Build(&RigidCapsuleShape::SetCapsule, rounded.Length, rounded.Radius));
 }
 
 SharedShape RigidPhysicsShapeCreator::CreateCylinderShape(F64 height, F64 radius) {
-    return GetOrBuild(cachedCylinderShapes, {height, radius}, [](const auto& rounded) {
-        return Build(&RigidCylinderShape::SetCylinder, rounded[0], rounded[1]);
-    });
+    CylinderShapeParameters rounded{height, radius};
+    const SharedShape cached = GetCylinder(rounded);
+    return cached ? cached
+                  : KeepCylinder(rounded, Build(&RigidCylinderShape::SetCylinder, rounded.Height, rounded.Radius));
 }
 
 SharedShape RigidPhysicsShapeCreator::CreateSphereShape(F64 radius) {
-    return GetOrBuild(cachedSphereShapes, {radius},
-                      [](const auto& rounded) { return Build(&RigidSphereShape::SetRadius, rounded[0]); });
+    F64 rounded = radius;
+    const SharedShape cached = GetSphere(rounded);
+    return cached ? cached : KeepSphere(rounded, Build(&RigidSphereShape::SetRadius, rounded));
 }
 
 SharedShape RigidPhysicsShapeCreator::CreateCompoundShape(const PhysicsShape& shape, const DVector3& localPos,

@@ -94,13 +94,15 @@ std::optional<RayHit> CollisionSystem::RaycastPieces(Multishape& clone, int firs
 
 std::optional<RayHit> CollisionSystem::RaycastPiecesInParallel(const Multishape& clone, int count,
                                                                const Ray& localRay) const {
+    // The shared-out cast always skips back faces, whatever the caller asked for.
+    const Ray frontFacesRay{localRay.Origin, localRay.Direction, true};
     std::array<std::optional<RayHit>, ThreadRaycastPoolSize> hits;
     ThreadManager& threads = ThreadManager::Instance();
     for (int slice = 0; slice < ThreadRaycastPoolSize; ++slice) {
         const int first = slice * (count / ThreadRaycastPoolSize);
         const int share = slice + 1 < ThreadRaycastPoolSize ? count / ThreadRaycastPoolSize : count - first;
         threads.AddTask([&, slice, first, share] {
-            hits[size_t(slice)] = RaycastPieces(*clone.CreateWorkingClone(), first, share, localRay);
+            hits[size_t(slice)] = RaycastPieces(*clone.CreateWorkingClone(), first, share, frontFacesRay);
         });
     }
     threads.Execute();

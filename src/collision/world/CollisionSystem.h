@@ -40,7 +40,8 @@ public:
     /// Whether hits and collisions report the normal of the triangle itself.
     bool UseTerrainNormal = true;
     bool UseTriangleMeshNormal = true;
-    /// Shares out the pieces of a multishape among threads.
+    /// Shares out the pieces of a multishape among threads. Such a cast skips the back faces of triangles even for a
+    /// ray that asks for them.
     bool UseSaveMultithreading = false;
 
     virtual ~CollisionSystem() = default;
@@ -55,7 +56,7 @@ public:
     virtual std::optional<BodyRayHit> Raycast(const Ray& ray, const RaycastCallback& accept) const = 0;
     std::optional<RayHit> Raycast(const RigidBody& body, const Ray& ray) const;
 
-    /// Raises CollisionDetected for everything that touches.
+    /// Raises CollisionDetected for everything that touches. Ghost bodies take part only in a multithreaded pass.
     virtual void Detect(bool multiThreaded) = 0;
     /// The same for one pair. A multishape is reported as the first body.
     void Detect(RigidBody& body1, RigidBody& body2);

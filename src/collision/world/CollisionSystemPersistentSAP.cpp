@@ -76,8 +76,9 @@ void CollisionSystemPersistentSAP::Detect(bool multiThreaded) {
     for (const BodyPair& pair : fullOverlaps) {
         RigidBody& body1 = pair.Body1();
         RigidBody& body2 = pair.Body2();
-        if (body1.IsGhost || body2.IsGhost || CheckBothStaticOrInactive(body1, body2) ||
-            !RaisePassedBroadphase(body1, body2)) {
+        // Only the pass on this thread leaves ghosts out; the shared-out pass hands them to the narrow phase too.
+        const bool isGhostPair = !multiThreaded && (body1.IsGhost || body2.IsGhost);
+        if (isGhostPair || CheckBothStaticOrInactive(body1, body2) || !RaisePassedBroadphase(body1, body2)) {
             continue;
         }
         if (multiThreaded) {

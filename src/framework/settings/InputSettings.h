@@ -54,8 +54,10 @@ struct InputSettings {
     engine::Curve steeringCurve = engine::Curve::Linear({{0.0f, 0.0f}, {1.0f, 1.0f}});
 
     bool enableDebugUI = false;
+    /// The testers' menu switches these two, outside retail builds.
     bool enableSkierDebugLines = false;
     bool enableSteeringPowerDebugLine = false;
+    /// Raised by whoever changes the switches above.
     Event<> OnChanged;
 };
 

@@ -2,6 +2,7 @@
 
 #include "base/Console.h"
 #include "base/Files.h"
+#include "engine/Application.h"
 #include "engine/scene/World.h"
 #include "framework/util/StringExtensions.h"
 
@@ -63,6 +64,11 @@ void Assert(bool condition, std::string_view message) {
 
 float RealtimeSinceStartup() {
     return std::chrono::duration<float>(std::chrono::steady_clock::now() - StartTime).count();
+}
+
+bool IsBatchMode(const engine::World& world) {
+    const auto* application = world.TryUse<engine::Application>();
+    return !application || !application->CanDraw();
 }
 
 engine::Color ColorFromHsv(float hue, float saturation, float value) {

@@ -34,6 +34,8 @@ void Assert(bool condition, std::string_view message);
 
 /// Seconds since the process started.
 float RealtimeSinceStartup();
+/// Whether the game runs without graphics, so that nothing it draws is seen.
+bool IsBatchMode(const engine::World& world);
 
 /// The hue is in degrees.
 engine::Color ColorFromHsv(float hue, float saturation, float value);

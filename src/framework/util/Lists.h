@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace vellora {
@@ -93,10 +94,15 @@ void Shuffle(List& list, engine::Random& random) {
     }
 }
 
-/// The first element (a default one for an empty list) and the rest.
-template <typename T>
-std::tuple<T, std::vector<T>> Deconstruct(const std::vector<T>& list) {
-    return {Misc::GetOr(list, 0), std::vector<T>(list.begin() + (list.empty() ? 0 : 1), list.end())};
+/// The first `Heads` elements, default ones where the list is shorter, and a new list of the rest:
+/// `auto [head, second, tail] = Deconstruct<2>(list);`.
+template <std::size_t Heads = 1, typename T>
+auto Deconstruct(const std::vector<T>& list) {
+    const auto rest = list.begin() + static_cast<std::ptrdiff_t>(std::min(Heads, list.size()));
+    return [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+        return std::tuple{Misc::GetOr(list, static_cast<std::ptrdiff_t>(Index))..., std::vector<T>(rest, list.end())};
+    }
+    (std::make_index_sequence<Heads>());
 }
 
 } // namespace SequenceExtensions

@@ -107,17 +107,34 @@ void RaceCameras::SwitchToCamera(std::size_t index) {
     const Entry& old = cameras[mCurrentRaceCameraIndex];
     const Entry& next = cameras.at(index);
     const bool crashing = SkierIsCrashing();
-    if (!crashing || old.Options.HandlesCrashes == next.Options.HandlesCrashes) {
-        next.Script->Pause = std::exchange(old.Script->Pause, true);
+    bool snap = !crashing;
+    if (crashing && old.Options.HandlesCrashes != next.Options.HandlesCrashes) {
+        snap = HandOverDuringCrash(old, next);
     } else {
-        // Only the crash camera handles crashes, so it has the picture on either side of this switch.
-        (next.Options.HandlesCrashes ? old : next).Script->Pause = true;
-        mCrashScript->Pause = mAllPaused;
+        next.Script->Pause = std::exchange(old.Script->Pause, true);
     }
     mCurrentRaceCameraIndex = index;
-    if (!crashing) {
+    if (snap) {
+        // A paused camera ignores it.
         next.Script->IsDirty();
     }
+}
+
+bool RaceCameras::HandOverDuringCrash(const Entry& old, const Entry& next) {
+    if (!next.Options.HandlesCrashes) {
+        if (old.Script != mCrashScript) {
+            old.Script->Pause = true;
+        }
+        mCrashScript->Pause = mAllPaused;
+        next.Script->Pause = true;
+        return true;
+    }
+    if (next.Script == mCrashScript) {
+        return false;
+    }
+    mCrashScript->Pause = true;
+    next.Script->Pause = mAllPaused;
+    return true;
 }
 
 bool RaceCameras::SkierIsCrashing() const {

@@ -59,6 +59,9 @@ private:
     void AssignRoles(const engine::SceneObject& cameraObject);
     void Register(TargetCameraBase* script, const CameraOptions& options);
     void FollowPoseBuffers(Skier& skier);
+    /// For a switch during a crash between a camera that handles crashes and one that leaves them to the crash
+    /// camera; gives whether the new camera is to snap to its pose.
+    bool HandOverDuringCrash(const Entry& old, const Entry& next);
     /// The crash camera during a crash that the current camera leaves to it; otherwise the current camera.
     TargetCameraBase& CameraInCharge() const;
     void RecoverFromTeleport();

@@ -127,11 +127,13 @@ void Skier::OnVisualsChanged() {
     }
 }
 
+// Without a camera nothing is applied, so a later call with the same visibility still applies it.
 void Skier::ShowGhostLayer(bool visible) {
     const Systems* systems = Systems::Instance();
-    if (std::exchange(wasVisibleLastFrame, visible) == visible || !systems || !systems->CameraSystem) {
+    if (visible == wasVisibleLastFrame || !systems || !systems->CameraSystem) {
         return;
     }
+    wasVisibleLastFrame = visible;
     engine::LayerMask& mask = systems->CameraSystem->MainCamera().CullingMask;
     mask = visible ? mask | engine::MaskOf(ghostVisualsLayer) : mask & ~engine::MaskOf(ghostVisualsLayer);
 }

@@ -51,9 +51,10 @@ public:
     IContentClient& ContentClient() override { return contentClient; }
     std::optional<LoginResponse> GetLoginResponse() const override { return std::nullopt; }
 
+    /// Sends nothing, so nothing is taken.
     engine::Future<bool> UploadGhost(const std::string&, const GhostDataPair&) override {
         const engine::Promise<bool> taken;
-        taken.Resolve(true);
+        taken.Resolve(false);
         return taken.GetFuture();
     }
 

@@ -7,9 +7,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <cctype>
-
 namespace vellora {
 
 namespace {
@@ -21,20 +18,22 @@ std::string_view PhaseName(std::optional<GamePhase> phase) {
 } // namespace
 
 std::string BuildInformationUI::GetShortBuildInformation() {
-    const std::string environment = GetServiceEnvironment();
-    return "Game Version " + BuildInformation::VersionString() + (environment.empty() ? "" : " : " + environment);
+    return "Game Version " + BuildInformation::VersionString() + " : " + GetServiceEnvironment();
 }
 
 std::string BuildInformationUI::GetServiceEnvironment() {
     constexpr std::string_view afterScheme = "://";
-    const std::string& url = Systems::Get().Config.ServiceDiscoveryEndpoint.Value();
+    const std::string_view url = Systems::Get().Config.ServiceDiscoveryEndpoint.Value();
     const std::size_t scheme = url.find(afterScheme);
-    const std::size_t host = scheme == std::string::npos ? 0 : scheme + afterScheme.size();
-    const std::string label = url.substr(host, url.find_first_of(".:/", host) - host);
-    // An address, such as that of a server on this machine, names no environment.
-    const bool isAddress = label.empty() || label.front() == '[' ||
-                           std::all_of(label.begin(), label.end(), [](unsigned char c) { return std::isdigit(c); });
-    return isAddress ? std::string() : label;
+    std::string_view host = url.substr(scheme == std::string_view::npos ? 0 : scheme + afterScheme.size());
+    host = host.substr(0, host.find_first_of("/?#"));
+    host = host.substr(host.find('@') == std::string_view::npos ? 0 : host.find('@') + 1);
+    if (host.starts_with('[')) {
+        host = host.substr(1, host.find(']') - 1);
+    } else {
+        host = host.substr(0, host.find(':'));
+    }
+    return std::string(host.substr(0, host.find('.')));
 }
 
 void BuildInformationUI::UpdateBuildInformationText() {

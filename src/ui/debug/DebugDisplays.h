@@ -13,7 +13,7 @@ public:
     explicit BuildInformationUI(engine::Label& text) : BuildInformationText(text) {}
 
     static std::string GetShortBuildInformation();
-    /// The first label of the discovery endpoint's host name; empty when there is no endpoint or it is an address.
+    /// The first dot-separated label of the discovery endpoint's host name; empty when there is no endpoint.
     static std::string GetServiceEnvironment();
 
     void UpdateBuildInformationText();

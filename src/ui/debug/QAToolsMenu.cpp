@@ -3,6 +3,7 @@
 #include "framework/Systems.h"
 #include "framework/logging/Log.h"
 #include "framework/scene/ObjectUtil.h"
+#include "framework/settings/SettingsManager.h"
 #include "framework/startup/Startup.h"
 #include "framework/util/Memory.h"
 #include "progression/challenges/Manager.h"
@@ -110,6 +111,24 @@ void QAToolsMenu::AddButtons() {
     const auto useGhostAsInput = [&ghostAsInput](bool isOn) { ghostAsInput.SetBoolValue(isOn); };
     AddEntry("Toggle use ghost as input", useGhostAsInput, ghostAsInput.BoolValue());
     AddEntry("Trigger GC", Memory::FreeMemory);
+    AddSkierLineSwitches();
+}
+
+void QAToolsMenu::AddSkierLineSwitches() {
+    SettingsManager* settings = Systems::Get().SettingsManager;
+    if (!settings) {
+        return;
+    }
+    InputSettings& tuning = settings->InputSettings;
+    const auto setter = [&tuning](bool InputSettings::*flag) {
+        return [&tuning, flag](bool isOn) {
+            tuning.*flag = isOn;
+            tuning.OnChanged.Raise();
+        };
+    };
+    AddEntry("Show skier debug lines", setter(&InputSettings::enableSkierDebugLines), tuning.enableSkierDebugLines);
+    AddEntry("Show steering power line", setter(&InputSettings::enableSteeringPowerDebugLine),
+             tuning.enableSteeringPowerDebugLine);
 }
 
 void QAToolsMenu::AddRaceButtons() {

@@ -65,6 +65,8 @@ private:
     void AddRaceButtons();
     void AddPlayerButtons();
     void AddChallengeButtons();
+    /// Switches for the lines drawn at the skier in a race.
+    void AddSkierLineSwitches();
 
     bool m_unpauseWhenClosing = false;
     bool m_showTrackProgress = false;

@@ -5,6 +5,7 @@
 #include "framework/Systems.h"
 #include "framework/tracks/TrackList.h"
 #include "race/SimulationManager.h"
+#include "race/ghosts/GhostData.h"
 #include "services/QRCode.h"
 #include "ui/common/OptionalWidgets.h"
 #include "ui/menus/MenuParts.h"
@@ -30,6 +31,9 @@ void ShareRaceView::SetData(const ShareRaceData& data) const {
     if (qrCode) {
         qrCode->SetPicture(data.QRCode);
     }
+    if (qrCodePanel) {
+        qrCodePanel->SetShown(data.QRCode != nullptr);
+    }
     if (flag) {
         flag->SetPicture(data.Flag);
     }
@@ -37,10 +41,11 @@ void ShareRaceView::SetData(const ShareRaceData& data) const {
 
 void ShareRaceView::OnEnable() {
     const SimulationManager* host = SimulationManager::Instance();
-    const std::optional<std::string> link = LatestGhostLink();
-    if (!host || !link) {
+    const GhostData* ghosts = Systems::Get().GhostManager;
+    if (!host || !ghosts || !ghosts->GetLatestGhost()) {
         return;
     }
+    const std::optional<std::string> link = LatestGhostLink();
     const RaceGameData& race = host->PlayerRaceData();
     const auto track = Systems::Get().GlobalData.Peek<TrackIdentifier>();
     const engine::Sampling scaledDown{.Filter = engine::TextureFilter::Trilinear};
@@ -48,7 +53,7 @@ void ShareRaceView::OnEnable() {
              .PlayerName = race.PlayerInfo.Nick,
              .TrackName = track.LocalizedTrackName,
              .SkiSettings = race.SkiSettings,
-             .QRCode = std::make_shared<engine::Texture>(QRCode::Generate(*link), scaledDown),
+             .QRCode = link ? std::make_shared<engine::Texture>(QRCode::Generate(*link), scaledDown) : nullptr,
              .Flag = LoadFlag(Use<engine::Assets>(), track)});
 }
 

@@ -19,7 +19,7 @@ struct ShareRaceData {
 };
 
 /// The card on the shared picture. When enabled it fills itself from the race just run, with the QR code of the link to
-/// its ghost; without a race or a ghost it stays as it was.
+/// its ghost; without a race or a ghost it stays as it was, and without a link it shows no code.
 class ShareRaceView final : public engine::Component {
 public:
     void SetData(const ShareRaceData& data) const;
@@ -28,6 +28,8 @@ public:
     engine::Ref<engine::Label> timeText, playerNameText, trackNameText, trackNameTextShade;
     engine::Ref<engine::Label> skiSpeedText, skiCarveText, skiGripText;
     engine::Ref<engine::Box> qrCode, flag;
+    /// The code with what is said about it; shown only with a code.
+    engine::Ref<engine::Widget> qrCodePanel;
 
 private:
     void OnEnable() override;

@@ -21,7 +21,9 @@ std::optional<std::string> LatestGhostLink() {
     if (!ghost || ghost->GhostId.empty() || !systems.Services) {
         return std::nullopt;
     }
-    return systems.Services->Backend().ContentClient().GetGhostDownloadUrl(ghost->GhostId);
+    std::string link = systems.Services->Backend().ContentClient().GetGhostDownloadUrl(ghost->GhostId);
+    // A back end without a content address, such as the mock, has no link to give.
+    return link.empty() ? std::nullopt : std::optional(std::move(link));
 }
 
 void ShareRaceScreen::OnEnable() {

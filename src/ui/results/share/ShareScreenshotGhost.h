@@ -7,7 +7,8 @@
 
 namespace vellora {
 
-/// The link with which another player races the run that was saved last; none without such a run.
+/// The link with which another player races the run that was saved last; none without such a run, without its id or
+/// where the back end has no address for it.
 std::optional<std::string> LatestGhostLink();
 
 /// Shows the last screenshot while it is enabled. A file that cannot be read leaves the picture as it was.

@@ -50,6 +50,7 @@ engine::Canvas& BuildShareCard(engine::SceneObject& root) {
     auto& details = Row(card, Theme::Loose);
     BuildCardFigures(details, view);
     auto& code = Column(details, 12.0f);
+    view.qrCodePanel = code;
     view.qrCode = Picture(code, "QRCode");
     view.qrCode->SetSize(420.0f, 420.0f);
     Caption(code, Text("Share: Scan")).SetTextAlign(Align::Center);

@@ -4,6 +4,7 @@
 #include "engine/Application.h"
 #include "engine/tasks/Waits.h"
 #include "framework/logging/Log.h"
+#include "framework/util/Global.h"
 
 namespace vellora {
 namespace {
@@ -27,8 +28,7 @@ void TakeScreenshot::Take() {
 }
 
 bool TakeScreenshot::CanTake() const {
-    const auto* application = TryUse<engine::Application>();
-    return screenshotCamera && application && application->CanDraw();
+    return screenshotCamera && !Infrastructure::Global::IsBatchMode(GetWorld());
 }
 
 engine::Task<> TakeScreenshot::Capture() {
