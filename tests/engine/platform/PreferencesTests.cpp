@@ -2,12 +2,10 @@
 #include "base/Files.h"
 #include "engine/platform/Preferences.h"
 #include "support/ErrorCapture.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestFolders.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
 #include <random>
 
 namespace vellora::engine {
@@ -169,20 +167,16 @@ TEST_F(PreferencesTest, AFullDiskKeepsTheOldFileAndIsReportedOncePerKind) {
     int reports = 0;
     const Connection counting = store.SaveFailed.Subscribe([&](std::error_code) { ++reports; });
 
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit tight{1000, limit.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    store.SetString("profile", std::string(5000, 'x'));
-    const bool saved = store.Save();
-    for (int again = 0; again < 80; ++again) {
-        store.SetInt("again", again);
-        store.Save();
+    bool saved = true;
+    {
+        const test::FileSizeLimit full(1000);
+        store.SetString("profile", std::string(5000, 'x'));
+        saved = store.Save();
+        for (int again = 0; again < 80; ++again) {
+            store.SetInt("again", again);
+            store.Save();
+        }
     }
-    setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, handler);
-    std::clearerr(stderr);
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(reports, 1);
