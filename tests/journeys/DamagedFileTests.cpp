@@ -20,6 +20,7 @@ namespace vellora::test {
 namespace {
 
 using namespace Phases;
+using testing::ElementsAre;
 namespace fs = std::filesystem;
 
 constexpr const char* Course = "Larchmeadow";
@@ -202,7 +203,7 @@ TEST_P(DamagedFileTest, CostsOnlyThatFile) {
     }
 
     const ErrorCapture errors;
-    Journey game(home.Path(), {.Config = config, .Server = server.get()});
+    Journey game(home.Path(), {.Config = config, .Drawing = Driver::IsCollectingScreens(), .Server = server.get()});
     bool isLossTold = false;
     const Connection listening = game.Root().GetGamePhasesFor(Popup::Meta)->OnPhaseStarted.Subscribe(
         [&](GamePhase started) { isLossTold |= started == Popup::SavedDataDamaged; });
@@ -212,7 +213,11 @@ TEST_P(DamagedFileTest, CostsOnlyThatFile) {
     // A race that the older copy still calls unfinished is told of first.
     for (int popUp = 0; popUp < 3; ++popUp) {
         game.Wait(1);
-        isAccountLossTold |= game.Root().IsCurrentPhase(Popup::SavedDataDamaged) && game.IsShown("LostAccount");
+        const bool isNoticeShown = game.Root().IsCurrentPhase(Popup::SavedDataDamaged);
+        isAccountLossTold |= isNoticeShown && game.IsShown("LostAccount");
+        if (isNoticeShown && damage == Damage::BothCopies) {
+            game.Capture("notice-saved-data-damaged");
+        }
         if (!game.Root().IsCurrentPhase(Popup::Idle)) {
             game.PressKey(engine::Key::Escape);
         }
@@ -259,6 +264,33 @@ TEST_P(DamagedFileTest, CostsOnlyThatFile) {
     // The game may say once what it lost, and what it set aside.
     EXPECT_LE(errors.Lines().size(), 2u) << testing::PrintToString(errors.Lines());
     game.EnterTrack(Course, Opponent::Offered);
+}
+
+TEST(FailingSaveJourney, IsToldOnceAndLoggedOncePerKind) {
+    const TemporaryFolder home;
+    Journey game(home.Path(), {.Drawing = Driver::IsCollectingScreens()});
+    game.ReachMainMenu();
+    int told = 0;
+    const Connection listening = game.Root().GetGamePhasesFor(Popup::Meta)->OnPhaseStarted.Subscribe(
+        [&](GamePhase started) { told += started == Popup::CannotSave; });
+    // A file where the folder of the settings was: for every save from now on, as a full disk would be.
+    fs::rename(home.Path() / "settings", home.Path() / "settings-elsewhere");
+    ASSERT_FALSE(WriteFileAtomically(home.Path() / "settings", "in the way"));
+
+    const ErrorCapture errors;
+    for (int change = 0; change < 6; ++change) {
+        game.Root().SettingsManager->MuteMusic.SetValue(change % 2 == 0);
+        game.Wait(1);
+        if (game.Root().IsCurrentPhase(Popup::CannotSave)) {
+            game.Capture("notice-cannot-save");
+        }
+        game.ReachMainMenu();
+    }
+    EXPECT_EQ(told, 1);
+    std::vector<std::string> lines = errors.Lines();
+    std::erase_if(lines, [](const std::string& line) { return line.find("[Host]") != std::string::npos; });
+    EXPECT_THAT(lines, ElementsAre(testing::HasSubstr("older copy of the preferences could not be kept"),
+                                            testing::HasSubstr("preferences could not be saved")));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedFileTest, testing::ValuesIn(Cases()), [](const auto& info) {
