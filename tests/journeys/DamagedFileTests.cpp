@@ -103,7 +103,8 @@ std::vector<std::tuple<DamagedFile, Damage>> Cases() {
         cases.emplace_back(file, Damage::CutShort);
         cases.emplace_back(file, Damage::Noise);
     }
-    for (const Damage cut : {Damage::CutToNothing, Damage::CutToATenth, Damage::CutToTwoThirds, Damage::CutOneByteShort}) {
+    for (const Damage cut :
+         {Damage::CutToNothing, Damage::CutToATenth, Damage::CutToTwoThirds, Damage::CutOneByteShort}) {
         cases.emplace_back(Preferences, cut);
     }
     cases.emplace_back(BothPreferences, Damage::BothCopies);
@@ -205,8 +206,10 @@ TEST_P(DamagedFileTest, CostsOnlyThatFile) {
     const ErrorCapture errors;
     Journey game(home.Path(), {.Config = config, .Drawing = Driver::IsCollectingScreens(), .Server = server.get()});
     bool isLossTold = false;
-    const Connection listening = game.Root().GetGamePhasesFor(Popup::Meta)->OnPhaseStarted.Subscribe(
-        [&](GamePhase started) { isLossTold |= started == Popup::SavedDataDamaged; });
+    const Connection listening =
+        game.Root().GetGamePhasesFor(Popup::Meta)->OnPhaseStarted.Subscribe([&](GamePhase started) {
+            isLossTold |= started == Popup::SavedDataDamaged;
+        });
     game.WaitForStartup();
     game.WaitForPhase(MainMenu::Main);
     bool isAccountLossTold = false;
@@ -232,7 +235,8 @@ TEST_P(DamagedFileTest, CostsOnlyThatFile) {
     }
     if (std::string_view(file.Name) == "Preferences") {
         // Without the file's list of keys, any setting may be lost; a file that lacks only its last line lost nothing.
-        const bool isListLost = damage == Damage::Noise || damage == Damage::CutToNothing || damage == Damage::BothCopies;
+        const bool isListLost =
+            damage == Damage::Noise || damage == Damage::CutToNothing || damage == Damage::BothCopies;
         if (isListLost || damage == Damage::CutOneByteShort) {
             EXPECT_EQ(isLossTold, isListLost);
         }
@@ -271,8 +275,10 @@ TEST(FailingSaveJourney, IsToldOnceAndLoggedOncePerKind) {
     Journey game(home.Path(), {.Drawing = Driver::IsCollectingScreens()});
     game.ReachMainMenu();
     int told = 0;
-    const Connection listening = game.Root().GetGamePhasesFor(Popup::Meta)->OnPhaseStarted.Subscribe(
-        [&](GamePhase started) { told += started == Popup::CannotSave; });
+    const Connection listening =
+        game.Root().GetGamePhasesFor(Popup::Meta)->OnPhaseStarted.Subscribe([&](GamePhase started) {
+            told += started == Popup::CannotSave;
+        });
     // A file where the folder of the settings was: for every save from now on, as a full disk would be.
     fs::rename(home.Path() / "settings", home.Path() / "settings-elsewhere");
     ASSERT_FALSE(WriteFileAtomically(home.Path() / "settings", "in the way"));
@@ -290,7 +296,7 @@ TEST(FailingSaveJourney, IsToldOnceAndLoggedOncePerKind) {
     std::vector<std::string> lines = errors.Lines();
     std::erase_if(lines, [](const std::string& line) { return line.find("[Host]") != std::string::npos; });
     EXPECT_THAT(lines, ElementsAre(testing::HasSubstr("older copy of the preferences could not be kept"),
-                                            testing::HasSubstr("preferences could not be saved")));
+                                   testing::HasSubstr("preferences could not be saved")));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedFileTest, testing::ValuesIn(Cases()), [](const auto& info) {

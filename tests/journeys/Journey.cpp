@@ -118,7 +118,8 @@ void Journey::DismissLaunchPopUp() {
         if (isPopUpShown) {
             Wait(0.5);
             PressKey(engine::Key::Escape);
-            WaitUntil([&] { return popups.CurrentPhase() != shown && !popups.IsInTransition(); }, "the pop-up to close");
+            WaitUntil([&] { return popups.CurrentPhase() != shown && !popups.IsInTransition(); },
+                      "the pop-up to close");
             Step(3);
         }
     }

@@ -29,8 +29,7 @@ const T* Lookup(const PreferenceValues& values, std::string_view key) {
 } // namespace
 
 bool PreferencesDamage::MayHaveLost(std::string_view key) const {
-    return IsDamaged &&
-           (std::ranges::find(Lost, key) != Lost.end() || (IsListUnknown && !Kept.contains(key)));
+    return IsDamaged && (std::ranges::find(Lost, key) != Lost.end() || (IsListUnknown && !Kept.contains(key)));
 }
 
 Preferences::Preferences(std::filesystem::path file) : path(std::move(file)) {
@@ -81,6 +80,7 @@ bool Preferences::Save() {
     KeepOlderCopy();
     if (const std::error_code error =
             WriteFileAtomically(path, PreferencesFile::Serialize(values), FileAccess::OwnerOnly)) {
+        isFailingToSave = true;
         if (IsNewFailure("save", error)) {
             Console::Error("The preferences could not be saved to {}: {}", path.string(), error.message());
             SaveFailed.Raise(error);
@@ -88,6 +88,7 @@ bool Preferences::Save() {
         return false;
     }
     hasUnsavedChanges = false;
+    isFailingToSave = false;
     reportedFailures.clear();
     return true;
 }

@@ -59,12 +59,15 @@ public:
     bool Save();
 
     const PreferencesDamage& Damage() const { return damage; }
+    /// The last save failed, and what it held is still unsaved.
+    bool IsFailingToSave() const { return isFailingToSave; }
 
     Event<std::error_code> SaveFailed;
 
 private:
     void Set(std::string_view key, PreferenceValue value);
-    void Recover(const std::optional<PreferencesFile::Copy>& current, const std::optional<PreferencesFile::Copy>& older);
+    void Recover(const std::optional<PreferencesFile::Copy>& current,
+                 const std::optional<PreferencesFile::Copy>& older);
     void TakeFromOlderCopy(const PreferencesFile::Copy& older, const PreferenceChecksums* written);
     bool SetDamagedFileAside();
     void KeepOlderCopy();
@@ -78,6 +81,7 @@ private:
     std::vector<std::pair<std::string, std::error_code>> reportedFailures;
     bool hasUnsavedChanges = false;
     bool forgetsOlderCopy = false;
+    bool isFailingToSave = false;
 };
 
 } // namespace vellora::engine

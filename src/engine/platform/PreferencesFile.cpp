@@ -54,7 +54,7 @@ std::optional<std::uint64_t> ParseHash(std::string_view text) {
     std::uint64_t hash = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), hash, 16);
     return text.size() == 16 && error == std::errc() && end == text.data() + text.size() ? std::optional(hash)
-                                                                                          : std::nullopt;
+                                                                                         : std::nullopt;
 }
 
 std::string LineOf(std::string_view key, const PreferenceValue& value) {
@@ -174,8 +174,9 @@ Copy Parse(std::string_view text) {
             copy.Values.insert_or_assign(std::move(candidate.Read.Key), std::move(candidate.Read.Value));
         }
     }
-    copy.IsWhole = isWhole && (!copy.Checksums || (copy.Values.size() == copy.Checksums->size() &&
-                                                   copy.Values.size() == candidates.size()));
+    copy.IsWhole =
+        isWhole &&
+        (!copy.Checksums || (copy.Values.size() == copy.Checksums->size() && copy.Values.size() == candidates.size()));
     return copy;
 }
 

@@ -73,9 +73,8 @@ void AppendItems(std::string_view text, const std::string& fileName, std::vector
     try {
         file = toml::parse(text, std::string_view(fileName));
     } catch (const toml::parse_error& error) {
-        throw std::invalid_argument(
-            fmt::format("{}:{}:{}: {}", fileName, error.source().begin.line, error.source().begin.column,
-                        error.description()));
+        throw std::invalid_argument(fmt::format("{}:{}:{}: {}", fileName, error.source().begin.line,
+                                                error.source().begin.column, error.description()));
     }
     if (!file["item"].is_array_of_tables()) {
         throw std::invalid_argument(fileName + " lists no items.");

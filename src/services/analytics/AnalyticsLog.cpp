@@ -58,8 +58,7 @@ void AnalyticsLog::Append(const std::string& line) {
     }
     error = AppendWholeRecord(file, line);
     if (error && error != lastFailure) {
-        Korvel::Log::Error(LogChannel::Analytics, "Events cannot be written to {}: {}", file.string(),
-                           error.message());
+        Korvel::Log::Error(LogChannel::Analytics, "Events cannot be written to {}: {}", file.string(), error.message());
     }
     lastFailure = error;
 }

@@ -6,6 +6,7 @@
 #include "support/TestFolders.h"
 
 #include <gtest/gtest.h>
+
 #include <random>
 
 namespace vellora::engine {
@@ -83,7 +84,8 @@ struct DamagedPreferencesTest : PreferencesTest {
         const auto isLost = [&](const char* key) { return damage.MayHaveLost(key) && !store.HasKey(key); };
         EXPECT_EQ(store.GetString("DeviceIdSalt"), Salt) << "the older copy holds it";
         const std::string profile = store.GetString("PlayerProfile");
-        EXPECT_TRUE(profile == std::string(300, 'q') || (profile == std::string(300, 'p') && isSetBack("PlayerProfile")))
+        EXPECT_TRUE(profile == std::string(300, 'q') ||
+                    (profile == std::string(300, 'p') && isSetBack("PlayerProfile")))
             << profile;
         EXPECT_TRUE(store.GetInt("MuteMusic", -1) == 1 || (store.GetInt("MuteMusic") == 0 && isSetBack("MuteMusic")));
         EXPECT_TRUE(store.GetInt("Since") == 2 || isLost("Since"));

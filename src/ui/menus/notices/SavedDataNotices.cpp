@@ -68,6 +68,8 @@ protected:
         lines.ProgressSetBack->Object().SetActive(losses.IsProgressSetBack && !losses.Progress && !losses.Account);
         lines.Settings->Object().SetActive(losses.Settings);
         isDamageToTell = losses.Any();
+        // Saving what a damaged file still held may have failed already.
+        isFailureToTell = hasToldFailure = Use<engine::Preferences>().IsFailingToSave();
         saving = Use<engine::Preferences>().SaveFailed.Subscribe([this](std::error_code) {
             isFailureToTell = !hasToldFailure;
             hasToldFailure = true;
