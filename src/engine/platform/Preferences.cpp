@@ -122,8 +122,8 @@ void Preferences::Recover(const std::optional<Copy>& current, const std::optiona
         return;
     }
     const std::size_t fromOlder = values.size() - (current ? current->Values.size() : 0);
-    Console::Error("The preferences were {}: {} entries read, {} of them from the older copy ({} older than the lost "
-                   "ones); {} lost",
+    Console::Error("The preferences were {}: {} entries read, {} of them from the older copy and {} of those perhaps "
+                   "older than the lost ones; {} lost",
                    current ? "damaged" : "missing", values.size(), fromOlder, damage.SetBack.size(),
                    written ? fmt::format("{}", damage.Lost.size()) : "an unknown number");
     hasUnsavedChanges = true;
@@ -169,8 +169,7 @@ bool Preferences::SetDamagedFileAside() {
 void Preferences::KeepOlderCopy() {
     std::error_code error;
     if (forgetsOlderCopy) {
-        fs::remove(OlderCopy(), error);
-        forgetsOlderCopy = static_cast<bool>(error);
+        ForgetCopies();
         return;
     }
     if (fs::equivalent(path, OlderCopy(), error)) {
@@ -191,6 +190,19 @@ void Preferences::KeepOlderCopy() {
     if (error && IsNewFailure("keep", error)) {
         Console::Error("The older copy of the preferences could not be kept: {}", error.message());
     }
+}
+
+/// The older copy and the damaged files set aside, which hold what was deleted too.
+void Preferences::ForgetCopies() {
+    std::error_code error;
+    const std::string damaged = path.filename().string() + ".damaged";
+    for (fs::directory_iterator entry(path.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->path().filename().string().starts_with(damaged)) {
+            fs::remove(entry->path(), error);
+        }
+    }
+    fs::remove(OlderCopy(), error);
+    forgetsOlderCopy = static_cast<bool>(error);
 }
 
 bool Preferences::IsNewFailure(std::string_view what, std::error_code error) {

@@ -51,7 +51,7 @@ public:
     void SetFloat(std::string_view key, float value) { Set(key, value); }
     void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
     void DeleteKey(std::string_view key);
-    /// The next save forgets the older copy too.
+    /// The next save forgets the older copy and the damaged files too.
     void DeleteAll();
 
     /// Replaces the file in one step, readable by its owner only. A failure leaves the old file; the first failure of
@@ -71,6 +71,7 @@ private:
     void TakeFromOlderCopy(const PreferencesFile::Copy& older, const PreferenceChecksums* written);
     bool SetDamagedFileAside();
     void KeepOlderCopy();
+    void ForgetCopies();
     /// True the first time since the last save that worked.
     bool IsNewFailure(std::string_view what, std::error_code error);
     std::filesystem::path OlderCopy() const { return path.string() + ".previous"; }

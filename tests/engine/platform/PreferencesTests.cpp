@@ -148,16 +148,17 @@ TEST_F(PreferencesTest, ReadsTheFileOfAnOlderBuild) {
     EXPECT_TRUE(cut.Damage().MayHaveLost("MuteMusic"));
 }
 
-TEST_F(PreferencesTest, DeletingEverythingForgetsTheOlderCopy) {
+TEST_F(PreferencesTest, DeletingEverythingForgetsEveryCopy) {
+    Preferences(File).SetString("DeviceIdSalt", "salt");
+    fs::resize_file(File, fs::file_size(File) - 1);
     Preferences store(File);
-    store.SetString("DeviceIdSalt", "salt");
-    store.Save();
     store.SetInt("MuteMusic", 1);
     store.Save();
     ASSERT_TRUE(fs::exists(File.string() + ".previous"));
+    ASSERT_TRUE(fs::exists(File.string() + ".damaged"));
     store.DeleteAll();
     store.Save();
-    EXPECT_FALSE(fs::exists(File.string() + ".previous"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(File.parent_path()), {}), 1);
     fs::remove(File);
     EXPECT_FALSE(Preferences(File).HasKey("DeviceIdSalt"));
 }
