@@ -2,6 +2,7 @@
 
 #include "base/Bytes.h"
 #include "base/Files.h"
+#include "framework/util/TomlFile.h"
 
 #include <fmt/format.h>
 #include <toml++/toml.h>
@@ -69,13 +70,7 @@ ItemRecord ReadItem(const toml::table& table, const std::vector<ItemRecord>& ear
 
 /// Each error names the file and the line, of the text or of the item that is wrong.
 void AppendItems(std::string_view text, const std::string& fileName, std::vector<ItemRecord>& items) {
-    toml::table file;
-    try {
-        file = toml::parse(text, std::string_view(fileName));
-    } catch (const toml::parse_error& error) {
-        throw std::invalid_argument(fmt::format("{}:{}:{}: {}", fileName, error.source().begin.line,
-                                                error.source().begin.column, error.description()));
-    }
+    const toml::table file = TomlFile::Parse(text, fileName);
     if (!file["item"].is_array_of_tables()) {
         throw std::invalid_argument(fileName + " lists no items.");
     }
