@@ -90,4 +90,46 @@ std::error_code CreateNewFile(const std::filesystem::path& path, std::span<const
     return error;
 }
 
+AppendOnlyFile::AppendOnlyFile(const std::filesystem::path& path, bool empties)
+    : file(open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (empties ? O_TRUNC : 0), 0644)) {
+    if (file < 0) {
+        openError = LastError();
+    }
+}
+
+AppendOnlyFile::~AppendOnlyFile() {
+    if (file >= 0) {
+        close(file);
+    }
+}
+
+std::error_code AppendOnlyFile::Append(std::string_view record) {
+    struct stat before {};
+    if (file < 0) {
+        return openError;
+    }
+    if (fstat(file, &before) != 0) {
+        return LastError();
+    }
+    for (std::string_view left = record; !left.empty();) {
+        const ssize_t written = write(file, left.data(), left.size());
+        if (written >= 0) {
+            left.remove_prefix(static_cast<std::size_t>(written));
+        } else if (errno != EINTR) {
+            const std::error_code error = LastError();
+            // Taking a part back needs no room, so it works on a full disk too.
+            if (ftruncate(file, before.st_size) != 0) {
+                return LastError();
+            }
+            return error;
+        }
+    }
+    return {};
+}
+
+std::error_code AppendWholeRecord(const std::filesystem::path& path, std::string_view record) {
+    AppendOnlyFile file(path);
+    return file.Error() ? file.Error() : file.Append(record);
+}
+
 } // namespace vellora

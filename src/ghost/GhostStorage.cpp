@@ -101,6 +101,18 @@ void WriteToStream(Bytes& stream, const GhostDataPair& ghost, const CompressionC
     Append(stream, packed);
 }
 
+bool IsOfAnotherVersion(ByteView stream) {
+    ByteReader reader(stream);
+    const std::optional<ByteView> tag = reader.Read(CC4.size());
+    const std::optional<ByteOrder> order = tag ? ByteOrderOfTag(*tag, CC4) : std::nullopt;
+    if (!order) {
+        return false;
+    }
+    const std::optional<int32_t> headerVersion = reader.ReadInt32(*order);
+    const std::optional<int32_t> storageVersion = reader.ReadInt32(*order);
+    return headerVersion && storageVersion && (*headerVersion != HEADER_VERSION || *storageVersion != VERSION);
+}
+
 std::optional<GhostDataInfo> ReadInfoFromStream(ByteView stream) {
     ByteReader reader(stream);
     std::optional<Front> front = ReadFront(reader);

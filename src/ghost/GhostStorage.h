@@ -14,6 +14,10 @@ void WriteToStream(Bytes& stream, const GhostDataPair& ghost,
 /// None for bytes that are no ghost of a known version. It never looks at the inputs, and never throws for bad bytes.
 std::optional<GhostDataInfo> ReadInfoFromStream(ByteView stream);
 
+/// The bytes begin as a ghost does, in either byte order, but of a version that this build does not know: a newer
+/// build's, which is no damage.
+bool IsOfAnotherVersion(ByteView stream);
+
 /// None for bytes that are no ghost of a known version, and for a ghost that the filters reject (see
 /// GhostDataInfo::IsCompatible). Throws FormatError for a ghost whose inputs are cut off, damaged or missing.
 std::optional<GhostDataPair> ReadFromStream(ByteView stream, const SimulationConfig* config = nullptr,

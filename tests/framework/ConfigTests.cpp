@@ -16,7 +16,7 @@ namespace {
 using namespace testing;
 
 struct ConfigTest : Test {
-    void Apply(std::string_view toml) { TomlConfig::OverrideConfigWithToml(Config, toml); }
+    void Apply(std::string_view toml) { TomlConfig::OverrideConfigWithToml(Config, toml, "mine.toml"); }
 
     CoreConfig Core;
     GameConfig Config{&Core};
@@ -38,7 +38,7 @@ TEST_F(ConfigTest, EachLayerOverridesTheOneBeforeUnlessItIsBroken) {
     TomlConfig::OverrideConfigWithUserConfig(Config, assets, folders);
     EXPECT_EQ(Config.PlayerWidthInMillimeters.IntValue(), 402);
     EXPECT_FALSE(Config.ShouldUseGhosts.BoolValue());
-    EXPECT_THAT(Errors.Lines(), ElementsAre(EndsWith("Toml had errors:"), HasSubstr("(2,1)")));
+    EXPECT_THAT(Errors.Lines(), ElementsAre(EndsWith("Toml had errors:"), HasSubstr("share/config.toml:2:1: ")));
 }
 
 TEST_F(ConfigTest, AppliesTopLevelPairsInSourceOrder) {
@@ -63,8 +63,9 @@ TEST_F(ConfigTest, AppliesTopLevelPairsInSourceOrder) {
     EXPECT_EQ(Config.HitFlagSpeedMultiplier.Value(), 0.5f);
     EXPECT_EQ(Config.ShownGatePillarsCount.IntValue(), INT_MAX);
     EXPECT_TRUE(Config.ShouldUseGhosts.BoolValue());
-    EXPECT_THAT(Errors.Lines(), ElementsAre(EndsWith("Valuetype array in parameter list is not supported"),
-                                            HasSubstr("parameter inline")));
+    EXPECT_THAT(Errors.Lines(),
+                ElementsAre(EndsWith("Valuetype array in parameter list is not supported (mine.toml:5)"),
+                            EndsWith("Valuetype table in parameter inline is not supported (mine.toml:6)")));
 }
 
 TEST_F(ConfigTest, NotifiesRealChangesOnly) {

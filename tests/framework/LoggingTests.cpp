@@ -3,6 +3,7 @@
 #include "framework/logging/LogWriterFile.h"
 #include "framework/logging/Logging.h"
 #include "support/ErrorCapture.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestFolders.h"
 
 #include <gmock/gmock.h>
@@ -50,6 +51,27 @@ TEST(Logging, AFileGetsEveryLineOfEveryThread) {
     log.LogWriter.Dispose();
     const std::string text = TextOf(file);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2000);
+}
+
+TEST(Logging, OnAFullDiskEachFileEndsInAWholeLine) {
+    const test::TemporaryFolder folder;
+    auto writer = std::make_shared<LogWriterFile>(folder.Path(), "game", 1, engine::ManualClock());
+    const fs::path file = writer->FilePath();
+    Log log(std::move(writer));
+    {
+        const LogSaver saver(folder.Path(), engine::ManualClock(), false);
+        const test::FileSizeLimit full(1000);
+        for (int line = 0; line < 100; ++line) {
+            log.Error(LogChannel::Tests, fmt::format("line {}", line));
+            Console::Info("line {}", line);
+        }
+        log.LogWriter.Dispose();
+    }
+    for (const fs::path& written : {file, folder.Path() / "Logs/VLR.log"}) {
+        const std::string text = TextOf(written);
+        EXPECT_THAT(text, AllOf(EndsWith("\n"), Not(IsEmpty()))) << written;
+        EXPECT_LE(text.size(), 1000u);
+    }
 }
 
 TEST(Logging, AFileWriterClearsOnlyItsOwnOldFilesAndTakesAFreeName) {

@@ -20,6 +20,7 @@ namespace vellora::test {
 namespace {
 
 using namespace Phases;
+using testing::ElementsAre;
 namespace fs = std::filesystem;
 
 constexpr const char* Course = "Larchmeadow";
@@ -38,10 +39,11 @@ constexpr const char* CachedItem = "[[item]]\n"
 /// What the game keeps, each in its own file.
 struct Kept {
     static constexpr unsigned Profile = 1, Ghosts = 2, Inventory = 4, Settings = 8, Download = 16, Config = 32,
-                              Content = 64;
+                              Content = 64, Account = 128;
 };
 
 struct State {
+    std::string PlayerId;
     std::int64_t BestMilliseconds = -1;
     std::size_t GhostCount = 0;
     std::int32_t Shards = 0;
@@ -53,7 +55,8 @@ struct State {
     static State Of(Journey& game, const fs::path& home) {
         const RaceResult& best =
             game.Root().PlayerProfileManager->Profile().GetProfileDataForTrack(Course).PersonalBest;
-        return {.BestMilliseconds = best.IsValid() ? best.Time.TotalMilliseconds : -1,
+        return {.PlayerId = game.Root().PlayerProfileManager->Profile().MetaData.Id,
+                .BestMilliseconds = best.IsValid() ? best.Time.TotalMilliseconds : -1,
                 .GhostCount = game.Root().GhostManager->GetGhostDataInfosFor(Course).size() +
                               game.Root().GhostManager->GetGhostDataPairsFor(Course).size(),
                 .Shards = game.Root().InventoryManager->Shards(),
@@ -65,7 +68,9 @@ struct State {
     }
 };
 
-enum class Damage { CutShort, Noise };
+/// Every file is cut to a third and filled with noise. The preferences, which hold the account, are cut at more
+/// lengths too, and damaged along with their older copy.
+enum class Damage { CutShort, Noise, CutToNothing, CutToATenth, CutToTwoThirds, CutOneByteShort, BothCopies };
 
 struct DamagedFile {
     const char* Name;
@@ -76,10 +81,14 @@ struct DamagedFile {
     unsigned Loses;
 };
 
-/// The folders are those of `Folders::Under`. The preferences hold the key to the device's anonymous account too, so
-/// their loss is that of the account: another device, or an account that was made permanent, gets it back.
+/// The folders are those of `Folders::Under`. The preferences hold the key to the device's anonymous account too, but
+/// their older copy beside them holds it as well: only the loss of both costs the account, and with it what the
+/// server keeps for it. Another device, or an account that was made permanent, gets that back.
+const DamagedFile Preferences{"Preferences", "settings/preferences", "", Kept::Settings};
+const DamagedFile BothPreferences{"Preferences", "settings/preferences", "",
+                                  Kept::Account | Kept::Profile | Kept::Settings | Kept::Inventory};
 const DamagedFile Files[] = {
-    {"Preferences", "settings/preferences", "", Kept::Profile | Kept::Settings | Kept::Inventory},
+    Preferences,
     {"Inventory", "data/inventory", "", Kept::Inventory},
     {"Ghosts", "data", ".ghost", Kept::Ghosts},
     {"Downloads", "data/downloads/ghosts", "", Kept::Download},
@@ -88,14 +97,40 @@ const DamagedFile Files[] = {
     {"ContentCache", "cache/content/items", ".toml", Kept::Content},
 };
 
+std::vector<std::tuple<DamagedFile, Damage>> Cases() {
+    std::vector<std::tuple<DamagedFile, Damage>> cases;
+    for (const DamagedFile& file : Files) {
+        cases.emplace_back(file, Damage::CutShort);
+        cases.emplace_back(file, Damage::Noise);
+    }
+    for (const Damage cut :
+         {Damage::CutToNothing, Damage::CutToATenth, Damage::CutToTwoThirds, Damage::CutOneByteShort}) {
+        cases.emplace_back(Preferences, cut);
+    }
+    cases.emplace_back(BothPreferences, Damage::BothCopies);
+    return cases;
+}
+
+std::string NameOf(Damage damage) {
+    constexpr const char* Names[] = {"CutShort",       "Noise",           "CutToNothing", "CutToATenth",
+                                     "CutToTwoThirds", "CutOneByteShort", "BothCopies"};
+    return Names[static_cast<int>(damage)];
+}
+
 Bytes Spoil(Bytes bytes, Damage damage, std::mt19937& random) {
-    if (damage == Damage::CutShort) {
-        bytes.resize(bytes.size() / 3);
-    } else {
-        for (std::uint8_t& byte : bytes) {
-            byte = static_cast<std::uint8_t>(random());
-        }
-        bytes.resize(bytes.size() + 64, 0xFF);
+    const std::size_t size = bytes.size();
+    switch (damage) {
+        case Damage::CutShort: bytes.resize(size / 3); break;
+        case Damage::CutToNothing: bytes.clear(); break;
+        case Damage::CutToATenth: bytes.resize(size / 10); break;
+        case Damage::CutToTwoThirds: bytes.resize(size * 2 / 3); break;
+        case Damage::CutOneByteShort: bytes.resize(size - 1); break;
+        case Damage::Noise:
+        case Damage::BothCopies:
+            for (std::uint8_t& byte : bytes) {
+                byte = static_cast<std::uint8_t>(random());
+            }
+            bytes.resize(size + 64, 0xFF);
     }
     return bytes;
 }
@@ -159,6 +194,9 @@ TEST_P(DamagedFileTest, CostsOnlyThatFile) {
                 return !fs::is_regular_file(each) || (*file.Extension && each.extension() != file.Extension);
             });
         }
+        if (damage == Damage::BothCopies) {
+            victims.push_back(damaged.string() + ".previous");
+        }
         ASSERT_THAT(victims, testing::Not(testing::IsEmpty()));
         for (const fs::path& victim : victims) {
             ASSERT_FALSE(WriteFileAtomically(victim, Spoil(ReadFile(victim).value(), damage, random)));
@@ -166,10 +204,46 @@ TEST_P(DamagedFileTest, CostsOnlyThatFile) {
     }
 
     const ErrorCapture errors;
-    Journey game(home.Path(), {.Config = config, .Server = server.get()});
-    game.ReachMainMenu();
+    Journey game(home.Path(), {.Config = config, .Drawing = Driver::IsCollectingScreens(), .Server = server.get()});
+    bool isLossTold = false;
+    const Connection listening =
+        game.Root().GetGamePhasesFor(Popup::Meta)->OnPhaseStarted.Subscribe([&](GamePhase started) {
+            isLossTold |= started == Popup::SavedDataDamaged;
+        });
+    game.WaitForStartup();
+    game.WaitForPhase(MainMenu::Main);
+    bool isAccountLossTold = false;
+    // A race that the older copy still calls unfinished is told of first.
+    for (int popUp = 0; popUp < 3; ++popUp) {
+        game.Wait(1);
+        const bool isNoticeShown = game.Root().IsCurrentPhase(Popup::SavedDataDamaged);
+        isAccountLossTold |= isNoticeShown && game.IsShown("LostAccount");
+        if (isNoticeShown && damage == Damage::BothCopies) {
+            game.Capture("notice-saved-data-damaged");
+        }
+        if (!game.Root().IsCurrentPhase(Popup::Idle)) {
+            game.PressKey(engine::Key::Escape);
+        }
+    }
     const State after = State::Of(game, home.Path());
     const auto keeps = [&](unsigned what) { return (file.Loses & what) == 0; };
+    if (keeps(Kept::Account)) {
+        EXPECT_EQ(after.PlayerId, before.PlayerId);
+        EXPECT_FALSE(isAccountLossTold);
+    } else {
+        EXPECT_TRUE(isAccountLossTold) << "the player is told why the game starts afresh";
+    }
+    if (std::string_view(file.Name) == "Preferences") {
+        // Without the file's list of keys, any setting may be lost; a file that lacks only its last line lost nothing.
+        const bool isListLost =
+            damage == Damage::Noise || damage == Damage::CutToNothing || damage == Damage::BothCopies;
+        if (isListLost || damage == Damage::CutOneByteShort) {
+            EXPECT_EQ(isLossTold, isListLost);
+        }
+    } else {
+        EXPECT_FALSE(isLossTold);
+    }
+    game.ReachMainMenu();
     if (keeps(Kept::Profile)) {
         EXPECT_EQ(after.BestMilliseconds, before.BestMilliseconds);
     }
@@ -196,12 +270,38 @@ TEST_P(DamagedFileTest, CostsOnlyThatFile) {
     game.EnterTrack(Course, Opponent::Offered);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedFileTest,
-                         testing::Combine(testing::ValuesIn(Files), testing::Values(Damage::CutShort, Damage::Noise)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).Name) +
-                                    (std::get<1>(info.param) == Damage::CutShort ? "CutShort" : "Noise");
-                         });
+TEST(FailingSaveJourney, IsToldOnceAndLoggedOncePerKind) {
+    const TemporaryFolder home;
+    Journey game(home.Path(), {.Drawing = Driver::IsCollectingScreens()});
+    game.ReachMainMenu();
+    int told = 0;
+    const Connection listening =
+        game.Root().GetGamePhasesFor(Popup::Meta)->OnPhaseStarted.Subscribe([&](GamePhase started) {
+            told += started == Popup::CannotSave;
+        });
+    // A file where the folder of the settings was: for every save from now on, as a full disk would be.
+    fs::rename(home.Path() / "settings", home.Path() / "settings-elsewhere");
+    ASSERT_FALSE(WriteFileAtomically(home.Path() / "settings", "in the way"));
+
+    const ErrorCapture errors;
+    for (int change = 0; change < 6; ++change) {
+        game.Root().SettingsManager->MuteMusic.SetValue(change % 2 == 0);
+        game.Wait(1);
+        if (game.Root().IsCurrentPhase(Popup::CannotSave)) {
+            game.Capture("notice-cannot-save");
+        }
+        game.ReachMainMenu();
+    }
+    EXPECT_EQ(told, 1);
+    std::vector<std::string> lines = errors.Lines();
+    std::erase_if(lines, [](const std::string& line) { return line.find("[Host]") != std::string::npos; });
+    EXPECT_THAT(lines, ElementsAre(testing::HasSubstr("older copy of the preferences could not be kept"),
+                                   testing::HasSubstr("preferences could not be saved")));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedFileTest, testing::ValuesIn(Cases()), [](const auto& info) {
+    return std::string(std::get<0>(info.param).Name) + NameOf(std::get<1>(info.param));
+});
 
 } // namespace
 } // namespace vellora::test

@@ -109,11 +109,19 @@ void Journey::AcceptPolicy() {
 
 void Journey::DismissLaunchPopUp() {
     const GamePhases& popups = *Root().GetGamePhasesFor(Popup::Meta);
-    WaitUntil([&] { return !popups.IsInTransition(); }, "the pop-ups");
-    if (popups.CurrentPhase() == Popup::InterruptedRace || popups.CurrentPhase() == Popup::News) {
-        Wait(0.5);
-        PressKey(engine::Key::Escape);
-        WaitForPhase(Popup::Idle);
+    // One may follow another: the notice of a damaged save waits for the notice of an interrupted race.
+    for (bool isPopUpShown = true; isPopUpShown;) {
+        WaitUntil([&] { return !popups.IsInTransition(); }, "the pop-ups");
+        const std::optional<GamePhase> shown = popups.CurrentPhase();
+        isPopUpShown = shown == Popup::InterruptedRace || shown == Popup::News || shown == Popup::SavedDataDamaged ||
+                       shown == Popup::CannotSave;
+        if (isPopUpShown) {
+            Wait(0.5);
+            PressKey(engine::Key::Escape);
+            WaitUntil([&] { return popups.CurrentPhase() != shown && !popups.IsInTransition(); },
+                      "the pop-up to close");
+            Step(3);
+        }
     }
 }
 

@@ -77,6 +77,29 @@ TEST_F(GhostLibraryTest, ListsOnlySoundGhostsOfTheseRulesAndTracks) {
     EXPECT_EQ(Opponent(), "none");
 }
 
+TEST_F(GhostLibraryTest, ADamagedGhostIsSetAsideOnceAndANewerOneIsLeftAlone) {
+    namespace fs = std::filesystem;
+    const fs::path cut = Save(Run("cut", {{1}})), noise = Folder.Path() / "noise.ghost";
+    fs::resize_file(cut, 40);
+    ASSERT_FALSE(WriteFileAtomically(noise, std::string(300, '\x93')));
+    Bytes newer = ReadFile(Save(Run("newer", {{1}}))).value();
+    newer[8] = 2;
+    ASSERT_FALSE(WriteFileAtomically(Folder.Path() / "newer.ghost", newer));
+    const fs::path coldCut = Save(Run("cold", {{1}}));
+    fs::resize_file(coldCut, fs::file_size(coldCut) - 8);
+
+    Scan();
+    EXPECT_THAT(Errors.Lines(), UnorderedElementsAre(ContainsRegex("cut.ghost.*kept as cut.ghost.damaged"),
+                                                     ContainsRegex("noise.ghost.*kept as noise.ghost.damaged")));
+    EXPECT_EQ(Opponent(), "none") << "the inputs are cut off";
+    EXPECT_TRUE(fs::exists(coldCut.string() + ".damaged"));
+    EXPECT_TRUE(fs::exists(Folder.Path() / "newer.ghost"));
+    Errors.Clear();
+    Library.Clear();
+    Scan();
+    EXPECT_THAT(Errors.Lines(), IsEmpty());
+}
+
 TEST_F(GhostLibraryTest, TheOpponentIsTheBestRunAndAFileWinsATie) {
     Save(Run("missed", {{60'000}, 1}));
     Save(Run("listed", {{90'000}}));

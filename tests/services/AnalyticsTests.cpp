@@ -4,6 +4,7 @@
 #include "services/analytics/AnalyticsLog.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/Trigger.h"
+#include "support/FileSizeLimit.h"
 
 #include <fstream>
 
@@ -90,6 +91,27 @@ TEST(Analytics, TheLogIsBounded) {
     }
     EXPECT_LE(total, 2 * AnalyticsLog::MaxFileSize);
     EXPECT_FALSE(run.Lines().empty());
+}
+
+TEST(Analytics, AFullDiskTearsNoRecordAndIsLoggedOnce) {
+    const TemporaryFolder home;
+    AnalyticsRun run(home.Path());
+    AllEvents::AccountDelete();
+    const ErrorCapture errors;
+    {
+        const FileSizeLimit full(std::filesystem::file_size(run.Log.File()) + 300);
+        for (int count = 0; count < 20; ++count) {
+            AllEvents::ChallengePicked(std::string(100, 'x'));
+        }
+    }
+    AllEvents::AccountDelete();
+    const std::vector<std::string> lines = run.Lines();
+    for (const std::string& line : lines) {
+        EXPECT_TRUE(line.starts_with('{') && line.ends_with('}')) << line;
+    }
+    EXPECT_LT(lines.size(), 10u);
+    EXPECT_THAT(lines.back(), testing::HasSubstr("accountDelete"));
+    EXPECT_THAT(errors.Lines(), ElementsAre(testing::HasSubstr("Events cannot be written")));
 }
 
 TEST(Analytics, AnUnusableFolderDoesNotHoldUpTheStart) {

@@ -5,6 +5,7 @@
 #include "ui/customization/thumbnails/ThumbnailStage.h"
 #include "ui/debug/DebugViews.h"
 #include "ui/menus/news/NewsView.h"
+#include "ui/menus/notices/SavedDataNotices.h"
 #include "ui/menus/settings/SettingsView.h"
 #include "ui/race/RaceNotices.h"
 #include "ui/tutorial/TutorialLevelSelector.h"
@@ -15,6 +16,7 @@ void SetUpScreens(Composition& game) {
     game.AddObject("Thumbnails", BuildThumbnailStage);
     game.AddObject("Menus", BuildMenuScene);
     game.AddObject("RaceNotices", BuildRaceNotices);
+    game.AddObject("SavedDataNotices", BuildSavedDataNotices);
     game.AddObject("SettingsScreen", BuildSettingsView);
     game.AddObject("AccountScreens", BuildAccountScreens);
     game.AddObject("NewsScreen", BuildNewsView);

@@ -3,62 +3,44 @@
 #include "base/Console.h"
 #include "base/Files.h"
 
-#include <charconv>
-#include <optional>
+#include <algorithm>
 
 namespace vellora::engine {
 namespace {
 
-// The file is text: the header, a line "<i|f|s><key>\t<value>" for each entry, and the footer that shows it is whole.
-constexpr std::string_view Header = "preferences 1\n";
-constexpr std::string_view Footer = "end\n";
-constexpr std::string_view Special = "\\\t\n";
-constexpr std::string_view Escaped = "\\tn";
+namespace fs = std::filesystem;
+using PreferencesFile::Copy;
 
-std::string Escape(std::string_view text) {
-    std::string result;
-    for (const char c : text) {
-        if (const std::size_t index = Special.find(c); index != std::string_view::npos) {
-            result += {'\\', Escaped[index]};
-        } else {
-            result += c;
-        }
+/// None when there is no file; an empty copy when there is one that cannot be read.
+std::optional<Copy> ReadCopy(const fs::path& path) {
+    if (std::error_code ignored; !fs::exists(path, ignored)) {
+        return std::nullopt;
     }
-    return result;
+    const auto bytes = ReadFile(path);
+    return bytes ? PreferencesFile::Parse({reinterpret_cast<const char*>(bytes->data()), bytes->size()}) : Copy{};
 }
 
-std::string Unescape(std::string_view text) {
-    std::string result;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const bool isEscape =
-            text[at] == '\\' && at + 1 < text.size() && Escaped.find(text[at + 1]) != std::string_view::npos;
-        result += isEscape ? Special[Escaped.find(text[++at])] : text[at];
-    }
-    return result;
-}
-
-template <typename Number>
-bool ParseNumber(std::string_view text, Number& number) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-template <typename T, typename Values>
-const T* Lookup(const Values& values, std::string_view key) {
+template <typename T>
+const T* Lookup(const PreferenceValues& values, std::string_view key) {
     const auto entry = values.find(key);
     return entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
 }
 
 } // namespace
 
+bool PreferencesDamage::MayHaveLost(std::string_view key) const {
+    return IsDamaged && (std::ranges::find(Lost, key) != Lost.end() || (IsListUnknown && !Kept.contains(key)));
+}
+
 Preferences::Preferences(std::filesystem::path file) : path(std::move(file)) {
-    if (std::error_code ignored; !std::filesystem::exists(path, ignored)) {
+    std::optional<Copy> current = ReadCopy(path);
+    if (current && current->IsWhole) {
+        values = std::move(current->Values);
         return;
     }
-    const auto bytes = ReadFile(path);
-    if (!bytes || !Parse(std::string(bytes->begin(), bytes->end()))) {
-        values.clear();
-        SetDamagedFileAside();
+    const std::optional<Copy> older = ReadCopy(OlderCopy());
+    if (current || older) {
+        Recover(current, older);
     }
 }
 
@@ -88,77 +70,148 @@ void Preferences::DeleteKey(std::string_view key) {
 void Preferences::DeleteAll() {
     values.clear();
     hasUnsavedChanges = true;
+    forgetsOlderCopy = true;
 }
 
 bool Preferences::Save() {
     if (path.empty() || !hasUnsavedChanges) {
         return true;
     }
-    if (const std::error_code error = WriteFileAtomically(path, Serialize(), FileAccess::OwnerOnly)) {
-        Console::Error("The preferences could not be saved to {}: {}", path.string(), error.message());
+    KeepOlderCopy();
+    if (const std::error_code error =
+            WriteFileAtomically(path, PreferencesFile::Serialize(values), FileAccess::OwnerOnly)) {
+        isFailingToSave = true;
+        if (IsNewFailure("save", error)) {
+            Console::Error("The preferences could not be saved to {}: {}", path.string(), error.message());
+            SaveFailed.Raise(error);
+        }
         return false;
     }
     hasUnsavedChanges = false;
+    isFailingToSave = false;
+    reportedFailures.clear();
     return true;
 }
 
-void Preferences::Set(std::string_view key, Value value) {
+void Preferences::Set(std::string_view key, PreferenceValue value) {
     values.insert_or_assign(std::string(key), std::move(value));
     hasUnsavedChanges = true;
 }
 
-bool Preferences::Parse(std::string_view text) {
-    if (!text.starts_with(Header)) {
-        return false;
+void Preferences::Recover(const std::optional<Copy>& current, const std::optional<Copy>& older) {
+    damage.IsDamaged = true;
+    const PreferenceChecksums* written = current && current->Checksums ? &*current->Checksums : nullptr;
+    damage.IsListUnknown = written == nullptr;
+    if (current) {
+        values = current->Values;
     }
-    text.remove_prefix(Header.size());
-    while (text != Footer) {
-        const std::size_t end = text.find('\n');
-        if (end == std::string_view::npos || !ParseEntry(text.substr(0, end))) {
-            return false;
+    if (older) {
+        TakeFromOlderCopy(*older, written);
+    }
+    if (written) {
+        for (const auto& [key, checksum] : *written) {
+            if (!values.contains(key)) {
+                damage.Lost.push_back(key);
+            }
         }
-        text.remove_prefix(end + 1);
     }
-    return true;
-}
-
-bool Preferences::ParseEntry(std::string_view line) {
-    const std::size_t tab = line.find('\t', 1);
-    if (tab == std::string_view::npos) {
-        return false;
-    }
-    Value& value = values[Unescape(line.substr(1, tab - 1))];
-    const std::string_view text = line.substr(tab + 1);
-    switch (line.front()) {
-        case 'i': return ParseNumber(text, value.emplace<int>());
-        case 'f': return ParseNumber(text, value.emplace<float>());
-        case 's': value = Unescape(text); return true;
-        default: return false;
-    }
-}
-
-std::string Preferences::Serialize() const {
-    std::string text(Header);
     for (const auto& [key, value] : values) {
-        const std::string shown = std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
-        text += fmt::format("{}{}\t{}\n", "ifs"[value.index()], Escape(key), Escape(shown));
+        damage.Kept.insert(key);
     }
-    return text.append(Footer);
+    if (current && !SetDamagedFileAside()) {
+        return;
+    }
+    const std::size_t fromOlder = values.size() - (current ? current->Values.size() : 0);
+    Console::Error("The preferences were {}: {} entries read, {} of them from the older copy and {} of those perhaps "
+                   "older than the lost ones; {} lost",
+                   current ? "damaged" : "missing", values.size(), fromOlder, damage.SetBack.size(),
+                   written ? fmt::format("{}", damage.Lost.size()) : "an unknown number");
+    hasUnsavedChanges = true;
+    Save();
 }
 
-void Preferences::SetDamagedFileAside() {
+/// Where the damaged file's checksums can be read they tell which keys it held, and whether the older copy's value is
+/// the one that was lost; else every key that the damaged file lacks comes from the older copy.
+void Preferences::TakeFromOlderCopy(const Copy& older, const PreferenceChecksums* written) {
+    for (const auto& [key, value] : older.Values) {
+        if (values.contains(key)) {
+            continue;
+        }
+        const auto checksum = written ? written->find(key) : PreferenceChecksums::const_iterator();
+        if (written && checksum == written->end()) {
+            continue;
+        }
+        if (!written || checksum->second != PreferencesFile::ChecksumOf(key, value)) {
+            damage.SetBack.push_back(key);
+        }
+        values.emplace(key, value);
+    }
+}
+
+bool Preferences::SetDamagedFileAside() {
     std::error_code error;
-    std::filesystem::path aside = path.string() + ".damaged";
-    for (int copy = 2; std::filesystem::exists(aside, error); ++copy) {
+    fs::path aside = path.string() + ".damaged";
+    for (int copy = 2; fs::exists(aside, error); ++copy) {
         aside = fmt::format("{}.damaged{}", path.string(), copy);
     }
-    std::filesystem::rename(path, aside, error);
+    fs::rename(path, aside, error);
     if (error) {
         Console::Error("The preferences in {} are damaged and cannot be moved; nothing will be saved", path.string());
         path.clear();
-    } else {
-        Console::Error("The preferences are damaged; the file is kept as {}", aside.string());
+        return false;
     }
+    Console::Info("The damaged preferences are kept as {}", aside.string());
+    return true;
+}
+
+/// The file that is about to be replaced becomes the older copy, by a second name where the file system allows it.
+/// A failure costs only that copy, and the save goes on.
+void Preferences::KeepOlderCopy() {
+    std::error_code error;
+    if (forgetsOlderCopy) {
+        ForgetCopies();
+        return;
+    }
+    if (fs::equivalent(path, OlderCopy(), error)) {
+        return; // The last save failed, and the file is the older copy already.
+    }
+    const fs::path fresh = OlderCopy().string() + ".new";
+    fs::remove(fresh, error);
+    fs::create_hard_link(path, fresh, error);
+    if (error == std::errc::no_such_file_or_directory) {
+        return;
+    }
+    if (error) {
+        fs::copy_file(path, fresh, fs::copy_options::overwrite_existing, error);
+    }
+    if (!error) {
+        fs::rename(fresh, OlderCopy(), error);
+    }
+    if (error && IsNewFailure("keep", error)) {
+        Console::Error("The older copy of the preferences could not be kept: {}", error.message());
+    }
+}
+
+/// The older copy and the damaged files set aside, which hold what was deleted too.
+void Preferences::ForgetCopies() {
+    std::error_code error;
+    const std::string damaged = path.filename().string() + ".damaged";
+    for (fs::directory_iterator entry(path.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->path().filename().string().starts_with(damaged)) {
+            fs::remove(entry->path(), error);
+        }
+    }
+    fs::remove(OlderCopy(), error);
+    forgetsOlderCopy = static_cast<bool>(error);
+}
+
+bool Preferences::IsNewFailure(std::string_view what, std::error_code error) {
+    const std::pair<std::string, std::error_code> failure(what, error);
+    if (std::ranges::find(reportedFailures, failure) != reportedFailures.end()) {
+        return false;
+    }
+    reportedFailures.push_back(failure);
+    return true;
 }
 
 } // namespace vellora::engine

@@ -35,7 +35,7 @@ std::vector<Pair> PairsInSourceOrder(const toml::table& document) {
     return pairs;
 }
 
-void Apply(Korvel::Config::Root& root, std::string_view key, const toml::node& node) {
+void Apply(Korvel::Config::Root& root, std::string_view key, const toml::node& node, std::string_view source) {
     const std::string_view id = StringExtensions::Trim(key);
     switch (node.type()) {
         case toml::node_type::boolean: root.Set(id, node.as_boolean()->get() ? 1 : 0); break;
@@ -44,7 +44,8 @@ void Apply(Korvel::Config::Root& root, std::string_view key, const toml::node& n
         case toml::node_type::string: root.Set(id, node.as_string()->get()); break;
         default:
             const std::string kind = (std::ostringstream() << node.type()).str();
-            Korvel::Log::Error("Valuetype {} in parameter {} is not supported", kind, key);
+            Korvel::Log::Error("Valuetype {} in parameter {} is not supported ({}:{})", kind, key, source,
+                               node.source().begin.line);
     }
 }
 
@@ -69,7 +70,7 @@ std::filesystem::path GetUserConfigPath(const engine::Folders& folders) {
 void OverrideConfigWithUserConfig(Korvel::Config::Root& root, engine::Assets& assets, const engine::Folders& folders) {
     if (assets.Contains<std::string>(ConfigAssetAdressableKey)) {
         if (const auto text = assets.LoadNow<std::string>(ConfigAssetAdressableKey).Result()) {
-            OverrideConfigWithToml(root, *text);
+            OverrideConfigWithToml(root, *text, ConfigAssetAdressableKey);
         }
     }
     OverrideConfigWithTomlFile(root, GetDefaultConfigPath(folders));
@@ -81,21 +82,22 @@ void OverrideConfigWithTomlFile(Korvel::Config::Root& root, const std::filesyste
         return;
     }
     if (const auto bytes = ReadFile(filepath)) {
-        OverrideConfigWithToml(root, std::string(bytes->begin(), bytes->end()));
+        OverrideConfigWithToml(root, std::string(bytes->begin(), bytes->end()), filepath.string());
     } else {
         Korvel::Log::Error("The configuration file {} cannot be read", filepath.string());
     }
 }
 
-void OverrideConfigWithToml(Korvel::Config::Root& root, std::string_view tomlString) {
+void OverrideConfigWithToml(Korvel::Config::Root& root, std::string_view tomlString, std::string_view source) {
     try {
-        const toml::table document = toml::parse(tomlString);
+        const toml::table document = toml::parse(tomlString, source);
         for (const auto& [key, node] : PairsInSourceOrder(document)) {
-            Apply(root, key->str(), *node);
+            Apply(root, key->str(), *node, source);
         }
     } catch (const toml::parse_error& error) {
         Korvel::Log::Error("Toml had errors:");
-        Korvel::Log::Error("({},{}) {}", error.source().begin.line, error.source().begin.column, error.description());
+        Korvel::Log::Error("{}:{}:{}: {}", source, error.source().begin.line, error.source().begin.column,
+                           error.description());
     }
 }
 

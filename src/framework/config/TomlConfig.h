@@ -22,7 +22,8 @@ std::filesystem::path GetUserConfigPath(const engine::Folders& folders);
 /// Applies the configuration asset, the default file and the user's file, in that order. A missing one is skipped.
 void OverrideConfigWithUserConfig(Korvel::Config::Root& root, engine::Assets& assets, const engine::Folders& folders);
 void OverrideConfigWithTomlFile(Korvel::Config::Root& root, const std::filesystem::path& filepath);
-/// A text with errors is logged and sets nothing.
-void OverrideConfigWithToml(Korvel::Config::Root& root, std::string_view tomlString);
+/// A text with errors sets nothing. Each error is logged with the line and column in `source`, the file or asset
+/// that the text came from.
+void OverrideConfigWithToml(Korvel::Config::Root& root, std::string_view tomlString, std::string_view source);
 
 } // namespace vellora::TomlConfig

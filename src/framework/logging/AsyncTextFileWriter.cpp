@@ -4,8 +4,8 @@
 
 namespace vellora::Korvel::Logging {
 
-AsyncTextFileWriter::AsyncTextFileWriter(const std::filesystem::path& filename) : file(filename) {
-    if (!file) {
+AsyncTextFileWriter::AsyncTextFileWriter(const std::filesystem::path& filename) : file(filename, true) {
+    if (file.Error()) {
         throw std::runtime_error("Cannot open " + filename.string());
     }
     consumer = std::thread(&AsyncTextFileWriter::Consume, this);
@@ -35,11 +35,10 @@ void AsyncTextFileWriter::Stop() {
 void AsyncTextFileWriter::Consume() {
     for (std::vector<std::string> taken; SwapPending(taken); taken.clear()) {
         for (const std::string& line : taken) {
-            file << line;
+            // A line that does not fit is dropped: the log cannot report its own failure.
+            static_cast<void>(file.Append(line));
         }
-        file.flush();
     }
-    file.close();
 }
 
 bool AsyncTextFileWriter::SwapPending(std::vector<std::string>& other) {

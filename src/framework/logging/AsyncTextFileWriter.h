@@ -1,15 +1,17 @@
 #pragma once
 
+#include "base/Files.h"
+
 #include <condition_variable>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 namespace vellora::Korvel::Logging {
 
-/// Writes a text file on a thread of its own, so that callers never wait for the disk.
+/// Writes a text file on a thread of its own, so that callers never wait for the disk. Each line is written whole or,
+/// when the disk is full, not at all.
 class AsyncTextFileWriter {
 public:
     /// Replaces the file's content; throws when it cannot be opened.
@@ -27,7 +29,7 @@ private:
     /// Waits for lines and exchanges them with the empty list; false once stopped with none left.
     bool SwapPending(std::vector<std::string>& other);
 
-    std::ofstream file;
+    AppendOnlyFile file;
     mutable std::mutex pendingLock;
     std::condition_variable wake;
     std::vector<std::string> pending;

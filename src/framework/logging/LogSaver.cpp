@@ -3,12 +3,12 @@
 namespace vellora {
 namespace {
 
-std::ofstream Open(const std::filesystem::path& path) {
+std::unique_ptr<AppendOnlyFile> Open(const std::filesystem::path& path) {
     std::error_code reportedBelow;
     std::filesystem::create_directories(path.parent_path(), reportedBelow);
-    std::ofstream file(path);
-    if (!file) {
-        Console::Error("Cannot write the log file {}", path.string());
+    auto file = std::make_unique<AppendOnlyFile>(path, true);
+    if (file->Error()) {
+        Console::Error("Cannot write the log file {}: {}", path.string(), file->Error().message());
     }
     return file;
 }
@@ -21,6 +21,9 @@ std::string FileName(const engine::Clock& clock, bool isTimestamped) {
 
 LogSaver::LogSaver(const std::filesystem::path& appData, const engine::Clock& clock, bool useTimestampedFileNames)
     : filePath(appData / "Logs" / FileName(clock, useTimestampedFileNames)), file(Open(filePath)),
-      listener([this](Console::Level, std::string_view line) { file << line << std::endl; }) {}
+      listener([this](Console::Level, std::string_view line) {
+          // What does not fit is dropped: reporting it here would only make another line.
+          static_cast<void>(file->Append(std::string(line) + '\n'));
+      }) {}
 
 } // namespace vellora

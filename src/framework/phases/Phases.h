@@ -62,6 +62,9 @@ inline constexpr GamePhase GhostDownloading{Meta, "GhostDownloading", Exclusive}
 inline constexpr GamePhase GhostVerifying{Meta, "GhostVerifying", Exclusive};
 inline constexpr GamePhase GhostDownloadFinished{Meta, "GhostDownloadFinished", Exclusive};
 inline constexpr GamePhase GhostDownloadError{Meta, "GhostDownloadError", Exclusive};
+/// What a damaged save cost, and that the game can no longer save.
+inline constexpr GamePhase SavedDataDamaged{Meta, "SavedDataDamaged", Exclusive};
+inline constexpr GamePhase CannotSave{Meta, "CannotSave", Exclusive};
 } // namespace Popup
 
 namespace Account {

@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Image.h"
 #include "framework/logging/Log.h"
+#include "framework/util/TomlFile.h"
 
 #include <toml++/toml.h>
 
@@ -48,13 +49,13 @@ std::string FlagAddress(std::string_view country) {
 void RegisterCountryFlags(engine::Assets& assets, const std::filesystem::path& content) {
     const std::string file = (content / "countries.toml").string();
     try {
-        const toml::table countries = toml::parse_file(file);
+        const toml::table countries = TomlFile::Read(file);
         for (const auto& [name, country] : countries) {
             const Stripes stripes = ReadStripes(toml::node_view(country));
             assets.Register<engine::Image>(FlagAddress(name.str()), [stripes] { return Paint(stripes); });
         }
-    } catch (const toml::parse_error& error) {
-        Korvel::Log::Error("The countries in {} are unusable: {}", file, error.description());
+    } catch (const std::invalid_argument& error) {
+        Korvel::Log::Error("The countries are unusable: {}", error.what());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/localization/Localization.h"
 #include "framework/logging/Log.h"
 #include "framework/tracks/resources/Storage.h"
+#include "framework/util/TomlFile.h"
 
 #include <toml++/toml.h>
 
@@ -89,8 +90,8 @@ bool Decode(const toml::node* node, std::vector<T>& values) {
                                 [&](const toml::node& element) { return Decode(&element, values.emplace_back()); });
 }
 
-std::vector<TrackIdentifier> Parse(std::string_view text) {
-    const toml::table document = toml::parse(text);
+std::vector<TrackIdentifier> Parse(std::string_view text, const std::filesystem::path& file) {
+    const toml::table document = TomlFile::Parse(text, file.string());
     const toml::array* tables = document["track"].as_array();
     if (!tables || !tables->is_array_of_tables()) {
         throw FormatError("it lists no track");
@@ -120,8 +121,8 @@ std::optional<TrackList> TrackList::Shipped(const std::filesystem::path& content
         if (!text) {
             throw FormatError("it cannot be read");
         }
-        return TrackList(Parse(AsText(*text)));
-    } catch (const std::runtime_error& error) {
+        return TrackList(Parse(AsText(*text), file));
+    } catch (const std::exception& error) {
         Korvel::Log::Error("The track list {} is unusable: {}", file.string(), error.what());
         return std::nullopt;
     }

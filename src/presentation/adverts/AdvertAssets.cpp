@@ -3,6 +3,7 @@
 #include "engine/render/gpu/Texture.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/WidgetSystem.h"
+#include "framework/util/TomlFile.h"
 #include "presentation/adverts/BrandPoster.h"
 #include "progression/content/Ad.h"
 #include "progression/customization/ItemRecord.h"
@@ -67,7 +68,7 @@ std::shared_ptr<const AdsCollectionTrack> MakeCollection(engine::Assets& assets,
 
 void RegisterAdverts(engine::World& world, const std::filesystem::path& contentFolder) {
     auto& assets = world.Use<engine::Assets>();
-    const toml::table file = toml::parse_file((contentFolder / "adverts.toml").string());
+    const toml::table file = TomlFile::Read(contentFolder / "adverts.toml");
     for (const auto& [key, entry] : TableOf(file["brands"])) {
         const auto make = [&world, brand = ReadBrand(Node(entry))] { return MakeAd(world, brand); };
         assets.Register<Ad>(AdvertAddress(key.str()), make, {AdvertLabel});

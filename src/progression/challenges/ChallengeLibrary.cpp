@@ -1,5 +1,6 @@
 #include "progression/challenges/ChallengeLibrary.h"
 
+#include "framework/util/TomlFile.h"
 #include "progression/challenges/ChallengeKinds.h"
 #include "progression/rewards/detail/RewardToml.h"
 
@@ -136,8 +137,8 @@ private:
 } // namespace
 
 ChallengeLibrary ChallengeLibrary::Read(const std::filesystem::path& contentFolder) {
-    const toml::table permanent = toml::parse_file((contentFolder / "challenges/permanent.toml").string());
-    const toml::table weekly = toml::parse_file((contentFolder / "challenges/weekly.toml").string());
+    const toml::table permanent = TomlFile::Read(contentFolder / "challenges/permanent.toml");
+    const toml::table weekly = TomlFile::Read(contentFolder / "challenges/weekly.toml");
     LibraryReader reader;
     ChallengeSet set{reader.Define(permanent["challenges"])};
     reader.Define(weekly["challenges"]);

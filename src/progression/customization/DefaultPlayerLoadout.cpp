@@ -1,11 +1,13 @@
 #include "progression/customization/DefaultPlayerLoadout.h"
 
+#include "framework/util/TomlFile.h"
+
 #include <toml++/toml.h>
 
 namespace vellora {
 
 DefaultPlayerLoadout DefaultPlayerLoadout::Read(const std::filesystem::path& contentFolder) {
-    const toml::table file = toml::parse_file((contentFolder / "loadout.toml").string());
+    const toml::table file = TomlFile::Read(contentFolder / "loadout.toml");
     const auto id = [&file](const char* slot) { return file[slot].value<std::string>().value(); };
     DefaultPlayerLoadout loadout;
     loadout.HelmetGUID = id("helmet");

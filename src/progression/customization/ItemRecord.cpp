@@ -1,5 +1,10 @@
 #include "progression/customization/ItemRecord.h"
 
+#include "base/Bytes.h"
+#include "base/Files.h"
+#include "framework/util/TomlFile.h"
+
+#include <fmt/format.h>
 #include <toml++/toml.h>
 
 #include <array>
@@ -63,12 +68,18 @@ ItemRecord ReadItem(const toml::table& table, const std::vector<ItemRecord>& ear
     return item;
 }
 
-void AppendItems(const toml::table& file, const std::string& fileName, std::vector<ItemRecord>& items) {
+/// Each error names the file and the line, of the text or of the item that is wrong.
+void AppendItems(std::string_view text, const std::string& fileName, std::vector<ItemRecord>& items) {
+    const toml::table file = TomlFile::Parse(text, fileName);
     if (!file["item"].is_array_of_tables()) {
         throw std::invalid_argument(fileName + " lists no items.");
     }
     for (const toml::node& item : *file["item"].as_array()) {
-        items.push_back(ReadItem(*item.as_table(), items));
+        try {
+            items.push_back(ReadItem(*item.as_table(), items));
+        } catch (const std::exception& error) {
+            throw std::invalid_argument(fmt::format("{}:{}: {}", fileName, item.source().begin.line, error.what()));
+        }
     }
 }
 
@@ -76,7 +87,7 @@ void AppendItems(const toml::table& file, const std::string& fileName, std::vect
 
 std::vector<ItemRecord> ItemRecord::Parse(std::string_view text, const std::string& fileName) {
     std::vector<ItemRecord> items;
-    AppendItems(toml::parse(text, std::string_view(fileName)), fileName, items);
+    AppendItems(text, fileName, items);
     return items;
 }
 
@@ -89,7 +100,11 @@ std::vector<ItemRecord> ItemRecord::ReadAll(const std::filesystem::path& content
     }
     std::vector<ItemRecord> items;
     for (const std::filesystem::path& path : files) {
-        AppendItems(toml::parse_file(path.string()), path.string(), items);
+        const auto bytes = ReadFile(path);
+        if (!bytes) {
+            throw std::invalid_argument(path.string() + " cannot be read.");
+        }
+        AppendItems(AsText(*bytes), path.string(), items);
     }
     return items;
 }

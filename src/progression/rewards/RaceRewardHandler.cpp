@@ -1,13 +1,14 @@
 #include "progression/rewards/RaceRewardHandler.h"
 
 #include "engine/platform/Clock.h"
+#include "framework/util/TomlFile.h"
 #include "progression/profile/PlayerProfile.h"
 #include "progression/rewards/detail/RewardToml.h"
 
 namespace vellora {
 
 RaceRewardHandler RaceRewardHandler::Read(const std::filesystem::path& contentFolder) {
-    const toml::table file = toml::parse_file((contentFolder / "race-rewards.toml").string());
+    const toml::table file = TomlFile::Read(contentFolder / "race-rewards.toml");
     const auto entry = [&file](std::string_view name) {
         const std::optional<std::string> source = file[name]["source"].value<std::string>();
         if (!source) {

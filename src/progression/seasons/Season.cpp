@@ -1,6 +1,7 @@
 #include "progression/seasons/Season.h"
 
 #include "engine/assets/Assets.h"
+#include "framework/util/TomlFile.h"
 #include "progression/rewards/detail/RewardToml.h"
 
 namespace vellora {
@@ -26,7 +27,7 @@ Season ReadSeason(const toml::table& file) {
 void Season::RegisterAll(engine::Assets& assets, const std::filesystem::path& contentFolder) {
     for (const auto& entry : std::filesystem::directory_iterator(contentFolder / "seasons")) {
         if (entry.path().extension() == ".toml") {
-            const toml::table file = toml::parse_file(entry.path().string());
+            const toml::table file = TomlFile::Read(entry.path());
             assets.RegisterValue(file["id"].value<std::string>().value(), ReadSeason(file));
         }
     }

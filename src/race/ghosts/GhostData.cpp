@@ -24,6 +24,50 @@ void ReportUnreadable(const fs::path& path, std::string_view reason) {
     Korvel::Log::Error("Failed to open ghostfile {}. Reason: {}", path.string(), reason);
 }
 
+/// Renames a damaged file of the library so that no later start reads it again, with the one line that reports it.
+void SetAside(const fs::path& path, std::string_view reason) {
+    std::error_code error;
+    fs::path aside = path.string() + ".damaged";
+    for (int copy = 2; fs::exists(aside, error); ++copy) {
+        aside = fmt::format("{}.damaged{}", path.string(), copy);
+    }
+    fs::rename(path, aside, error);
+    while (reason.ends_with('.')) {
+        reason.remove_suffix(1);
+    }
+    Korvel::Log::Error("Failed to open ghostfile {}. Reason: {}. {}", path.string(), reason,
+                       error ? "It cannot be moved: " + error.message() : "It is kept as " + aside.filename().string());
+}
+
+/// A summary, or why there is none: no failure for a ghost of another version, which a newer build may still read.
+struct Summary {
+    std::optional<GhostDataInfo> Info;
+    std::string_view Failure;
+    bool IsDamaged = false;
+};
+
+Summary ReadSummary(const fs::path& path) {
+    auto bytes = ReadFile(path, SummaryBytes);
+    auto info = bytes ? GhostStorage::ReadInfoFromStream(*bytes) : std::nullopt;
+    if (!info && bytes && bytes->size() == SummaryBytes && (bytes = ReadFile(path))) {
+        info = GhostStorage::ReadInfoFromStream(*bytes);
+    }
+    if (info || (bytes && GhostStorage::IsOfAnotherVersion(*bytes))) {
+        return {std::move(info)};
+    }
+    return bytes ? Summary{{}, "it is damaged", true} : Summary{{}, "it cannot be read"};
+}
+
+std::optional<GhostDataInfo> ReadListedSummary(const fs::path& path) {
+    Summary summary = ReadSummary(path);
+    if (summary.IsDamaged) {
+        SetAside(path, summary.Failure);
+    } else if (!summary.Failure.empty()) {
+        ReportUnreadable(path, summary.Failure);
+    }
+    return std::move(summary.Info);
+}
+
 template <typename Record>
 bool IsFor(const Record& ghost, std::string_view track, std::optional<Weather> weather) {
     return ghost.Track == track && (!weather || ghost.Weather == *weather);
@@ -49,7 +93,7 @@ std::vector<std::optional<GhostDataInfo>> ReadSummariesInParallel(const std::vec
     for (std::future<void>& reader : readers) {
         reader = std::async(std::launch::async, [&] {
             for (std::size_t index = next++; index < files.size(); index = next++) {
-                infos[index] = GhostData::LoadInfoFromFile(files[index]);
+                infos[index] = ReadListedSummary(files[index]);
             }
         });
     }
@@ -139,7 +183,7 @@ std::string GhostData::GenerateFileName(engine::DateTime utc, std::string_view t
 }
 
 GhostData::Ghost GhostData::LoadFromFile(const fs::path& path, const SimulationConfig* rules,
-                                         const std::vector<TrackVersionBundle>* trackVersions) {
+                                         const std::vector<TrackVersionBundle>* trackVersions, bool setsDamageAside) {
     const auto bytes = ReadFile(path);
     if (!bytes) {
         ReportUnreadable(path, "it cannot be read");
@@ -149,21 +193,17 @@ GhostData::Ghost GhostData::LoadFromFile(const fs::path& path, const SimulationC
         auto ghost = GhostStorage::ReadFromStream(*bytes, rules, trackVersions);
         return ghost ? std::make_shared<GhostDataPair>(std::move(*ghost)) : nullptr;
     } catch (const FormatError& error) {
-        ReportUnreadable(path, error.what());
+        setsDamageAside ? SetAside(path, error.what()) : ReportUnreadable(path, error.what());
         return nullptr;
     }
 }
 
 std::optional<GhostDataInfo> GhostData::LoadInfoFromFile(const fs::path& path) {
-    auto bytes = ReadFile(path, SummaryBytes);
-    auto info = bytes ? GhostStorage::ReadInfoFromStream(*bytes) : std::nullopt;
-    if (!info && bytes && bytes->size() == SummaryBytes && (bytes = ReadFile(path))) {
-        info = GhostStorage::ReadInfoFromStream(*bytes);
+    Summary summary = ReadSummary(path);
+    if (!summary.Failure.empty()) {
+        ReportUnreadable(path, summary.Failure);
     }
-    if (!info) {
-        ReportUnreadable(path, bytes ? "it is no ghost of a known version" : "it cannot be read");
-    }
-    return info;
+    return std::move(summary.Info);
 }
 
 GhostData::Ghost GhostData::TryLoadGlobalGhost(const GlobalData& globalData, const Parameters& parameters) {
@@ -201,7 +241,7 @@ GhostData::Ghost GhostData::GetTrainingGhostForRacing(std::string_view track, We
         (best && GetBestGhostPriority(*best) < listed->Info.Result.GetSortKeyUnchecked())) {
         return best;
     }
-    Ghost loaded = LoadFromFile(listed->Filepath);
+    Ghost loaded = LoadFromFile(listed->Filepath, nullptr, nullptr, true);
     ghostDataInfos.erase(listed);
     if (loaded) {
         ghostData.push_back(loaded);

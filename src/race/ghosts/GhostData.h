@@ -32,7 +32,8 @@ public:
     ~GhostData();
 
     /// When the configuration asks for it, starts listing, in the background, the folder's ghosts that were raced
-    /// under these rules on one of these track versions. Unreadable files are logged.
+    /// under these rules on one of these track versions. A damaged file is logged once and renamed to
+    /// "<file>.damaged"; one of a version that this build does not know is left alone.
     void BeginScan(SimulationConfig rules, std::vector<TrackVersionBundle> shippedTracks);
     /// Waits for the scan and takes in what it found.
     void FinishScan();
@@ -47,8 +48,11 @@ public:
     const std::filesystem::path& GetGhostDataDirectoryPath() const { return folder; }
 
     /// Null for a file that is no ghost or that a filter rejects, and, with a log line, for one that cannot be read.
+    /// `setsDamageAside` renames a damaged file to "<file>.damaged", so that it is read only once.
     static Ghost LoadFromFile(const std::filesystem::path& path, const SimulationConfig* rules = nullptr,
-                              const std::vector<TrackVersionBundle>* trackVersions = nullptr);
+                              const std::vector<TrackVersionBundle>* trackVersions = nullptr,
+                              bool setsDamageAside = false);
+    /// None, without a log line, for a ghost of a version that this build does not know.
     static std::optional<GhostDataInfo> LoadInfoFromFile(const std::filesystem::path& path);
     /// The ghost whose path was posted to the global data store, if it fits the race.
     static Ghost TryLoadGlobalGhost(const GlobalData& globalData, const Parameters& parameters);

@@ -1,8 +1,8 @@
 #include "services/analytics/AnalyticsLog.h"
 
+#include "base/Files.h"
+#include "framework/logging/Log.h"
 #include "framework/util/Serialization.h"
-
-#include <fstream>
 
 namespace vellora {
 namespace {
@@ -50,13 +50,17 @@ void AnalyticsLog::LogEvent(std::string_view name, const EventParameters& parame
     }
 }
 
-void AnalyticsLog::Append(const std::string& line) const {
+void AnalyticsLog::Append(const std::string& line) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (!error && size + line.size() > MaxFileSize) {
         std::filesystem::rename(file, file.parent_path() / "events.previous.jsonl", error);
     }
-    std::ofstream(file, std::ios::app) << line;
+    error = AppendWholeRecord(file, line);
+    if (error && error != lastFailure) {
+        Korvel::Log::Error(LogChannel::Analytics, "Events cannot be written to {}: {}", file.string(), error.message());
+    }
+    lastFailure = error;
 }
 
 } // namespace vellora

@@ -5,6 +5,7 @@
 #include "services/analytics/EventParameter.h"
 
 #include <filesystem>
+#include <system_error>
 
 namespace vellora {
 
@@ -38,12 +39,14 @@ public:
     Event<std::string_view, const EventParameters&> OnCollected;
 
 private:
-    void Append(const std::string& line) const;
+    /// Writes the line whole or not at all. A failure is logged when it differs from the one before.
+    void Append(const std::string& line);
 
     std::filesystem::path file;
     const engine::Clock& clock;
     std::string userId;
     bool isCollecting = false;
+    std::error_code lastFailure;
 };
 
 } // namespace vellora

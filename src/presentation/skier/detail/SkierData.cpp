@@ -1,5 +1,7 @@
 #include "presentation/skier/detail/SkierData.h"
 
+#include "framework/util/TomlFile.h"
+
 #include <fmt/core.h>
 
 namespace vellora::SkierData {
@@ -39,7 +41,7 @@ std::vector<float> Exactly(Node list, std::size_t count) {
 } // namespace
 
 toml::table Read(const std::filesystem::path& folder, const std::string& name) {
-    const toml::table own = toml::parse_file((folder / (name + ".toml")).string());
+    const toml::table own = TomlFile::Read(folder / (name + ".toml"));
     toml::table joined;
     for (const std::string& included : Texts(own["include"])) {
         Overlay(joined, Read(folder, included));

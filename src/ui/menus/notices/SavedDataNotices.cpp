@@ -1,0 +1,126 @@
+#include "ui/menus/notices/SavedDataNotices.h"
+
+#include "engine/platform/Preferences.h"
+#include "framework/Systems.h"
+#include "progression/profile/ProfileStorage.h"
+#include "progression/seasons/GameData.h"
+#include "services/backend/LocalServiceStorage.h"
+#include "ui/common/Kit.h"
+
+#include <algorithm>
+
+namespace vellora {
+namespace {
+
+using namespace Phases;
+
+/// What the player has lost, in the three things that a player knows of.
+struct Losses {
+    bool Account = false;
+    bool Progress = false;
+    bool IsProgressSetBack = false;
+    bool Settings = false;
+
+    bool Any() const { return Account || Progress || IsProgressSetBack || Settings; }
+};
+
+bool IsProgress(std::string_view key) {
+    return key == ProfileStorage::KeyProfile || key == ProfileStorage::KeyProfileChallengers ||
+           key == ProfileStorage::KeyProfilePlayfabData || key == GameData::GameDataPrefKey;
+}
+
+bool IsSettings(std::string_view key) {
+    return !IsProgress(key) && key != LocalServiceStorage::DeviceIdSaltKey;
+}
+
+/// Where the damaged file's list of keys is lost too, any setting may be back to its default.
+Losses LossesOf(const engine::PreferencesDamage& damage) {
+    if (!damage.IsDamaged) {
+        return {};
+    }
+    const auto anyOf = [](const std::vector<std::string>& keys, bool (*isOfKind)(std::string_view)) {
+        return std::ranges::any_of(keys, isOfKind);
+    };
+    return {.Account = damage.MayHaveLost(LocalServiceStorage::DeviceIdSaltKey),
+            .Progress = damage.MayHaveLost(ProfileStorage::KeyProfile) || anyOf(damage.Lost, IsProgress),
+            .IsProgressSetBack = anyOf(damage.SetBack, IsProgress),
+            .Settings = damage.IsListUnknown || anyOf(damage.Lost, IsSettings) || anyOf(damage.SetBack, IsSettings)};
+}
+
+/// Opens each pop-up once the player stands on the main menu with no other pop-up open.
+class SavedDataNoticeOpener : public engine::Component {
+public:
+    /// The lines of the damage pop-up, each shown only where it applies.
+    struct Lines {
+        engine::Label* Account;
+        engine::Label* Progress;
+        engine::Label* ProgressSetBack;
+        engine::Label* Settings;
+    };
+
+    void SetLines(Lines value) { lines = value; }
+
+protected:
+    void OnStart() override {
+        const Losses losses = LossesOf(Use<engine::Preferences>().Damage());
+        lines.Account->Object().SetActive(losses.Account);
+        lines.Progress->Object().SetActive(losses.Progress && !losses.Account);
+        lines.ProgressSetBack->Object().SetActive(losses.IsProgressSetBack && !losses.Progress && !losses.Account);
+        lines.Settings->Object().SetActive(losses.Settings);
+        isDamageToTell = losses.Any();
+        // Saving what a damaged file still held may have failed already.
+        isFailureToTell = hasToldFailure = Use<engine::Preferences>().IsFailingToSave();
+        saving = Use<engine::Preferences>().SaveFailed.Subscribe([this](std::error_code) {
+            isFailureToTell = !hasToldFailure;
+            hasToldFailure = true;
+        });
+    }
+
+    void OnFrame() override {
+        Systems& systems = Systems::Get();
+        GamePhases& popups = *systems.GetGamePhasesFor(Popup::Meta);
+        const bool isPopUpOpen = popups.CurrentPhase().value_or(Popup::Idle) != Popup::Idle || popups.IsInTransition();
+        if (!systems.IsCurrentPhase(MainMenu::Main) || isPopUpOpen) {
+            return;
+        }
+        if (std::exchange(isDamageToTell, false)) {
+            popups.SetNextPhase(Popup::SavedDataDamaged);
+        } else if (std::exchange(isFailureToTell, false)) {
+            popups.SetNextPhase(Popup::CannotSave);
+        }
+    }
+
+private:
+    Lines lines{};
+    Connection saving;
+    bool isDamageToTell = false;
+    bool isFailureToTell = false;
+    bool hasToldFailure = false;
+};
+
+PopUpCard Notice(Parent root, GamePhase phase, LocalizedString title) {
+    auto& screen = Screen(root, std::string(phase.Name), {phase}, ScreenLayer::Dialog);
+    const PopUpCard card = PopUp(screen, std::move(title));
+    PrimaryButton(card.Buttons, "OK", Text("Common: OK")).AddHotkey(engine::Key::Escape).OnClick(GoTo(Popup::Idle));
+    return card;
+}
+
+} // namespace
+
+void BuildSavedDataNotices(engine::SceneObject& root) {
+    const PopUpCard damaged = Notice(root, Popup::SavedDataDamaged, Text("Saved data: Title"));
+    Body(damaged.Body, Text("Saved data: Text"));
+    const auto line = [&](const char* name, const char* text) {
+        engine::Label& label = Body(damaged.Body, Text(text));
+        label.Object().SetName(name);
+        return &label;
+    };
+    root.Add<SavedDataNoticeOpener>().SetLines({.Account = line("LostAccount", "Saved data: Account"),
+                                                .Progress = line("LostProgress", "Saved data: Progress"),
+                                                .ProgressSetBack = line("ProgressSetBack", "Saved data: Set back"),
+                                                .Settings = line("LostSettings", "Saved data: Settings")});
+    const PopUpCard failing = Notice(root, Popup::CannotSave, Text("Cannot save: Title"));
+    Body(failing.Body, Text("Cannot save: Text"));
+}
+
+} // namespace vellora
