@@ -108,7 +108,8 @@ TEST_F(SoundTest, ARaceGrowsLouderWithSpeedFallsSilentOnPauseAndNeverClips) {
     EXPECT_THAT(errors.Lines(), testing::IsEmpty());
 }
 
-/// Its music and loops fill a race as the menu's fill the menu, and every gate, checkpoint, crowd and landing is heard.
+/// Its music and loops fill a race, and the screen before it, as the menu's fill the menu, and every gate, checkpoint,
+/// crowd and landing is heard.
 TEST_F(SoundTest, ARaceIsAsLoudAsTheMenuAndEachOfItsMomentsIsHeardOverIt) {
     game.ReachMainMenu();
     game.Wait(2);
@@ -117,6 +118,10 @@ TEST_F(SoundTest, ARaceIsAsLoudAsTheMenuAndEachOfItsMomentsIsHeardOverIt) {
     const double menu = LoudnessSince(inMenu);
 
     game.EnterTrack("Larchmeadow");
+    game.Wait(1);
+    const std::size_t beforeTheStart = tape.size();
+    game.Wait(3);
+    const double preRace = LoudnessSince(beforeTheStart);
     game.StartRace();
     const std::size_t inRace = tape.size();
     int missed = 0;
@@ -132,6 +137,7 @@ TEST_F(SoundTest, ARaceIsAsLoudAsTheMenuAndEachOfItsMomentsIsHeardOverIt) {
     const double race = LoudnessSince(inRace);
     game.Wait(1);
 
+    EXPECT_GT(preRace, 0.5 * menu) << "the screen before the race: " << preRace << " against " << menu;
     EXPECT_GT(race, 0.75 * menu) << race << " against " << menu;
     EXPECT_LT(race, 1.5 * menu) << race << " against " << menu;
     EXPECT_LT(Peak(), 1.0f);
