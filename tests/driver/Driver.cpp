@@ -61,8 +61,9 @@ void ScrollTo(const Widget& widget) {
 } // namespace
 
 ApplicationSetup VirtualSetup(const std::filesystem::path& home, PixelSize size, bool drawing) {
+    // After the shipped news. A Wednesday of the second week of the year, nine days into a run of the season.
     return {std::make_unique<VirtualPlatform>(size, drawing || ScreensFolder()),
-            Folders::Under(home, InstalledDataFolder()), std::make_unique<ManualClock>()};
+            Folders::Under(home, InstalledDataFolder()), std::make_unique<ManualClock>(FromCivil({2027, 1, 6, 12}))};
 }
 
 Driver::Driver(Application& driven) : app(driven) {

@@ -85,7 +85,7 @@ TEST_F(ChallengeJourney, ADailyChallengePaysOnceOnEachUtcDay) {
         ChallengeGame game(home, server, Monday + 23h, 2h);
         game.FinishRaces(3);
         EXPECT_THAT(game.Payers, Not(Contains(daily))) << "it is past midnight only in local time";
-        EXPECT_EQ(game.Root().InventoryManager->Shards(), 10);
+        EXPECT_EQ(game.Root().InventoryManager->Shards(), 20);
         game.Wait(1);
     }
     ChallengeGame game(home, server, Monday + 25h, 2h);

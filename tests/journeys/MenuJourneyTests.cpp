@@ -188,6 +188,7 @@ TEST_F(MenuJourney, MedalsCompareTimesOnlyAndAnUnracedTrackHasNone) {
     game.Tap("TrackSelection/Next");
     EXPECT_EQ(medals(), "");
     EXPECT_FALSE(game.IsShown("PersonalBest/MissedGates"));
+    EXPECT_EQ(game.TextOf("PersonalBest/Time"), "No time yet");
 }
 
 TEST_F(MenuJourney, ThePickerOffersAChallengerTheOwnGhostAndRacingAlone) {

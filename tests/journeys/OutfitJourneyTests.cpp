@@ -9,6 +9,7 @@
 #include "services/Services.h"
 #include "services/backend/hosted/IPlayFabClientApi.h"
 #include "support/ErrorCapture.h"
+#include "ui/common/Theme.h"
 #include "ui/customization/ItemButtons.h"
 #include "ui/customization/PurchaseList.h"
 
@@ -90,18 +91,28 @@ TEST_F(OutfitJourney, OnlyAnAffordableOutfitIsBoughtAndThenWornInTheRaceAndByIts
     Capture("overview");
     TryOn("Suit", "Suit Meridian", "Suit Meridian Glacier");
     Capture("suits");
+    const auto priceColor = [&](const std::string& variant) {
+        return game->Find<engine::Label>("Variants/" + Id(variant) + "/Cost/Amount").GetColor();
+    };
+    EXPECT_EQ(priceColor("Suit Meridian Gold"), Theme::Bad) << "it costs 320";
+    EXPECT_NE(priceColor("Suit Meridian Glacier"), Theme::Bad);
     game->PressKey(Key::Escape);
     TryOn("Helmet", "Helmet Apex", "Helmet Apex Midnight");
     Capture("helmets");
     EXPECT_EQ(game->TextOf("Costs/Price"), "110");
+    EXPECT_EQ(game->Find<engine::Label>("Costs/Price/Amount").GetColor(), Theme::Bad);
     EXPECT_EQ(MenuSkier().Suit->GUID, suit);
 
+    // The bill says at once that 100 shards do not pay it, and Enter does not confirm it.
     game->PressKey(Key::Enter);
-    game->Tap("Purchase/Confirm");
     game->Capture("outfit-too-dear");
     EXPECT_EQ(game->TextOf("Purchase/" + suit), "Suit: Meridian Glacier");
     EXPECT_EQ(game->TextOf("Purchase/Total/Price"), "110");
+    EXPECT_EQ(game->Find<engine::Label>("Purchase/Total/Price/Amount").GetColor(), Theme::Bad);
     EXPECT_THAT(game->TextOf("Purchase/Error"), testing::HasSubstr("shards"));
+    EXPECT_FALSE(game->Find("Purchase/Confirm").IsInteractable());
+    game->PressKey(Key::Enter);
+    game->Wait(0.5);
     EXPECT_THAT(server.Requests("/PurchaseItem"), testing::IsEmpty());
 
     game->Tap("Purchase/Cancel");
@@ -109,6 +120,8 @@ TEST_F(OutfitJourney, OnlyAnAffordableOutfitIsBoughtAndThenWornInTheRaceAndByIts
     game->Tap("BodyType");
     game->Tap("Keep");
     game->Capture("outfit-purchase");
+    EXPECT_FALSE(game->IsShown("Purchase/Error"));
+    EXPECT_NE(game->Find<engine::Label>("Purchase/Total/Price/Amount").GetColor(), Theme::Bad);
     game->Tap("Purchase/Confirm");
     game->WaitForPhase(Phases::MainMenu::Customization);
     Capture("bought");

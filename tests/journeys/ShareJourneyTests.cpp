@@ -66,7 +66,7 @@ TEST_F(ShareJourney, TheCodeOnThePictureLeadsAnotherDeviceToTheGhost) {
         game.Capture("share-done");
 
         const std::filesystem::path name = TakeScreenshot::LastScreenshotPath(game.GetWorld()).filename();
-        EXPECT_THAT(name.string(), testing::MatchesRegex("RaceResult-2024-01-10_12-[0-9]{2}-[0-9]{2}\\.png"));
+        EXPECT_THAT(name.string(), testing::MatchesRegex("RaceResult-2027-01-06_12-[0-9]{2}-[0-9]{2}\\.png"));
         const std::filesystem::path folder = game.GetWorld().Use<engine::Folders>().Documents / "Vellora";
         link = ScanQRCode(folder / name);
         ASSERT_THAT(link, testing::EndsWith("/" + ghost.GhostId));

@@ -1,5 +1,7 @@
 #include "framework/settings/SettingsManager.h"
 #include "journeys/Journey.h"
+#include "progression/customization/ItemRecord.h"
+#include "progression/inventory/IInventoryManager.h"
 #include "progression/profile/PlayerProfileManager.h"
 #include "race/controls/MobileInput.h"
 #include "race/flow/SceneLoader.h"
@@ -105,8 +107,12 @@ protected:
         GoOn("TrackSelection/Go", Race::PreRace);
     }
 
-    void RaceAndReadResults(const std::string& name) {
+    /// A beginner lets the skis run at first, and misses a gate.
+    void RaceAndReadResults(const std::string& name, bool asABeginner = false) {
         GoOn("PreRace/Start", Race::CoreLoop);
+        if (asABeginner) {
+            game->WaitUntil([&] { return game->Skier().MissedFlagCount() > 0; }, "a missed gate", 60);
+        }
         game->SkiToFinish();
         game->WaitForPhase(Race::RaceFinished);
         Capture(name + "-finish", 4);
@@ -161,6 +167,40 @@ TEST_P(FirstLaunch, LeadsThroughTheTutorialToARaceAgainstOnesOwnGhost) {
     game->EnterTrack("Larchmeadow", Opponent::Offered);
     PickOwnGhost();
     EXPECT_EQ(game->Host().GhostData->RaceData.Round.Result.Time, best.Time);
+}
+
+/// Without a medal, for a missed gate in every race, and without claiming a tier of the season.
+TEST_P(FirstLaunch, EarnsAFirstItemForTheOutfitWithinThreeRaces) {
+    const auto items = ItemRecord::ReadAll(InstalledDataFolder() / "content");
+    const auto named = [&](const std::string& name) {
+        return std::find_if(items.begin(), items.end(), [&](auto& item) { return item.NameKey == "Item: " + name; })
+            ->Id;
+    };
+    const std::string gloves = named("Gloves Grip Midnight");
+    Launch();
+    ASSERT_NO_FATAL_FAILURE(DoTutorial());
+    ReachFirstStart();
+    for (int race = 1; race <= 3; ++race) {
+        RaceAndReadResults("beginner-" + std::to_string(race), true);
+        if (race < 3) {
+            GoOn("Next/Again", Race::PreRace);
+        }
+    }
+    game->Tap("Next/Menu");
+    game->WaitForPhase(MainMenu::Main);
+    IInventoryManager& inventory = *game->Root().InventoryManager;
+    EXPECT_GE(inventory.Shards(), inventory.GetInventoryItem(gloves)->Price);
+
+    game->Tap("MainMenu/Outfit");
+    game->WaitForPhase(MainMenu::Customization);
+    game->Tap("Categories/Gloves");
+    game->Tap("Items/" + named("Gloves Grip"));
+    game->Tap("Variants/" + gloves);
+    game->Tap("Keep");
+    game->Tap("Purchase/Confirm");
+    game->WaitForPhase(MainMenu::Customization);
+    EXPECT_TRUE(inventory.GetInventoryItem(gloves)->Owned);
+    EXPECT_EQ(Profile().Loadout->GlovesGUID, gloves);
 }
 
 INSTANTIATE_TEST_SUITE_P(With, FirstLaunch, testing::Bool(),

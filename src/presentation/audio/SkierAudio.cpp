@@ -23,6 +23,7 @@ void SkierAudio::OnCreate() {
     landBig = emitter(Sounds::LandBig);
     crash = emitter(Sounds::Crash);
     raceStart = emitter(Sounds::RaceStart);
+    gatePassed = emitter(Sounds::GatePassed);
 }
 
 void SkierAudio::OnStart() {
@@ -44,6 +45,7 @@ void SkierAudio::OnFrame() {
     if (_skSt == SkierStatus::RACING) {
         FollowFlight(state);
     }
+    FollowGates(state);
     if (!std::exchange(wasBigLanding, state.LandedAfterBigJump) && state.LandedAfterBigJump) {
         landBig->Play();
     }
@@ -88,6 +90,12 @@ void SkierAudio::FollowFlight(const SimulationState& state) {
     driveSkiers->Play(true);
     if (!state.LandedAfterBigJump) {
         landSmall->Play();
+    }
+}
+
+void SkierAudio::FollowGates(const SimulationState& state) {
+    if (std::exchange(passedGates, state.PassedFlagCount) < state.PassedFlagCount && _skSt == SkierStatus::RACING) {
+        gatePassed->Play();
     }
 }
 

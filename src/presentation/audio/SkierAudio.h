@@ -19,6 +19,8 @@ private:
     void SetSkierStatus(SkierStatus status);
     void EvaluateSkierStatus();
     void FollowFlight(const SimulationState& state);
+    /// A rewind or a restart takes gates back without a sound.
+    void FollowGates(const SimulationState& state);
     void PublishParameters(const SimulationState& state) const;
 
     engine::Ref<AudioEventEmitter> driveSkiers;
@@ -28,10 +30,12 @@ private:
     engine::Ref<AudioEventEmitter> landBig;
     engine::Ref<AudioEventEmitter> crash;
     engine::Ref<AudioEventEmitter> raceStart;
+    engine::Ref<AudioEventEmitter> gatePassed;
     engine::Ref<SkierAnimation> mSkierAnimation;
     SkierStatus _skSt = SkierStatus::UNINITIALIZED;
     bool isInMidAir = false;
     bool wasBigLanding = false;
+    int passedGates = 0;
 };
 
 } // namespace vellora

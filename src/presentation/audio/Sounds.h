@@ -21,6 +21,8 @@ inline constexpr std::string_view RaceStart = "Skier/RaceStart";
 
 inline constexpr std::string_view GateSoftHit = "Gate/SoftHit";
 inline constexpr std::string_view GateHardHit = "Gate/HardHit";
+/// The player took a gate, or missed one.
+inline constexpr std::string_view GatePassed = "Gate/Passed";
 inline constexpr std::string_view GateMissed = "Gate/Missed";
 
 /// A pip, or the go signal while "Countdown" is 0.

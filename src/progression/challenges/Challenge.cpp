@@ -1,13 +1,17 @@
 #include "progression/challenges/Challenge.h"
 
+#include "engine/localization/Culture.h"
 #include "progression/profile/PlayerProfileManager.h"
 
 #include <fmt/core.h>
 
 namespace vellora::Challenges {
 
-std::string Challenge::GetProgressText(const engine::Culture&) const {
-    return fmt::format("{}/{}", std::min(totalProgress, MaxProgress()), MaxProgress());
+std::string Challenge::GetProgressText(const engine::Culture& culture) const {
+    const auto grouped = [&culture](std::uint64_t value) {
+        return culture.FormatInteger(static_cast<std::int64_t>(value));
+    };
+    return fmt::format("{}/{}", grouped(std::min(totalProgress, MaxProgress())), grouped(MaxProgress()));
 }
 
 void Challenge::Initialize(Type newType, const PlayerChallenge* record) {

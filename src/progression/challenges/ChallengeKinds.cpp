@@ -45,7 +45,8 @@ std::string TopSpeed::GetProgressText(const engine::Culture& culture) const {
         return fmt::format("{}/{}s", culture.FormatFixed(InSeconds(TotalProgress()), 1),
                            culture.FormatNumber(TimeToMaintainSeconds));
     }
-    return fmt::format("{}/{}km/h", TotalProgress(), culture.FormatNumber(SpeedToReachKmH));
+    return fmt::format("{}/{} km/h", culture.FormatInteger(static_cast<std::int64_t>(TotalProgress())),
+                       culture.FormatNumber(SpeedToReachKmH));
 }
 
 void TopSpeed::UpdateLocalizationValue(engine::LocalizedString& text) const {

@@ -196,6 +196,7 @@ void CustomizationScreenHandler::CalculateCost() {
 
 void CustomizationScreenHandler::ShowCosts(int costs) const {
     shardCosts->SetShards(costs);
+    shardCosts->SetAffordable(costs <= Inventory().Shards());
     costsHolder->SetActive(true);
 }
 
@@ -205,9 +206,20 @@ void CustomizationScreenHandler::ConfirmSkier() {
     } else if (!_pendingPurchases) {
         FinishConfirmSkier();
     } else {
-        confirmPurchaseList->SetData(UnownedItems());
         ++_purchaseQuestion;
         confirmPurchasePopUp->Show([this] { return BuyPendingPurchases(); }, [this] { return CancelPurchases(); });
+        ShowBill();
+    }
+}
+
+void CustomizationScreenHandler::ShowBill() const {
+    const InventoryItems items = UnownedItems();
+    confirmPurchaseList->SetData(items);
+    const bool affordable = TotalPrice(items) <= Inventory().Shards();
+    confirmPurchaseList->totalItem->price->SetAffordable(affordable);
+    confirmPurchaseButton->SetInteractable(affordable);
+    if (!affordable) {
+        confirmPurchasePopUp->errorContainer->ShowError(ServiceError::InventoryInsufficientShards);
     }
 }
 
@@ -244,7 +256,7 @@ void CustomizationScreenHandler::ConcludePurchases(bool isStillConfirmed) {
     itemVariantHolder->Hide();
     CalculateCost();
     if (_pendingPurchases) {
-        confirmPurchaseList->SetData(UnownedItems());
+        ShowBill();
     } else if (_pendingChanges && isStillConfirmed) {
         FinishConfirmSkier();
     }

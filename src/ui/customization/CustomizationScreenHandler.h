@@ -61,6 +61,7 @@ public:
     engine::Ref<ConfirmationPopUpHandler> confirmPurchasePopUp;
     engine::Ref<ConfirmationPopUpHandler> confirmResetPopUp;
     engine::Ref<PurchaseList> confirmPurchaseList;
+    engine::Ref<engine::Widget> confirmPurchaseButton;
 
     engine::Ref<SetGamePhase> closeGamePhase;
     engine::Ref<SetGamePhase> backToCategoryOverviewPhase;
@@ -92,6 +93,8 @@ private:
     engine::Task<ConfirmationResult> BuyPendingPurchases();
     engine::Task<ConfirmationResult> CancelPurchases();
     void ConcludePurchases(bool isStillConfirmed);
+    /// A bill that the player cannot pay says so before it is confirmed, and cannot be.
+    void ShowBill() const;
     void FinishConfirmSkier();
     void AfterConfirm();
 

@@ -158,6 +158,8 @@ void CustomizationItemVariantButton::Selected() {
 void CustomizationItemVariantButton::OnItemLoaded() {
     if (costLabel) {
         costLabel->SetShards(_item->Price);
+        const IInventoryManager* inventory = Systems::Instance() ? Systems::Get().InventoryManager : nullptr;
+        costLabel->SetAffordable(inventory && _item->Price <= inventory->Shards());
         costLabel->Object().SetActive(_item->IsVariant() && !_item->Owned);
     }
     if (lockSymbol) {

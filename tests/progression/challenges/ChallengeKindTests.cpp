@@ -68,8 +68,8 @@ struct RaceScript {
 
 TEST(ChallengeKinds, SpeedIsRoundedAndMustBeHeldWithoutABreak) {
     TopSpeed once(120, 0);
-    EXPECT_EQ(RaceScript().Ski(1, 119.6f).Finish(once), "120/120km/h");
-    EXPECT_EQ(RaceScript().Ski(1, 80).Finish(once), "120/120km/h");
+    EXPECT_EQ(RaceScript().Ski(1, 119.6f).Finish(once), "120/120 km/h");
+    EXPECT_EQ(RaceScript().Ski(1, 80).Finish(once), "120/120 km/h");
     EXPECT_TRUE(once.IsUnlocked());
 
     TopSpeed held(100, 5);
@@ -103,6 +103,8 @@ TEST(ChallengeKinds, AnAbandonedOrCrashedRaceCountsOnlyWhereItIsAllowed) {
     EXPECT_EQ(race.Abandon(finishedOnly), "0/150");
     EXPECT_EQ(race.Abandon(anyDistance), "100/150");
     EXPECT_EQ(race.Finish(anyDistance), "150/150");
+    DistanceRaced longHaul(100000, false);
+    EXPECT_EQ(RaceScript().Ski(100, 121.4f).Abandon(longHaul), "3,372/100,000");
 
     NumRaces clean(2, false), any(2, true);
     EXPECT_EQ(race.Finish(clean), "0/2");

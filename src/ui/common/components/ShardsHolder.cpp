@@ -14,6 +14,14 @@ void ShardsHolder::SetShards(int count) {
     Refresh();
 }
 
+void ShardsHolder::SetAffordable(bool affordable) {
+    if (!shardsText) {
+        return;
+    }
+    ownColor = ownColor.value_or(shardsText->GetColor());
+    shardsText->SetColor(affordable ? *ownColor : Theme::Bad);
+}
+
 void ShardsHolder::OnEnable() {
     WhileEnabled(Use<engine::Localization>().SelectedLocaleChanged().Subscribe([this](const auto&) { Refresh(); }));
     Refresh();

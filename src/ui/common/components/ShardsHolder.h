@@ -9,6 +9,8 @@ namespace vellora {
 class ShardsHolder : public engine::Component {
 public:
     void SetShards(int count);
+    /// A price that the player cannot pay is shown in red.
+    void SetAffordable(bool affordable);
 
     engine::Ref<engine::Label> shardsText;
     /// For a label with a fixed width: fits it to each new text.
@@ -19,6 +21,8 @@ private:
     void Refresh();
 
     std::optional<int> shards;
+    /// The amount's own colour, kept while it is red.
+    std::optional<engine::Color> ownColor;
 };
 
 /// Keeps its object's `ShardsHolder` at what the player owns. It does nothing while there is no inventory.

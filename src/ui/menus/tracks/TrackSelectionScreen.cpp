@@ -4,6 +4,7 @@
 #include "framework/tracks/TrackList.h"
 #include "simulation/RaceResult.h"
 #include "ui/challenges/ChallengesUIController.h"
+#include "ui/common/kit/Texts.h"
 #include "ui/menus/MenuParts.h"
 #include "ui/menus/tracks/TrackSelectionScrollView.h"
 #include "ui/race/hud/MissedFlagCounter.h"
@@ -65,7 +66,8 @@ void TrackSelectionScreen::ShowTrack(const TrackIdentifier& track) {
     trackTimeBronze->SetText(track.TrackSoReference.BronzeTime.ToString());
     trackTimeSilver->SetText(track.TrackSoReference.SilverTime.ToString());
     trackTimeGold->SetText(track.TrackSoReference.GoldTime.ToString());
-    personalTime->SetText(best.Time.ToString());
+    // As the opponent card says it: a time of zero is a course never finished.
+    personalTime->SetText(best.Time == Racetime() ? Text("Tracks: No Time") : Verbatim(best.Time.ToString()));
     ShowPersonalBest(best);
 }
 
