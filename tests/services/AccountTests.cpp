@@ -1,6 +1,8 @@
 #include "OnlineTest.h"
 #include "base/Files.h"
 #include "engine/net/HttpClient.h"
+#include "engine/tasks/Future.h"
+#include "ghost/GhostDataPair.h"
 #include "services/accounts/AccountRules.h"
 #include "services/accounts/IPlayerProfileManager.h"
 #include "services/backend/LocalServiceStorage.h"
@@ -337,6 +339,17 @@ TEST(MockBackend, FailsFourOperationsOnceAndKeepsItsAccountInAFile) {
     EXPECT_EQ(AsText(ReadFile(file).value()), "{\n  \"displayName\": \"Google Name\",\n  \"isRegistered\": false\n}");
     EXPECT_FALSE(
         device.Await(device.Backend().PlayerSynchronization().GetPlayerProfileObject("PlayerProfile")).ReadFailed);
+}
+
+TEST(MockBackend, SendsNoGhostAndSaysSo) {
+    const TemporaryFolder home;
+    TestDevice device(home.Path(), "");
+    device.Systems.Config.UseMockBackend.SetValue(1);
+    device.Start();
+    const engine::Future<bool> taken = device.Backend().UploadGhost("ghost-1", GhostDataPair{.GhostId = "ghost-1"});
+    device.Settle();
+    ASSERT_TRUE(taken.IsDone());
+    EXPECT_FALSE(taken.Result()) << "a caller would take the ghost for one that others can race";
 }
 
 } // namespace
