@@ -7,8 +7,8 @@
 
 namespace vellora {
 
-/// The ids of the last bookings whose claims the inventory took (see `ClaimBooking`), oldest first. An older copy of the
-/// preferences can bring back any of them, not only the last.
+/// The ids of the last bookings whose claims the inventory took (see `ClaimBooking`), oldest first. An older copy of
+/// the preferences can bring back any of them, not only the last.
 class TakenBookings {
 public:
     static constexpr std::size_t Kept = 16;
