@@ -46,8 +46,8 @@ public:
 
     void PlayHitSound(bool isLeft, bool isHard) { HitSound.Raise(isLeft, isHard); }
     void PlayAeroHitAnimation(bool isLeftFlag, bool isOnLeftSideOfFlag) const;
-    /// Bends the flag over the way of `push`, an impulse in newton seconds at the centre of its mass, from which it swings back
-    /// by itself; its foot stays where it is planted.
+    /// Bends the flag over the way of `push`, an impulse in newton seconds at the centre of its mass, from which it
+    /// swings back by itself; its foot stays where it is planted.
     void Bend(bool isLeft, engine::Vector3 push) const;
     /// Stands both flags up at rest.
     void ResetFlags() const;
