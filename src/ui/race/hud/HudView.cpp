@@ -83,7 +83,8 @@ void BuildWarning(Widget& screen) {
 
 void BuildMissedGateNotice(Widget& screen) {
     auto& plate = Plate(screen, "GateMissed").SetColor(Theme::Bad);
-    plate.SetAnchor(Anchor::Top, {0.0f, -400.0f}).SetHeight(80.0f);
+    // Under the checkpoint's difference, and clear of the course ahead.
+    plate.SetAnchor(Anchor::Top, {0.0f, SecondLine - 72.0f - Theme::Gap}).SetHeight(64.0f);
     PopIn(plate, 1.4f);
     Icon(plate, "flag");
     Heading(plate, Text("Race: Gate Missed"));
