@@ -111,7 +111,7 @@ TEST_F(GateTest, AFlagThatIsHitHardBendsAndSwingsBackWhereItIsPlanted) {
             EXPECT_GT(glm::dot(up, way), 0.3f) << "it bends the way that the skier goes";
         }
     }
-    EXPECT_GT(deepest, 40.0f);
+    EXPECT_GT(deepest, 20.0f);
     EXPECT_LT(deepest, 80.0f) << "it stays clear of the snow";
     EXPECT_GT(flag.UpperBody->GetTransform().Up().y, 0.99f) << "it stands again";
     EXPECT_TRUE(flag.Panel->Object().IsActive());

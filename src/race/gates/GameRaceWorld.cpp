@@ -12,10 +12,10 @@
 namespace vellora {
 namespace {
 
-/// In newton seconds on a flag's spring: a hard hit bends a flag of the courses some 65° the way that the skier goes,
+/// In newton seconds on a flag's spring: a hard hit bends a flag of the courses some 75° the way that the skier goes,
 /// a soft one half as far. Either way it swings back and stays planted, as a hinged race pole does.
-constexpr float HardHitPush = 23;
-constexpr float SoftHitPush = 11.5f;
+constexpr float HardHitPush = 16;
+constexpr float SoftHitPush = 8;
 
 int GatesWithPillars() {
     const Systems& systems = Systems::Get();

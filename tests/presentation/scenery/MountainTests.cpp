@@ -74,15 +74,19 @@ TEST(Mountain, AFlagThatIsRunIntoStaysPlantedInTheSnow) {
     Vector3 through = glm::cross(span.Right - span.Left, Axis::Up);
     through.y = 0;
 
-    // As hard as the race pushes a flag that is hit hard.
-    gate.Bend(isLeft, glm::normalize(through) * 23.0f);
+    // As hard as the race pushes a flag that is hit hard, 0.3 s before the chase camera comes by.
+    gate.Bend(isLeft, glm::normalize(through) * 16.0f);
     float lowest = 10;
     for (int frame = 0; frame < 3 * 60; ++frame) {
         mountain.World.Advance();
         const Vector3 foot = flag.Body->GetTransform().Position();
         ASSERT_LT(glm::distance(foot, span.Left), 0.01f) << "at frame " << frame;
         const Vector3 top = flag.UpperBody->GetTransform().TransformPoint(Axis::Up * 2.2f);
-        lowest = std::min(lowest, top.y - course->Ground.Height(top.x, top.z));
+        const float height = top.y - course->Ground.Height(top.x, top.z);
+        lowest = std::min(lowest, height);
+        if (frame == 20) {
+            EXPECT_LT(height, 1.3f) << "the pole is still down as the chase camera passes over it";
+        }
     }
     EXPECT_GT(lowest, 0.5f) << "the pole bends, and stays out of the snow";
     EXPECT_LT(lowest, 1.8f) << "the pole bends";

@@ -152,7 +152,7 @@ GateFlag BuildFlag(SceneObject& gate, const char* name, Vector3 foot, Quaternion
     SceneObject& upper = flag.CreateChild("Upper");
     auto& sway = upper.Add<RigidBody>();
     // Slow and well damped, so that a flag that is run into is still down when the chase camera passes over it.
-    sway.Hinge = RigidBody::SpringHinge{.Frequency = 1.4f, .DampingRatio = 0.4f};
+    sway.Hinge = RigidBody::SpringHinge{.Frequency = 0.7f, .DampingRatio = 0.6f};
     sway.UseGravity = false;
     sway.CenterOfMass = Axis::Up;
     upper.Add<MeshRenderer>(model.NearPoles, model.PoleMaterial).AddLod(35, model.FarPoles).AddLod(220, nullptr);
