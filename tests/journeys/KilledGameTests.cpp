@@ -5,6 +5,7 @@
 #include "race/ghosts/GhostData.h"
 #include "services/backend/rest/Endpoints.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <poll.h>
