@@ -1,8 +1,12 @@
+#include "base/StandardOptions.h"
 #include "replay/ReplayCommand.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        return vellora::AnswerStandardOption(argc, argv, "vellora-replay", "").value();
+    }
     const auto [exitCode, text] = vellora::replay::RunCommand({argv + 1, argv + argc});
     std::FILE* stream = exitCode == 0 ? stdout : stderr;
     if (std::fputs(text.c_str(), stream) == EOF || std::fflush(stream) == EOF) {
