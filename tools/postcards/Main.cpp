@@ -1,8 +1,8 @@
 // Renders the tracks' pictures for the menus, and the racer's views for working on the scenery by eye.
 
 #include "base/Console.h"
-#include "base/StandardOptions.h"
 #include "base/Files.h"
+#include "base/StandardOptions.h"
 #include "engine/Application.h"
 #include "engine/platform/VirtualPlatform.h"
 #include "framework/tracks/TrackAssets.h"
