@@ -4,8 +4,9 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    // RunCommand answers "--help" with the usage that it also gives for a wrong command.
     if (argc == 2 && std::string_view(argv[1]) == "--version") {
-        return vellora::AnswerStandardOption(argc, argv, "vellora-replay", "").value();
+        return *vellora::AnswerStandardOption(argc, argv, "vellora-replay", "");
     }
     const auto [exitCode, text] = vellora::replay::RunCommand({argv + 1, argv + argc});
     std::FILE* stream = exitCode == 0 ? stdout : stderr;
