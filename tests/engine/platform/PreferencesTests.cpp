@@ -138,6 +138,25 @@ TEST_F(DamagedPreferencesTest, WithBothCopiesGoneOnlyTheLossIsLeft) {
     EXPECT_FALSE(store.Damage().MayHaveLost("NeverStored"));
 }
 
+/// Between setting the damaged file aside and saving what it still held, a full disk or a kill must not cost what
+/// only the damaged file could give.
+TEST_F(DamagedPreferencesTest, AnUnsavedRecoveryLeavesTheDamagedFileToReadAgain) {
+    const std::string text(written.begin(), written.end());
+    Damage(Bytes(written.begin(), written.begin() + static_cast<std::ptrdiff_t>(text.find("iSince"))));
+    const fs::path older = File.string() + ".previous";
+    ASSERT_FALSE(WriteFileAtomically(older, "noise"));
+    {
+        const test::FileSizeLimit full(8);
+        const Preferences store(File);
+        ASSERT_TRUE(store.IsFailingToSave());
+    }
+    const Preferences store(File);
+    EXPECT_EQ(store.GetString("DeviceIdSalt"), Salt);
+    EXPECT_EQ(store.GetString("PlayerProfile"), std::string(300, 'q'));
+    EXPECT_EQ(ReadFile(older), Bytes({'n', 'o', 'i', 's', 'e'})) << "the damaged file never became the older copy";
+    EXPECT_TRUE(Preferences(File).Damage().Lost.empty()) << "the store saved what it found";
+}
+
 TEST_F(PreferencesTest, ReadsTheFileOfAnOlderBuild) {
     const std::string older = "preferences 1\nsDeviceIdSalt\tsalt\niMuteMusic\t1\nend\n";
     ASSERT_FALSE(WriteFileAtomically(File, older));
