@@ -77,7 +77,9 @@ bool Preferences::Save() {
     if (path.empty() || !hasUnsavedChanges) {
         return true;
     }
-    if (!isFileDamaged) {
+    if (forgetsOlderCopy) {
+        ForgetCopies();
+    } else if (!isFileDamaged) {
         KeepOlderCopy();
     }
     if (const std::error_code error =
@@ -181,10 +183,6 @@ bool Preferences::KeepDamagedFile() {
 /// A failure costs only that copy, and the save goes on.
 void Preferences::KeepOlderCopy() {
     std::error_code error;
-    if (forgetsOlderCopy) {
-        ForgetCopies();
-        return;
-    }
     if (fs::equivalent(path, OlderCopy(), error)) {
         return; // The last save failed, and the file is the older copy already.
     }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 
 namespace vellora::engine {
@@ -155,6 +156,19 @@ TEST_F(DamagedPreferencesTest, AnUnsavedRecoveryLeavesTheDamagedFileToReadAgain)
     EXPECT_EQ(store.GetString("PlayerProfile"), std::string(300, 'q'));
     EXPECT_EQ(ReadFile(older), Bytes({'n', 'o', 'i', 's', 'e'})) << "the damaged file never became the older copy";
     EXPECT_TRUE(Preferences(File).Damage().Lost.empty()) << "the store saved what it found";
+}
+
+TEST_F(DamagedPreferencesTest, DeletingEverythingAfterAnUnsavedRecoveryForgetsEveryCopy) {
+    Damage(Bytes(written.begin(), written.end() - 1));
+    std::optional<Preferences> store;
+    {
+        const test::FileSizeLimit full(8);
+        store.emplace(File);
+        ASSERT_TRUE(store->IsFailingToSave());
+    }
+    store->DeleteAll();
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(std::distance(fs::directory_iterator(File.parent_path()), {}), 1);
 }
 
 TEST_F(PreferencesTest, ReadsTheFileOfAnOlderBuild) {
