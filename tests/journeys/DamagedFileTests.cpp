@@ -206,14 +206,15 @@ TEST_P(DamagedFileTest, CostsOnlyThatFile) {
     const ErrorCapture errors;
     Journey game(home.Path(), {.Config = config, .Drawing = Driver::IsCollectingScreens(), .Server = server.get()});
     bool isLossTold = false;
+    bool isInterruptionTold = false;
     const Connection listening =
         game.Root().GetGamePhasesFor(Popup::Meta)->OnPhaseStarted.Subscribe([&](GamePhase started) {
             isLossTold |= started == Popup::SavedDataDamaged;
+            isInterruptionTold |= started == Popup::InterruptedRace;
         });
     game.WaitForStartup();
     game.WaitForPhase(MainMenu::Main);
     bool isAccountLossTold = false;
-    // A race that the older copy still calls unfinished is told of first.
     for (int popUp = 0; popUp < 3; ++popUp) {
         game.Wait(1);
         const bool isNoticeShown = game.Root().IsCurrentPhase(Popup::SavedDataDamaged);
@@ -225,6 +226,7 @@ TEST_P(DamagedFileTest, CostsOnlyThatFile) {
             game.PressKey(engine::Key::Escape);
         }
     }
+    EXPECT_FALSE(isInterruptionTold) << "every race before was finished";
     const State after = State::Of(game, home.Path());
     const auto keeps = [&](unsigned what) { return (file.Loses & what) == 0; };
     if (keeps(Kept::Account)) {

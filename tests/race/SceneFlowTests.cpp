@@ -1,3 +1,4 @@
+#include "base/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/World.h"
 #include "framework/Systems.h"
@@ -7,8 +8,12 @@
 #include "race/flow/SceneLoader.h"
 #include "race/props/ForceApplier.h"
 #include "race/props/PhysicsToggler.h"
+#include "support/ErrorCapture.h"
+#include "support/TestFolders.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 namespace vellora {
 namespace {
@@ -60,6 +65,35 @@ TEST(InterruptionManager, TellsOfAnInterruptedRaceAtTheNextStartOnly) {
         }
     }
     EXPECT_THAT(told, ElementsAre(false, true, false));
+}
+
+/// The older copy of the preferences, saved as the race ended, still says that it is under way: a damaged file
+/// whose own state is lost must not make a finished race an interrupted one. One whose state is whole still tells.
+TEST(InterruptionManager, BelievesNoStateThatADamagedFileLostButTheOlderCopyHeld) {
+    for (const InterruptionState last : {InterruptionState::None, InterruptionState::Race}) {
+        const test::TemporaryFolder home;
+        const std::filesystem::path file = home.Path() / "preferences";
+        {
+            engine::Preferences preferences(file);
+            Systems root;
+            InterruptionManager manager(preferences, root, Phases::Popup::InterruptedRace, Phases::Popup::News);
+            manager.SetCurrentInterruptionState(InterruptionState::Race);
+            preferences.SetString("Zzz", "the results");
+            preferences.Save();
+            manager.SetCurrentInterruptionState(last);
+        }
+        const auto text = ReadFile(file).value();
+        const std::string_view cutAt = last == InterruptionState::None ? "sLastInterruptionState" : "sZzz";
+        const auto cut = std::string_view(reinterpret_cast<const char*>(text.data()), text.size()).find(cutAt);
+        std::filesystem::resize_file(file, cut);
+
+        const test::ErrorCapture damage;
+        engine::Preferences preferences(file);
+        Systems root;
+        root.UpdatePhases();
+        InterruptionManager(preferences, root, Phases::Popup::InterruptedRace, Phases::Popup::News).Initialize();
+        EXPECT_EQ(root.IsCurrentPhase(Phases::Popup::InterruptedRace), last == InterruptionState::Race);
+    }
 }
 
 TEST(Props, MoveOnlyWhilePhysicsIsOnAndTorquesIgnoreTheFactor) {

@@ -77,7 +77,11 @@ bool Preferences::Save() {
     if (path.empty() || !hasUnsavedChanges) {
         return true;
     }
-    KeepOlderCopy();
+    if (forgetsOlderCopy) {
+        ForgetCopies();
+    } else if (!isFileDamaged) {
+        KeepOlderCopy();
+    }
     if (const std::error_code error =
             WriteFileAtomically(path, PreferencesFile::Serialize(values), FileAccess::OwnerOnly)) {
         isFailingToSave = true;
@@ -88,6 +92,7 @@ bool Preferences::Save() {
         return false;
     }
     hasUnsavedChanges = false;
+    isFileDamaged = false;
     isFailingToSave = false;
     reportedFailures.clear();
     return true;
@@ -118,7 +123,7 @@ void Preferences::Recover(const std::optional<Copy>& current, const std::optiona
     for (const auto& [key, value] : values) {
         damage.Kept.insert(key);
     }
-    if (current && !SetDamagedFileAside()) {
+    if (current && !KeepDamagedFile()) {
         return;
     }
     const std::size_t fromOlder = values.size() - (current ? current->Values.size() : 0);
@@ -148,19 +153,29 @@ void Preferences::TakeFromOlderCopy(const Copy& older, const PreferenceChecksums
     }
 }
 
-bool Preferences::SetDamagedFileAside() {
+/// The damaged file stays in place until what it still holds is saved over it, so that a kill or a full disk in
+/// between costs nothing: the next start reads it again. Until then it never becomes the older copy.
+bool Preferences::KeepDamagedFile() {
     std::error_code error;
     fs::path aside = path.string() + ".damaged";
     for (int copy = 2; fs::exists(aside, error); ++copy) {
+        if (fs::equivalent(path, aside, error)) {
+            isFileDamaged = true;
+            return true; // Kept by a start whose save did not come through.
+        }
         aside = fmt::format("{}.damaged{}", path.string(), copy);
     }
-    fs::rename(path, aside, error);
+    fs::create_hard_link(path, aside, error);
     if (error) {
-        Console::Error("The preferences in {} are damaged and cannot be moved; nothing will be saved", path.string());
+        fs::copy_file(path, aside, error);
+    }
+    if (error) {
+        Console::Error("The preferences in {} are damaged and cannot be kept; nothing will be saved", path.string());
         path.clear();
         return false;
     }
     Console::Info("The damaged preferences are kept as {}", aside.string());
+    isFileDamaged = true;
     return true;
 }
 
@@ -168,10 +183,6 @@ bool Preferences::SetDamagedFileAside() {
 /// A failure costs only that copy, and the save goes on.
 void Preferences::KeepOlderCopy() {
     std::error_code error;
-    if (forgetsOlderCopy) {
-        ForgetCopies();
-        return;
-    }
     if (fs::equivalent(path, OlderCopy(), error)) {
         return; // The last save failed, and the file is the older copy already.
     }

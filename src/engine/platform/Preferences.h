@@ -30,7 +30,7 @@ struct PreferencesDamage {
 ///
 /// Beside its file it keeps the file as it was before the last save, as "<file>.previous". A damaged file costs only
 /// the entries that neither of them can give back: the store takes each entry that still reads well from the file,
-/// the rest from the older copy, sets the damaged file aside as "<file>.damaged" and saves what it found.
+/// the rest from the older copy, keeps the damaged file as "<file>.damaged" too and saves what it found over it.
 class Preferences {
 public:
     /// A store without a file.
@@ -69,7 +69,7 @@ private:
     void Recover(const std::optional<PreferencesFile::Copy>& current,
                  const std::optional<PreferencesFile::Copy>& older);
     void TakeFromOlderCopy(const PreferencesFile::Copy& older, const PreferenceChecksums* written);
-    bool SetDamagedFileAside();
+    bool KeepDamagedFile();
     void KeepOlderCopy();
     void ForgetCopies();
     /// True the first time since the last save that worked.
@@ -82,6 +82,8 @@ private:
     std::vector<std::pair<std::string, std::error_code>> reportedFailures;
     bool hasUnsavedChanges = false;
     bool forgetsOlderCopy = false;
+    /// The file on disk is a damaged one that no save has replaced yet.
+    bool isFileDamaged = false;
     bool isFailingToSave = false;
 };
 

@@ -3,7 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Image.h"
 #include "framework/logging/Log.h"
-#include "framework/util/TomlFile.h"
+#include "framework/util/detail/TomlFile.h"
 
 #include <toml++/toml.h>
 

@@ -5,7 +5,7 @@
 #include "engine/localization/Localization.h"
 #include "framework/logging/Log.h"
 #include "framework/tracks/resources/Storage.h"
-#include "framework/util/TomlFile.h"
+#include "framework/util/detail/TomlFile.h"
 
 #include <toml++/toml.h>
 

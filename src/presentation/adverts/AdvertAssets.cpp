@@ -3,7 +3,7 @@
 #include "engine/render/gpu/Texture.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/WidgetSystem.h"
-#include "framework/util/TomlFile.h"
+#include "framework/util/detail/TomlFile.h"
 #include "presentation/adverts/BrandPoster.h"
 #include "progression/content/Ad.h"
 #include "progression/customization/ItemRecord.h"

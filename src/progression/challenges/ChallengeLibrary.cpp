@@ -1,6 +1,6 @@
 #include "progression/challenges/ChallengeLibrary.h"
 
-#include "framework/util/TomlFile.h"
+#include "framework/util/detail/TomlFile.h"
 #include "progression/challenges/ChallengeKinds.h"
 #include "progression/rewards/detail/RewardToml.h"
 

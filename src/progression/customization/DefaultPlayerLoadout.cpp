@@ -1,6 +1,6 @@
 #include "progression/customization/DefaultPlayerLoadout.h"
 
-#include "framework/util/TomlFile.h"
+#include "framework/util/detail/TomlFile.h"
 
 #include <toml++/toml.h>
 

@@ -2,7 +2,7 @@
 
 #include "base/Bytes.h"
 #include "base/Files.h"
-#include "framework/util/TomlFile.h"
+#include "framework/util/detail/TomlFile.h"
 
 #include <fmt/format.h>
 #include <toml++/toml.h>

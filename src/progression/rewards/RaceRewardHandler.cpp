@@ -1,7 +1,7 @@
 #include "progression/rewards/RaceRewardHandler.h"
 
 #include "engine/platform/Clock.h"
-#include "framework/util/TomlFile.h"
+#include "framework/util/detail/TomlFile.h"
 #include "progression/profile/PlayerProfile.h"
 #include "progression/rewards/detail/RewardToml.h"
 

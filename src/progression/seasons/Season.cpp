@@ -1,7 +1,7 @@
 #include "progression/seasons/Season.h"
 
 #include "engine/assets/Assets.h"
-#include "framework/util/TomlFile.h"
+#include "framework/util/detail/TomlFile.h"
 #include "progression/rewards/detail/RewardToml.h"
 
 namespace vellora {

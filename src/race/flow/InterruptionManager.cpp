@@ -3,6 +3,7 @@
 #include "engine/platform/Preferences.h"
 #include "framework/CoreSystems.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vellora {
@@ -14,8 +15,11 @@ std::string_view NameOf(InterruptionState state) {
 
 } // namespace
 
+/// A state that a damaged file lost and its older copy gave back may be that of a race which has ended since: a notice
+/// is better missed than told of a race that was finished.
 void InterruptionManager::Initialize() {
-    const std::string last = preferences.GetString(LastInterruptionStateKey);
+    const bool isSetBack = std::ranges::count(preferences.Damage().SetBack, LastInterruptionStateKey) > 0;
+    const std::string last = isSetBack ? std::string() : preferences.GetString(LastInterruptionStateKey);
     if (last == NameOf(InterruptionState::Race)) {
         ImmediatelyStartPhase(raceInterruptedPopUp);
     } else if (last == NameOf(InterruptionState::RaceCompetitive)) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 
 namespace vellora::engine {
@@ -136,6 +137,38 @@ TEST_F(DamagedPreferencesTest, WithBothCopiesGoneOnlyTheLossIsLeft) {
     EXPECT_FALSE(store.HasKey("DeviceIdSalt"));
     EXPECT_TRUE(store.Damage().MayHaveLost("DeviceIdSalt"));
     EXPECT_FALSE(store.Damage().MayHaveLost("NeverStored"));
+}
+
+/// Between setting the damaged file aside and saving what it still held, a full disk or a kill must not cost what
+/// only the damaged file could give.
+TEST_F(DamagedPreferencesTest, AnUnsavedRecoveryLeavesTheDamagedFileToReadAgain) {
+    const std::string text(written.begin(), written.end());
+    Damage(Bytes(written.begin(), written.begin() + static_cast<std::ptrdiff_t>(text.find("iSince"))));
+    const fs::path older = File.string() + ".previous";
+    ASSERT_FALSE(WriteFileAtomically(older, "noise"));
+    {
+        const test::FileSizeLimit full(8);
+        const Preferences store(File);
+        ASSERT_TRUE(store.IsFailingToSave());
+    }
+    const Preferences store(File);
+    EXPECT_EQ(store.GetString("DeviceIdSalt"), Salt);
+    EXPECT_EQ(store.GetString("PlayerProfile"), std::string(300, 'q'));
+    EXPECT_EQ(ReadFile(older), Bytes({'n', 'o', 'i', 's', 'e'})) << "the damaged file never became the older copy";
+    EXPECT_TRUE(Preferences(File).Damage().Lost.empty()) << "the store saved what it found";
+}
+
+TEST_F(DamagedPreferencesTest, DeletingEverythingAfterAnUnsavedRecoveryForgetsEveryCopy) {
+    Damage(Bytes(written.begin(), written.end() - 1));
+    std::optional<Preferences> store;
+    {
+        const test::FileSizeLimit full(8);
+        store.emplace(File);
+        ASSERT_TRUE(store->IsFailingToSave());
+    }
+    store->DeleteAll();
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(std::distance(fs::directory_iterator(File.parent_path()), {}), 1);
 }
 
 TEST_F(PreferencesTest, ReadsTheFileOfAnOlderBuild) {

@@ -1,6 +1,6 @@
 #include "presentation/skier/detail/SkierData.h"
 
-#include "framework/util/TomlFile.h"
+#include "framework/util/detail/TomlFile.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "framework/util/TomlFile.h"
+#include "framework/util/detail/TomlFile.h"
 
 #include "base/Bytes.h"
 #include "base/Files.h"
