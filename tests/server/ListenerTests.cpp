@@ -84,6 +84,11 @@ TEST(RequestHead, IsTurnedAwayWithTheStatusOfWhatIsWrong) {
         {head("Host: other\r\n"), 400},
         {head("Content-Length: 3\r\nContent-Length: 4\r\n"), 400},
         {head("Content-Length: -1\r\n"), 400},
+        {head("Content-Length:\r\n"), 400},
+        // A server in front that ends lines at a lone line feed would see a length here.
+        {head("X-A: b\nContent-Length: 40\r\n"), 400},
+        {head("X-A: b\x01\r\n"), 400},
+        {head("X-A: b\tc \x80\r\n"), 0},
         {head("Transfer-Encoding: chunked\r\n"), 411},
         {head("Transfer-Encoding: chunked\r\nContent-Length: 3\r\n"), 400},
         {head(fmt::format("Content-Length: {}\r\n", RequestHead::MaxBodySize + 1)), 413},
@@ -92,6 +97,9 @@ TEST(RequestHead, IsTurnedAwayWithTheStatusOfWhatIsWrong) {
         {"GET /%zz HTTP/1.1\r\nHost: h\r\n\r\n", 400},
         {"GET /a?b=%2 HTTP/1.1\r\nHost: h\r\n\r\n", 400},
         {"GET a HTTP/1.1\r\nHost: h\r\n\r\n", 400},
+        {"GET /a\nb HTTP/1.1\r\nHost: h\r\n\r\n", 400},
+        {"GET /a b HTTP/1.1\r\nHost: h\r\n\r\n", 400},
+        {"GET /a\x7f HTTP/1.1\r\nHost: h\r\n\r\n", 400},
         {"PATCH /a HTTP/1.1\r\nHost: h\r\n\r\n", 405},
     };
     for (const auto& [text, status] : cases) {
