@@ -165,6 +165,25 @@ TEST_F(Listening, SendsTheWholeAnswerWhateverRangeIsAsked) {
     EXPECT_THAT(answer, testing::EndsWith("\r\n\r\nhello /abcdef"));
 }
 
+TEST(Listener, EndsTheAnswersThatWaitLongestWhenSlowReadersHoldTooMany) {
+    // More than the sockets of both ends hold, so that most of each answer waits in the listener.
+    constexpr std::size_t AnswerSize = 16 << 20;
+    server::Listener listener({.MaxUnsentBytes = AnswerSize}, [](const server::Request&) {
+        return server::Response{.ContentType = "text/plain", .Body = std::string(AnswerSize, 'a')};
+    });
+    const int port = std::stoi(listener.Url().substr(listener.Url().rfind(':') + 1));
+    std::vector<std::unique_ptr<Client>> readers;
+    for (int reader = 0; reader < 3; ++reader) {
+        readers.push_back(std::make_unique<Client>(port));
+        readers.back()->Send("GET /a HTTP/1.1\r\nHost: h\r\n\r\n");
+        // Each answer in turn, so that which waits longest is known.
+        std::this_thread::sleep_for(200ms);
+    }
+    EXPECT_LT(readers[0]->Answer().size(), AnswerSize);
+    EXPECT_LT(readers[1]->Answer().size(), AnswerSize);
+    EXPECT_THAT(readers[2]->Answer(), testing::EndsWith("\r\n\r\n" + std::string(AnswerSize, 'a')));
+}
+
 TEST(Connection, AHeadOrBodyThatIsLateGets408) {
     const server::ListenerOptions options;
     for (const std::string& sent : {std::string("GET /hello HTTP/1.1\r\nHost: h\r\nX-Slow: a"),
