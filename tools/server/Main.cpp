@@ -3,6 +3,7 @@
 #include "server/Backend.h"
 #include "server/http/Listener.h"
 
+#include <malloc.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -15,6 +16,9 @@ namespace {
 using namespace vellora;
 
 constexpr int DefaultPort = 8471;
+/// Blocks from this size up, such as answers and password hashes, come from the system and go back to it when freed.
+/// Left to itself, the allocator raises the size after the first is freed, and then keeps what clients made it take.
+constexpr int LargestPooledBlock = 128 << 10;
 constexpr const char* Usage = R"(usage: vellora-server [--port N] [--data DIR] [--bind ADDRESS] [--cert FILE --key FILE]
                       [--exit-with-parent]
 
@@ -82,6 +86,7 @@ sigset_t BlockStopSignals() {
 }
 
 void Serve(const Options& options) {
+    mallopt(M_MMAP_THRESHOLD, LargestPooledBlock);
     const sigset_t stopSignals = BlockStopSignals();
     if (options.ExitsWithParent) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
