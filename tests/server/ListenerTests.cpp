@@ -84,6 +84,11 @@ TEST(RequestHead, IsTurnedAwayWithTheStatusOfWhatIsWrong) {
         {head("Host: other\r\n"), 400},
         {head("Content-Length: 3\r\nContent-Length: 4\r\n"), 400},
         {head("Content-Length: -1\r\n"), 400},
+        {head("Content-Length:\r\n"), 400},
+        // A server in front that ends lines at a lone line feed would see a length here.
+        {head("X-A: b\nContent-Length: 40\r\n"), 400},
+        {head("X-A: b\x01\r\n"), 400},
+        {head("X-A: b\tc \x80\r\n"), 0},
         {head("Transfer-Encoding: chunked\r\n"), 411},
         {head("Transfer-Encoding: chunked\r\nContent-Length: 3\r\n"), 400},
         {head(fmt::format("Content-Length: {}\r\n", RequestHead::MaxBodySize + 1)), 413},
@@ -92,6 +97,9 @@ TEST(RequestHead, IsTurnedAwayWithTheStatusOfWhatIsWrong) {
         {"GET /%zz HTTP/1.1\r\nHost: h\r\n\r\n", 400},
         {"GET /a?b=%2 HTTP/1.1\r\nHost: h\r\n\r\n", 400},
         {"GET a HTTP/1.1\r\nHost: h\r\n\r\n", 400},
+        {"GET /a\nb HTTP/1.1\r\nHost: h\r\n\r\n", 400},
+        {"GET /a b HTTP/1.1\r\nHost: h\r\n\r\n", 400},
+        {"GET /a\x7f HTTP/1.1\r\nHost: h\r\n\r\n", 400},
         {"PATCH /a HTTP/1.1\r\nHost: h\r\n\r\n", 405},
     };
     for (const auto& [text, status] : cases) {
@@ -155,6 +163,25 @@ TEST_F(Listening, SendsTheWholeAnswerWhateverRangeIsAsked) {
     const std::string answer = client.Answer();
     EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 200 "));
     EXPECT_THAT(answer, testing::EndsWith("\r\n\r\nhello /abcdef"));
+}
+
+TEST(Listener, EndsTheAnswersThatWaitLongestWhenSlowReadersHoldTooMany) {
+    // More than the sockets of both ends hold, so that most of each answer waits in the listener.
+    constexpr std::size_t AnswerSize = 16 << 20;
+    server::Listener listener({.MaxUnsentBytes = AnswerSize}, [](const server::Request&) {
+        return server::Response{.ContentType = "text/plain", .Body = std::string(AnswerSize, 'a')};
+    });
+    const int port = std::stoi(listener.Url().substr(listener.Url().rfind(':') + 1));
+    std::vector<std::unique_ptr<Client>> readers;
+    for (int reader = 0; reader < 3; ++reader) {
+        readers.push_back(std::make_unique<Client>(port));
+        readers.back()->Send("GET /a HTTP/1.1\r\nHost: h\r\n\r\n");
+        // Each answer in turn, so that which waits longest is known.
+        std::this_thread::sleep_for(200ms);
+    }
+    EXPECT_LT(readers[0]->Answer().size(), AnswerSize);
+    EXPECT_LT(readers[1]->Answer().size(), AnswerSize);
+    EXPECT_THAT(readers[2]->Answer(), testing::EndsWith("\r\n\r\n" + std::string(AnswerSize, 'a')));
 }
 
 TEST(Connection, AHeadOrBodyThatIsLateGets408) {

@@ -167,8 +167,15 @@ TEST_F(GhostTransfer, ARunIsTheOwnOfWhoeverSkiedItUnderTheNameHeChose) {
     const GhostDataPair named = Honest();
     ASSERT_EQ(named.RaceData.PlayerInfo.Nick, "Bob");
 
-    EXPECT_EQ(Upload("made-up-name", madeUpName), Verdict::Fail) << "the game made the name up before he chose one";
     EXPECT_EQ(Upload("chosen-name", named), Verdict::Success);
+    // The same run again is a duplicate where it passes. He skied it before he chose a name, in either language.
+    EXPECT_EQ(Upload("made-up-name", madeUpName), Verdict::Duplicate);
+    GhostDataPair german = Honest();
+    german.RaceData.PlayerInfo.Nick = "Skiprofi " + sender.PlayerId().substr(0, 4);
+    EXPECT_EQ(Upload("german-name", german), Verdict::Duplicate);
+    GhostDataPair othersMadeUpName = Honest();
+    othersMadeUpName.RaceData.PlayerInfo.Nick = "Skier " + receiver.PlayerId().substr(0, 4);
+    EXPECT_EQ(Upload("others-made-up-name", othersMadeUpName), Verdict::Fail);
     EXPECT_EQ(Upload("stolen", stolen, receiver), Verdict::Duplicate);
 }
 

@@ -12,7 +12,7 @@ namespace vellora::server {
 /// Who sends a ghost, as the game names its own player.
 struct Uploader {
     std::string Id;
-    /// Any of these: the name that the player chose, or else the one that the game makes up in each language.
+    /// Any of these: the name that the player chose, and the ones that the game makes up in each language before.
     std::vector<std::string> Names;
 };
 

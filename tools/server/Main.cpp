@@ -4,6 +4,7 @@
 #include "server/Backend.h"
 #include "server/http/Listener.h"
 
+#include <malloc.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -16,6 +17,9 @@ namespace {
 using namespace vellora;
 
 constexpr int DefaultPort = 8471;
+/// Blocks from this size up, such as answers and password hashes, come from the system and go back to it when freed.
+/// Left to itself, the allocator raises the size after the first is freed, and then keeps what clients made it take.
+constexpr int LargestPooledBlock = 128 << 10;
 constexpr const char* Usage = R"(usage: vellora-server [--port N] [--data DIR] [--bind ADDRESS] [--cert FILE --key FILE]
                       [--exit-with-parent]
 
@@ -84,6 +88,7 @@ sigset_t BlockStopSignals() {
 }
 
 void Serve(const Options& options) {
+    mallopt(M_MMAP_THRESHOLD, LargestPooledBlock);
     const sigset_t stopSignals = BlockStopSignals();
     if (options.ExitsWithParent) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);

@@ -31,7 +31,12 @@ public:
     /// The deadline has passed: a request that is still arriving gets 408, and anything else ends.
     void Expire(Clock::time_point now);
 
+    /// Ends the connection at once, whatever its phase.
+    void Drop() { phase = Phase::Over; }
+
     bool IsOver() const { return phase == Phase::Over; }
+    /// The bytes of the answer that the socket has not taken yet; 0 before the answer.
+    std::size_t Unsent() const { return phase == Phase::Answering ? outgoing.size() - sent : 0; }
     bool IsWaitingForRequest() const { return phase <= Phase::Body; }
     Clock::time_point Started() const { return started; }
     /// The time by which the current phase must end; far ahead while the handler works.

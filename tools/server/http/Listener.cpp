@@ -115,6 +115,7 @@ private:
     void Serve(std::uint64_t id, Clock::time_point now);
     void Deliver(Clock::time_point now);
     void Expire(Clock::time_point now);
+    void Shed();
     void Settle(std::uint64_t id, Connection& connection);
     void Dispatch(std::uint64_t id, Connection& connection, Clock::time_point now);
     std::chrono::milliseconds TimeToNextDeadline(Clock::time_point now) const;
@@ -278,6 +279,31 @@ void Listener::Loop::Deliver(Clock::time_point now) {
             found->second->Answer(answer.Response, now);
             Settle(answer.Connection, *found->second);
         }
+    }
+    Shed();
+}
+
+/// Ends the connections whose answers have waited longest until the others' fit in the bound. Each answer has the
+/// same time to be taken, so the earliest deadline is the answer that began first. A client that is cut off sees fewer
+/// bytes than the answer announced.
+void Listener::Loop::Shed() {
+    std::vector<std::pair<std::uint64_t, Connection*>> waiting;
+    std::size_t unsent = 0;
+    for (const auto& [id, connection] : connections) {
+        if (connection->Unsent() > 0) {
+            unsent += connection->Unsent();
+            waiting.emplace_back(id, connection.get());
+        }
+    }
+    std::sort(waiting.begin(), waiting.end(),
+              [](const auto& a, const auto& b) { return a.second->Deadline() < b.second->Deadline(); });
+    for (const auto& [id, connection] : waiting) {
+        if (unsent <= options.MaxUnsentBytes) {
+            return;
+        }
+        unsent -= connection->Unsent();
+        connection->Drop();
+        Settle(id, *connection);
     }
 }
 

@@ -28,6 +28,9 @@ struct ListenerOptions {
     std::chrono::milliseconds BodyTimeout = std::chrono::seconds(30);
     /// For the whole answer to be taken.
     std::chrono::milliseconds AnswerTimeout = std::chrono::seconds(30);
+    /// Bytes of answers that wait for their clients to take them, all connections together. Past them the connection
+    /// that has waited longest ends, so that clients that read slowly cannot fill the memory with answers.
+    std::size_t MaxUnsentBytes = 64 << 20;
 };
 
 /// Serves HTTP/1.1, one request for each connection, on threads of its own for as long as it lives. One thread waits

@@ -24,6 +24,18 @@ bool IsHostAndPort(std::string_view text) {
     return !text.empty() && text.size() <= 261 && std::all_of(text.begin(), text.end(), isAllowed);
 }
 
+/// A control character, which has no place in a request's head but a tab between words. A lone line feed is one: a
+/// server in front that ends a line at it would read other headers than this one.
+bool IsControl(unsigned char c) {
+    return (c < 0x20 && c != '\t') || c == 0x7f;
+}
+
+/// Letters, digits and marks only, since escapes stand for the rest.
+bool IsTarget(std::string_view text) {
+    return text.starts_with('/') &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return c > 0x20 && c < 0x7f; });
+}
+
 std::string ToLower(std::string_view text) {
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -56,7 +68,7 @@ int ReadRequestLine(std::string_view line, Request& request, std::string_view& t
     request.Method = line.substr(0, firstSpace);
     target = line.substr(firstSpace + 1, lastSpace - firstSpace - 1);
     const std::string_view version = line.substr(lastSpace + 1);
-    if (!IsToken(request.Method) || !target.starts_with('/') || (version != "HTTP/1.1" && version != "HTTP/1.0")) {
+    if (!IsToken(request.Method) || !IsTarget(target) || (version != "HTTP/1.1" && version != "HTTP/1.0")) {
         return Status::BadRequest;
     }
     if (target.size() > RequestHead::MaxTargetLength) {
@@ -75,7 +87,7 @@ int ReadHeaders(std::string_view rest, Request& request, std::multimap<std::stri
         }
         const std::size_t colon = line.find(':');
         const std::string_view value = colon == std::string_view::npos ? "" : TrimBlanks(line.substr(colon + 1));
-        const bool isClean = std::none_of(value.begin(), value.end(), [](char c) { return c == '\0' || c == '\r'; });
+        const bool isClean = std::none_of(value.begin(), value.end(), IsControl);
         if (colon == std::string_view::npos || !IsToken(line.substr(0, colon)) || !isClean) {
             return Status::BadRequest;
         }
@@ -104,7 +116,7 @@ int ReadFraming(const std::multimap<std::string, std::string>& all, RequestHead&
         return Status::BadRequest;
     }
     const std::string length = head.Request.Header("content-length");
-    if (!length.empty()) {
+    if (all.contains("content-length")) {
         const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), head.BodySize);
         if (error == std::errc::result_out_of_range) {
             return Status::PayloadTooLarge;

@@ -33,13 +33,14 @@ std::string FingerprintOf(const GhostDataPair& ghost) {
 }
 
 /// The game names its player as the account does, or else after the start of its id, in the language that it shows.
+/// The made-up names stay his own after he chooses one, since a run skied before is shared after.
 Uploader UploaderOf(Call& call) {
     const std::optional<Account> account = call.Store.Accounts.Find(call.Account);
     Require(account.has_value(), Status::Unauthorized, "The account has been deleted");
-    if (!StringExtensions::IsNullOrWhiteSpace(account->DisplayName)) {
-        return {account->Id, {account->DisplayName}};
-    }
     Uploader uploader{account->Id, {}};
+    if (!StringExtensions::IsNullOrWhiteSpace(account->DisplayName)) {
+        uploader.Names.push_back(account->DisplayName);
+    }
     engine::Localization texts(call.Title.Strings);
     for (const engine::Locale& locale : texts.AvailableLocales()) {
         texts.SelectLocale(locale.Code);
