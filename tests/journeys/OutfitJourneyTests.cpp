@@ -103,16 +103,18 @@ TEST_F(OutfitJourney, OnlyAnAffordableOutfitIsBoughtAndThenWornInTheRaceAndByIts
     EXPECT_EQ(game->Find<engine::Label>("Costs/Price/Amount").GetColor(), Theme::Bad);
     EXPECT_EQ(MenuSkier().Suit->GUID, suit);
 
-    // The bill says at once that 100 shards do not pay it, and Enter does not confirm it.
+    // The bill says at once that 100 shards do not pay it; Buy still answers, with the same words, and buys nothing.
     game->PressKey(Key::Enter);
     game->Capture("outfit-too-dear");
     EXPECT_EQ(game->TextOf("Purchase/" + suit), "Suit: Meridian Glacier");
     EXPECT_EQ(game->TextOf("Purchase/Total/Price"), "110");
     EXPECT_EQ(game->Find<engine::Label>("Purchase/Total/Price/Amount").GetColor(), Theme::Bad);
     EXPECT_THAT(game->TextOf("Purchase/Error"), testing::HasSubstr("shards"));
-    EXPECT_FALSE(game->Find("Purchase/Confirm").IsInteractable());
-    game->PressKey(Key::Enter);
+    ASSERT_TRUE(game->Find("Purchase/Confirm").IsInteractable());
+    game->Tap("Purchase/Confirm");
     game->Wait(0.5);
+    EXPECT_TRUE(game->IsShown("Purchase/Confirm"));
+    EXPECT_THAT(game->TextOf("Purchase/Error"), testing::HasSubstr("shards"));
     EXPECT_THAT(server.Requests("/PurchaseItem"), testing::IsEmpty());
 
     game->Tap("Purchase/Cancel");

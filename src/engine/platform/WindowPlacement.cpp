@@ -61,4 +61,11 @@ bool CanBeGrabbed(const ScreenRect& frame, std::span<const ScreenRect> displays)
     });
 }
 
+std::optional<ScreenRect> FrameToReopen(const ScreenRect& kept, std::span<const ScreenRect> displays) {
+    const bool fits = std::ranges::any_of(displays, [&kept](const ScreenRect& display) {
+        return kept.Width <= display.Width && kept.Height <= display.Height;
+    });
+    return fits && CanBeGrabbed(kept, displays) ? std::optional(kept) : std::nullopt;
+}
+
 } // namespace vellora::engine

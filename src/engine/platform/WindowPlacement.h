@@ -35,4 +35,8 @@ bool SaveWindowPlacement(const std::filesystem::path& file, const WindowPlacemen
 /// a monitor that has since gone, or from a larger desktop, is better opened afresh.
 bool CanBeGrabbed(const ScreenRect& frame, std::span<const ScreenRect> displays);
 
+/// The frame to open the window in again: the kept one when it fits on one of the displays and can be grabbed there.
+/// None for a window kept from a monitor that has gone or from a larger desktop: it opens afresh, at its first size.
+std::optional<ScreenRect> FrameToReopen(const ScreenRect& kept, std::span<const ScreenRect> displays);
+
 } // namespace vellora::engine

@@ -59,17 +59,15 @@ std::vector<ScreenRect> Displays() {
     return displays;
 }
 
-PixelSize KeptSize(const std::optional<WindowPlacement>& lastTime) {
-    return lastTime ? PixelSize{lastTime->Frame.Width, lastTime->Frame.Height} : PixelSize{1280, 720};
-}
-
 class WindowPlatform final : public Platform {
 public:
     WindowPlatform(const std::string& title, const std::optional<WindowPlacement>& lastTime)
-        : window(title, KeptSize(lastTime), Surface::Window) {
+        : window(title, {1280, 720}, Surface::Window) {
         SDL_SetWindowMinimumSize(window.Get(), 640, 360);
-        if (lastTime && CanBeGrabbed(lastTime->Frame, Displays())) {
-            SDL_SetWindowPosition(window.Get(), lastTime->Frame.X, lastTime->Frame.Y);
+        // The displays are known only once the window's video system runs.
+        if (const auto kept = lastTime ? FrameToReopen(lastTime->Frame, Displays()) : std::nullopt) {
+            SDL_SetWindowSize(window.Get(), kept->Width, kept->Height);
+            SDL_SetWindowPosition(window.Get(), kept->X, kept->Y);
         }
         SDL_ShowWindow(window.Get());
         NoteFrame();

@@ -217,7 +217,6 @@ void CustomizationScreenHandler::ShowBill() const {
     confirmPurchaseList->SetData(items);
     const bool affordable = TotalPrice(items) <= Inventory().Shards();
     confirmPurchaseList->totalItem->price->SetAffordable(affordable);
-    confirmPurchaseButton->SetInteractable(affordable);
     if (!affordable) {
         confirmPurchasePopUp->errorContainer->ShowError(ServiceError::InventoryInsufficientShards);
     }

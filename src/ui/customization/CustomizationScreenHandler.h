@@ -61,7 +61,6 @@ public:
     engine::Ref<ConfirmationPopUpHandler> confirmPurchasePopUp;
     engine::Ref<ConfirmationPopUpHandler> confirmResetPopUp;
     engine::Ref<PurchaseList> confirmPurchaseList;
-    engine::Ref<engine::Widget> confirmPurchaseButton;
 
     engine::Ref<SetGamePhase> closeGamePhase;
     engine::Ref<SetGamePhase> backToCategoryOverviewPhase;
@@ -93,7 +92,7 @@ private:
     engine::Task<ConfirmationResult> BuyPendingPurchases();
     engine::Task<ConfirmationResult> CancelPurchases();
     void ConcludePurchases(bool isStillConfirmed);
-    /// A bill that the player cannot pay says so before it is confirmed, and cannot be.
+    /// A bill that the player cannot pay says so before it is confirmed; confirming it then buys nothing.
     void ShowBill() const;
     void FinishConfirmSkier();
     void AfterConfirm();

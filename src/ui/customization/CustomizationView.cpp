@@ -156,7 +156,6 @@ void BuildPurchasePopUp(Parent screen, CustomizationScreenHandler& handler) {
     bill.totalString = Text("Outfit: Total");
     handler.confirmPurchasePopUp = popUp.Handler;
     handler.confirmPurchaseList = bill;
-    handler.confirmPurchaseButton = popUp.Confirm;
 }
 
 void BuildDiscardPopUp(Parent screen, CustomizationScreenHandler& handler) {

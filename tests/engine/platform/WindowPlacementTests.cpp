@@ -42,5 +42,26 @@ TEST(WindowPlacementTest, AWindowOffEveryDisplayIsNotPutBackThere) {
     EXPECT_FALSE(CanBeGrabbed({0, 0, 1280, 720}, {}));
 }
 
+TEST(WindowPlacementTest, AWindowKeptFromALargerOrAGoneMonitorOpensAfresh) {
+    const ScreenRect displays[] = {{0, 0, 1920, 1080}};
+    const struct {
+        ScreenRect Kept;
+        bool IsReopened;
+    } cases[] = {
+        {{200, 150, 1100, 650}, true},     {{0, 0, 1920, 1080}, true}, // as large as the display
+        {{2000, -300, 3840, 2160}, false}, // from a larger monitor beside this one, now gone
+        {{0, 0, 2560, 1440}, false},       // its title bar on the display, its lower right far beyond it
+        {{0, 0, 1280, 1200}, false},
+    };
+    for (const auto& [kept, isReopened] : cases) {
+        const auto frame = FrameToReopen(kept, displays);
+        EXPECT_EQ(frame.has_value(), isReopened) << kept.X << ", " << kept.Y << ", " << kept.Width;
+        if (frame) {
+            EXPECT_EQ(*frame, kept);
+        }
+    }
+    EXPECT_FALSE(FrameToReopen({0, 0, 1280, 720}, {}));
+}
+
 } // namespace
 } // namespace vellora::engine

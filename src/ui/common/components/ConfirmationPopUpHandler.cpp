@@ -95,7 +95,7 @@ ConfirmationCard ConfirmationPopUp(Parent parent, std::string name, LocalizedStr
                         ? DangerButton(card.Buttons, "Confirm", std::move(confirmText))
                         : PrimaryButton(card.Buttons, "Confirm", std::move(confirmText));
     confirm.OnClick(handler, &ConfirmationPopUpHandler::Confirm);
-    return {handler, question, confirm};
+    return {handler, question};
 }
 
 } // namespace vellora

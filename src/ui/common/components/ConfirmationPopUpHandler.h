@@ -56,7 +56,6 @@ struct ConfirmationCard {
     ConfirmationPopUpHandler& Handler;
     /// A column for the question.
     engine::Widget& Body;
-    engine::Button& Confirm;
 };
 
 /// What confirming does: a confirmation that throws something away is red, and Enter does not press it.
