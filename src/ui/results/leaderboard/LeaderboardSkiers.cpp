@@ -10,10 +10,10 @@
 
 namespace vellora {
 
-void SkierLeaderboard::Set(SkierBodyType bodyType, const PlayerLoadout& loadout, int place,
-                           const std::string& name) const {
+void SkierLeaderboard::Set(SkierBodyType bodyType, const PlayerLoadout& loadout, int place, const std::string& name,
+                           int bib) const {
     if (customizationSetter) {
-        customizationSetter->ApplyCustomization(bodyType, &loadout);
+        customizationSetter->ApplyCustomization(bodyType, &loadout, bib);
     }
     UiUtils::Write(nameTag, fmt::format("{0}. {1}", place, name));
 }
@@ -33,7 +33,8 @@ void LeaderboardSkiers::UpdateSkiers() const {
         skiers[i]->Object().SetActive(i < entries.size());
         if (i < entries.size()) {
             const Leaderboard::Entry& entry = entries[i];
-            skiers[i]->Set(entry.SkierBodyType, entry.Loadout, static_cast<int>(i) + 1, entry.PlayerName);
+            skiers[i]->Set(entry.SkierBodyType, entry.Loadout, static_cast<int>(i) + 1, entry.PlayerName,
+                           BibNumber(entry.playerId));
         }
     }
 }

@@ -10,7 +10,8 @@ class CustomizationSetter;
 /// One figure on the podium.
 class SkierLeaderboard final : public engine::Component {
 public:
-    void Set(SkierBodyType bodyType, const PlayerLoadout& loadout, int place, const std::string& name) const;
+    /// `bib` is the racer's number (see `SkierAssembler::Bib`).
+    void Set(SkierBodyType bodyType, const PlayerLoadout& loadout, int place, const std::string& name, int bib) const;
 
     engine::Ref<CustomizationSetter> customizationSetter;
     engine::Ref<engine::Label> nameTag;
