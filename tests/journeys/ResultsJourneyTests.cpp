@@ -117,7 +117,7 @@ TEST_F(ResultsJourney, EachRacerWearsHisOwnNumberOnTheSlopeOnThePodiumAndInTheMe
     std::set<int> shown;
     for (std::size_t place = 0; place < podium.size(); ++place) {
         const int bib = bibOf(&podium[place]->Object());
-        EXPECT_EQ(bib, BibNumber(leaders.at(place).playerId)) << place;
+        EXPECT_EQ(bib, BibNumber(leaders.at(place).playerId)) << "the challengers' numbers do not meet: " << place;
         shown.insert(bib);
     }
     EXPECT_EQ(shown.size(), 3u) << "three racers, three numbers";

@@ -17,6 +17,10 @@ public:
     engine::Ref<engine::Label> nameTag;
 };
 
+/// The numbers of racers who stand side by side, in their order: each his `BibNumber`, but for one whose number a racer
+/// before him or the player (`ownId`) already wears, who takes the next free one. The player keeps his own.
+std::vector<int> DistinctBibs(const std::vector<std::string>& playerIds, std::string_view ownId);
+
 /// Dresses the figures below it, in their order, as the first entries of the posted track's leaderboard.
 class LeaderboardSkiers final : public engine::Component {
 public:
