@@ -178,8 +178,12 @@ void main() {
     color += gloss * (glint * _SunColor + softGlint * 0.22) + grazing * _AmbientLight * (0.16 + 0.3 * gloss);
 
 #ifdef GHOST
-    color = mix(color, vec3(0.25, 0.7, 1.0), 0.3 + 0.55 * grazing);
-    oColor = vec4(ThroughAir(color, vAir), (0.55 + 0.45 * grazing) * _PlayerDistance);
+    // Whatever it wears, a ghost is ice blue, and its outfit shows only in the shading: so a racer's own ghost never
+    // passes for the racer. It is darker than the snow and lighter than the forest, with a bright rim, and the haze
+    // takes half as much of it, so that it keeps its outline as far as it can be seen.
+    float shade = dot(color, vec3(0.3, 0.55, 0.15));
+    vec3 ghost = vec3(0.1, 0.42, 0.95) * (0.5 + 0.7 * shade) + vec3(0.55, 0.88, 1.0) * grazing;
+    oColor = vec4(ThroughAir(ghost, vAir * 0.5), (0.72 + 0.28 * grazing) * _PlayerDistance);
 #else
     oColor = vec4(ThroughAir(color, vAir), 1.0);
 #endif

@@ -63,7 +63,9 @@ TEST(Application, ShowsAPictureOnlyOnceTheNextFrameHasBeenUpdatedAndPrepared) {
 TEST(Application, RunShowsEachPictureBeforeItWaitsForTheNextFrame) {
     test::Studio studio;
     auto& platform = dynamic_cast<VirtualPlatform&>(studio.World.Use<Platform>());
-    studio.App.SetTargetFrameRate(5);
+    // A late frame's picture waits for the next one, and on a busy machine the first frame has taken more than a
+    // fifth of a second: in a new build's first run of all tests at once, in a new Debian root.
+    studio.App.SetTargetFrameRate(1);
     std::vector<int> shownWhileUpdating;
     const Connection updating =
         studio.World.FrameStarting.Subscribe([&] { shownWhileUpdating.push_back(platform.Presents); });

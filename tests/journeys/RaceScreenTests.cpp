@@ -117,6 +117,21 @@ TEST_F(RaceScreens, ACheckpointShowsTheGapAndHoldsTheClock) {
     EXPECT_FALSE(Player.IsShown("Difference"));
 }
 
+TEST_F(RaceScreens, AMissedGateIsCalledOutForAMoment) {
+    EnterTrack();
+    Player.StartRace();
+    EXPECT_FALSE(Player.IsShown("GateMissed"));
+    Player.Host().GetEventDelegates(false).OnFlagMissed.Raise({0, true});
+    Player.Step(2);
+    EXPECT_TRUE(Player.IsShown("GateMissed"));
+    Player.Wait(1.0);
+    Player.Host().GetEventDelegates(false).OnFlagMissed.Raise({1, false});
+    Player.Wait(1.0);
+    EXPECT_TRUE(Player.IsShown("GateMissed")) << "a second miss shows it for longer";
+    Player.Wait(1.0);
+    EXPECT_FALSE(Player.IsShown("GateMissed"));
+}
+
 TEST_F(RaceScreens, ARestartDuringTheResumeCountdownCountsAFullStart) {
     EnterTrack();
     Player.StartRace();

@@ -1,14 +1,18 @@
+#include "base/Files.h"
 #include "engine/widgets/controls/Button.h"
 #include "journeys/Journey.h"
 #include "progression/challenges/Manager.h"
 #include "progression/inventory/IInventoryManager.h"
 #include "progression/profile/PlayerProfileManager.h"
 #include "progression/seasons/SeasonManager.h"
+#include "services/backend/rest/Endpoints.h"
 #include "support/ErrorCapture.h"
 #include "ui/challenges/ChallengesUIController.h"
 #include "ui/common/components/ProgressBar.h"
 
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace vellora::test {
 namespace {
@@ -140,6 +144,82 @@ TEST_F(SeasonJourney, ARaceCompletesATierWhoseRewardsAreClaimedOnce) {
     EXPECT_EQ(game.Inventory().Shards(), shards + 30);
     EXPECT_TRUE(game.Inventory().GetInventoryItem(gloves)->Owned);
     EXPECT_THAT(game.Pass(), FieldsAre(_, 23, _, 0, 0));
+}
+
+/// The names of the files renamed into these folders since the start, in order.
+class RenameWatch {
+public:
+    explicit RenameWatch(std::initializer_list<std::filesystem::path> folders)
+        : watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        for (const std::filesystem::path& folder : folders) {
+            EXPECT_GE(inotify_add_watch(watch, folder.c_str(), IN_MOVED_TO), 0) << folder;
+        }
+    }
+    ~RenameWatch() { close(watch); }
+    RenameWatch(const RenameWatch&) = delete;
+    RenameWatch& operator=(const RenameWatch&) = delete;
+
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t size = 0; (size = read(watch, buffer, sizeof buffer)) > 0;) {
+            for (const char* at = buffer; at < buffer + size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                names.emplace_back(event->len > 0 ? event->name : "");
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return names;
+    }
+
+private:
+    int watch;
+};
+
+/// A game killed right after the first write of a claimed tier, which leaves the other file as it was before the
+/// claim, starts again with the tier and its reward both booked or neither.
+TEST_F(SeasonJourney, AKillAfterAClaimedTiersFirstWriteLeavesTheClaimWholeOrUndone) {
+    const std::filesystem::path files[] = {home.Path() / "settings/preferences", home.Path() / "data/inventory"};
+    std::optional<std::vector<std::uint8_t>> before[std::size(files)];
+    std::string firstWritten;
+    std::string player;
+    int shards = 0;
+    int reward = 0;
+    {
+        SeasonGame game(home, server);
+        player = game.Root().PlayerProfileManager->Profile().MetaData.Id;
+        reward = static_cast<int>(std::get<RewardShard>(*game.Ladder().SeasonTiers[0].FreeReward).Shards);
+        game.Pass().Trophies = 23;
+        game.OpenSkiPass();
+        // As killed, the game gets neither the claim nor the profile to the server.
+        server.Inject(Endpoints::InventoryClaim, Fault::Answer(500));
+        server.Inject("/InitiateFileUploads", Fault::Answer(500));
+        shards = game.Inventory().Shards();
+        for (std::size_t file = 0; file < std::size(files); ++file) {
+            before[file] = ReadFile(files[file]);
+        }
+        const RenameWatch watch({files[0].parent_path(), files[1].parent_path()});
+        game.ClaimNext();
+        ASSERT_EQ(game.Pass().ClaimedFreeTier, 0);
+        for (const std::string& name : watch.Names()) {
+            if (firstWritten.empty() && (name == files[0].filename() || name == files[1].filename())) {
+                firstWritten = name;
+            }
+        }
+    }
+    ASSERT_FALSE(firstWritten.empty());
+    for (std::size_t file = 0; file < std::size(files); ++file) {
+        if (files[file].filename() != firstWritten) {
+            ASSERT_TRUE(before[file]);
+            ASSERT_FALSE(WriteFileAtomically(files[file], *before[file]));
+        }
+    }
+    server.Release();
+    SeasonGame game(home, server);
+    const int booked = game.Pass().ClaimedFreeTier == 0 ? reward : 0;
+    EXPECT_EQ(game.Inventory().Shards(), shards + booked) << "with only the " << firstWritten << " written";
+    game.Wait(2);
+    EXPECT_EQ(server.Store().Economy.Shards(player), shards + booked) << "with only the " << firstWritten << " written";
 }
 
 TEST_F(SeasonJourney, TheLastTierAndTheSeasonEndCleanly) {

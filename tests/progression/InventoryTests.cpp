@@ -111,6 +111,26 @@ TEST_F(Inventory, ABookedClaimIsTakenOnceHoweverOftenTheGameStarts) {
     EXPECT_EQ(Relaunch().Inventory.Shards(), 140);
 }
 
+TEST_F(Inventory, AnEarlierBookingThatAnOlderCopyOfThePreferencesBringsBackIsNotTakenAgain) {
+    RelaunchOffline();
+    const ClaimBooking first{"first", {{.Id = "0e6f6a3c-1f1b-4c52-8d6e-3c1c2f0d7a01", .Shards = 40}}};
+    const ClaimBooking second{"second", {{.Id = "0e6f6a3c-1f1b-4c52-8d6e-3c1c2f0d7a02", .Shards = 30}}};
+    const auto bringBack = [&](const ClaimBooking& booking) {
+        booking.Write(device->Preferences);
+        ASSERT_TRUE(device->Preferences.Save());
+    };
+    bringBack(first);
+    EXPECT_EQ(RelaunchOffline().Inventory.Shards(), 140);
+    server.Start();
+    device->Reconnect();
+    ExpectSettledAt(140);
+    // Its claim is booked and no longer queued; then comes the next race.
+    bringBack(second);
+    EXPECT_EQ(RelaunchOffline().Inventory.Shards(), 170);
+    bringBack(first);
+    EXPECT_EQ(RelaunchOffline().Inventory.Shards(), 170) << "the first booking counted twice";
+}
+
 TEST_F(Inventory, AFailedReadFallsBackOnTheCache) {
     QueueFiftyAndTwenty();
     server.Start();
@@ -189,7 +209,8 @@ TEST(InventoryCache, ReadsLenientlyAndWritesEveryKey) {
               R"({"shards":40,"items":[{"id":"h","type":3,"locked":false,"owned":true,"price":0,"isLoading":false,)"
               R"("isLoaded":false,"isAvailable":false,"variantOf":null,"isVariant":false,"hasVariants":false}],)"
               R"("skiPasses":[{"season":"s","owned":false,"priceRealMoney":0,"priceShards":5}],)"
-              R"("pendingClaims":[{"id":"c","shards":25,"item":""}],"lastBooking":""})");
+              R"("pendingClaims":[{"id":"c","shards":25,"item":""}],"lastBooking":"","takenBookings":[]})");
+    EXPECT_TRUE(InventoryState::Parse(R"({"lastBooking": "b"})").Bookings.Contains("b")) << "an earlier build's cache";
     EXPECT_EQ(InventoryState::Parse(R"({"shards": 40, "items": 1})").Shards, 0);
 }
 

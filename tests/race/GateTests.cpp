@@ -78,31 +78,50 @@ TEST_F(GateTest, PillarsMarkTheNextGates) {
 TEST_F(GateTest, EachKindOfHitHasItsOwnEffect) {
     Gate& gate = *Gates[1];
     const GateFlag& flag = gate.Flag(true);
-    const Vector3 standing = flag.Body->GetTransform().Position();
     std::vector<bool> soundsWereHard;
     gate.HitSound.Subscribe([&](bool, bool isHard) { soundsWereHard.push_back(isHard); }).Detach();
 
     gate.aeroHitForceFromLeft = {5, 0, 0};
     Hit(1, FlagHitType::Aero, false);
-    Hit(1, FlagHitType::Soft);
     Hit(4, FlagHitType::Hard);
     World.AdvanceBy(0.1);
     EXPECT_LT(flag.UpperBody->GetTransform().Up().x, -0.1f);
-    EXPECT_EQ(flag.Body->GetTransform().Position(), standing);
+    EXPECT_TRUE(soundsWereHard.empty());
+
+    Hit(1, FlagHitType::Soft);
+    Hit(1, FlagHitType::Hard);
+    EXPECT_THAT(soundsWereHard, ElementsAre(false, true));
+}
+
+/// Hinged race poles: a flag that the skier runs into goes down the way he goes and springs back up where it stood.
+TEST_F(GateTest, AFlagThatIsHitHardBendsAndSwingsBackWhereItIsPlanted) {
+    const GateFlag& flag = Gates[1]->Flag(true);
+    const Vector3 foot = flag.Body->GetTransform().Position();
+    Vector3 way = DMathUtil::GetVector3(Host->GetCurrentPlayerData().Velocity);
+    way = glm::normalize(Vector3(way.x, 0, way.z));
+
+    Hit(1, FlagHitType::Hard);
+    float deepest = 0;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        World.Advance();
+        ASSERT_EQ(flag.Body->GetTransform().Position(), foot) << "at frame " << frame;
+        const Vector3 up = flag.UpperBody->GetTransform().Up();
+        deepest = std::max(deepest, Degrees(std::acos(up.y)));
+        if (frame == 8) {
+            EXPECT_GT(glm::dot(up, way), 0.3f) << "it bends the way that the skier goes";
+        }
+    }
+    EXPECT_GT(deepest, 20.0f);
+    EXPECT_LT(deepest, 80.0f) << "it stays clear of the snow";
+    EXPECT_GT(flag.UpperBody->GetTransform().Up().y, 0.99f) << "it stands again";
+    EXPECT_TRUE(flag.Panel->Object().IsActive());
+    EXPECT_TRUE(flag.Shadow->IsActive());
 
     Hit(1, FlagHitType::Hard);
     World.AdvanceBy(0.1);
-    EXPECT_GT(glm::distance(flag.Body->GetTransform().Position(), standing), 1);
-    EXPECT_FALSE(flag.Panel->Object().IsActive());
-    EXPECT_FALSE(flag.Shadow->IsActive()) << "the shadow stays on the ground";
-    EXPECT_TRUE(gate.Flag(false).Shadow->IsActive());
-    EXPECT_THAT(soundsWereHard, ElementsAre(false, true));
-
     Host->Respawn();
     World.AdvanceBy(0.1);
-    EXPECT_EQ(flag.Body->GetTransform().Position(), standing);
-    EXPECT_TRUE(flag.Panel->Object().IsActive());
-    EXPECT_TRUE(flag.Shadow->IsActive());
+    EXPECT_GT(flag.UpperBody->GetTransform().Up().y, 0.999f) << "a respawn stands every flag up at once";
 }
 
 } // namespace

@@ -11,7 +11,7 @@ std::filesystem::path TestDataFolder() {
 }
 
 std::filesystem::path InstalledDataFolder() {
-    return VELLORA_BINARY_DIR "/share/vellora";
+    return VELLORA_BINARY_DIR "/share/games/vellora";
 }
 
 std::filesystem::path ProgramFolder() {

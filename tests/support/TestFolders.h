@@ -7,7 +7,7 @@ namespace vellora::test {
 /// tests/data in the source tree.
 std::filesystem::path TestDataFolder();
 
-/// The build's share/vellora, which holds content/ and the fonts.
+/// The build's share/games/vellora, which holds content/ and the fonts.
 std::filesystem::path InstalledDataFolder();
 
 /// The build's bin.

@@ -2,6 +2,7 @@
 #include "bake/CourseDrawing.h"
 #include "bake/Export.h"
 #include "base/Console.h"
+#include "base/StandardOptions.h"
 #include "engine/platform/Folders.h"
 
 namespace {
@@ -13,7 +14,7 @@ constexpr std::string_view Usage = R"(Usage: vellora-bake [--content FOLDER] COM
   bake         makes the physics files, challengers and track list from the descriptions in FOLDER/tracks
   draw DIR     draws each course's map and height profile as DIR/<name>.svg
   export DIR   writes each baked track, with its challengers, as DIR/<name>/ for vellora-replay
-FOLDER is the game's own content unless it is given.
+FOLDER is the game's own content unless it is given. --help and --version show this and the version.
 )";
 
 void BakeAndReport(const fs::path& content) {
@@ -52,6 +53,9 @@ bool RunCommand(std::span<const std::string_view> arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const auto answered = AnswerStandardOption(argc, argv, "vellora-bake", Usage)) {
+        return *answered;
+    }
     try {
         if (RunCommand(std::vector<std::string_view>(argv + 1, argv + argc))) {
             return 0;

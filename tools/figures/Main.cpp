@@ -1,6 +1,7 @@
 // Renders contact sheets of outfits and poses, for working on content/skier by eye.
 
 #include "base/Console.h"
+#include "base/StandardOptions.h"
 #include "figures/PhotoStudio.h"
 
 namespace {
@@ -9,7 +10,8 @@ using namespace vellora;
 
 constexpr const char* Usage = R"(usage: vellora-figures SHEET.png COLUMNS WIDTH HEIGHT SHOT...
 A shot is a list with commas of: female, an item such as "Suit Bolt", clip=NAME, time=SECONDS, yaw=DEGREES,
-pitch=DEGREES, distance=METRES, height=METRES.)";
+pitch=DEGREES, distance=METRES, height=METRES. --help and --version show this and the version.
+)";
 
 void Paste(engine::Image& sheet, const engine::Image& tile, int left, int bottom) {
     for (int y = 0; y < tile.Height(); ++y) {
@@ -39,9 +41,12 @@ int Positive(const std::string& text) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const auto answered = AnswerStandardOption(argc, argv, "vellora-figures", Usage)) {
+        return *answered;
+    }
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.size() < 5) {
-        Console::Write(Console::Level::Error, Usage);
+        std::fputs(Usage, stderr);
         return 2;
     }
     try {

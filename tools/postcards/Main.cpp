@@ -2,6 +2,7 @@
 
 #include "base/Console.h"
 #include "base/Files.h"
+#include "base/StandardOptions.h"
 #include "engine/Application.h"
 #include "engine/platform/VirtualPlatform.h"
 #include "framework/tracks/TrackAssets.h"
@@ -17,7 +18,9 @@ using namespace vellora;
 using namespace vellora::engine;
 
 constexpr const char* Usage = R"(usage: vellora-postcards                       renews content/postcards
-       vellora-postcards TRACK METRES FILE.png  shows the racer's view that far down a track)";
+       vellora-postcards TRACK METRES FILE.png  shows the racer's view that far down a track
+       vellora-postcards --help | --version     shows this, or the version
+)";
 
 class Tour {
 public:
@@ -71,8 +74,11 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const auto answered = AnswerStandardOption(argc, argv, "vellora-postcards", Usage)) {
+        return *answered;
+    }
     if (argc != 1 && argc != 4) {
-        Console::Write(Console::Level::Error, Usage);
+        std::fputs(Usage, stderr);
         return 2;
     }
     try {

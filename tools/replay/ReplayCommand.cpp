@@ -16,6 +16,8 @@ constexpr const char* Usage = R"(Usage: vellora-replay math FILE             eva
        vellora-replay result TRACKDIR RUN   print the race record
        vellora-replay scene                 print the poses in the built-in rigid-body scene
 
+       vellora-replay --help | --version    print this, or the version
+
 TRACKDIR holds a track's four physics files and its track.json. RUN is an input list or a .ghost file.
 )";
 

@@ -1,4 +1,5 @@
 #include "base/Console.h"
+#include "base/StandardOptions.h"
 #include "engine/platform/Folders.h"
 #include "server/Backend.h"
 #include "server/http/Listener.h"
@@ -25,6 +26,7 @@ Stands in for the game's online services. It prints its address once it answers,
   --bind ADDRESS      127.0.0.1 unless given
   --cert, --key FILE  serve TLS with this certificate and private key, both in PEM
   --exit-with-parent  stop when the process that started the server ends
+  --help, --version   show this, or the version, and exit
 )";
 
 struct Options {
@@ -103,9 +105,8 @@ void Serve(const Options& options) {
 } // namespace
 
 int main(int count, char** arguments) {
-    if (count == 2 && std::string_view(arguments[1]) == "--help") {
-        std::fputs(Usage, stdout);
-        return 0;
+    if (const auto answered = AnswerStandardOption(count, arguments, "vellora-server", Usage)) {
+        return *answered;
     }
     const std::optional<Options> options = ParseOptions(count, arguments);
     if (!options) {

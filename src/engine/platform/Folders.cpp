@@ -54,15 +54,18 @@ std::string RedirectionVariable(std::string name) {
 } // namespace
 
 Folders Folders::ForCurrentUser(const std::string& applicationName) {
-    const fs::path installed =
-        fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / applicationName;
+    return ForCurrentUser(applicationName, fs::read_symlink("/proc/self/exe").parent_path().parent_path());
+}
+
+Folders Folders::ForCurrentUser(const std::string& applicationName, const fs::path& prefix) {
+    const fs::path installed = prefix / "share" / "games" / applicationName;
     if (const char* redirected = std::getenv(RedirectionVariable(applicationName).c_str()); redirected && *redirected) {
         return Under(fs::absolute(redirected), installed);
     }
     const fs::path home = HomeFolder();
     const fs::path configHome = AbsolutePathVariable("XDG_CONFIG_HOME").value_or(home / ".config");
     const fs::path dataHome = AbsolutePathVariable("XDG_DATA_HOME").value_or(home / ".local/share");
-    // A sub-folder, because an installation into ~/.local puts the installed data in the same place.
+    // A sub-folder, as the server's data lie beside it.
     return {.AppData = dataHome / applicationName / "data",
             .Settings = configHome / applicationName,
             .Cache = AbsolutePathVariable("XDG_CACHE_HOME").value_or(home / ".cache") / applicationName,

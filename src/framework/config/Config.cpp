@@ -106,17 +106,20 @@ void Root::Reset(std::string_view id) {
 void Root::Reset() {
     numbers.clear();
     strings.clear();
+    variables.clear();
 }
 
 Number* Root::Register(Number& number) {
     const bool isDuplicate = FindNumber(number.Id) != nullptr;
     numbers.push_back(&number);
+    variables.emplace_back(&number);
     return isDuplicate ? nullptr : &number;
 }
 
 String* Root::Register(String& text) {
     const bool isDuplicate = FindString(text.Id) != nullptr;
     strings.push_back(&text);
+    variables.emplace_back(&text);
     return isDuplicate ? nullptr : &text;
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace vellora::Korvel::Config {
@@ -34,6 +35,10 @@ public:
     void SetBoolValue(bool newValue) { value = newValue ? 1 : 0; }
     void Reset() { SetValue(defaultValue); }
 
+    float DefaultValue() const { return defaultValue; }
+    float MinValue() const { return minValue; }
+    float MaxValue() const { return maxValue; }
+
     const std::string Id;
     std::string Description;
     /// The new value and the previous one.
@@ -59,6 +64,8 @@ public:
     void SetValue(std::string newValue);
     void Reset() { SetValue(defaultValue); }
 
+    const std::string& DefaultValue() const { return defaultValue; }
+
     const std::string Id;
     std::string Description;
     /// The new value and the previous one.
@@ -73,6 +80,8 @@ private:
 /// needed kind is ignored.
 class Root {
 public:
+    using Variable = std::variant<const Number*, const String*>;
+
     /// The variables of `previous` hide those of the same name in this root.
     explicit Root(Root* previous = nullptr) : previousRoot(previous) {}
     Root(const Root&) = delete;
@@ -96,10 +105,16 @@ public:
     Number* Register(Number& number);
     String* Register(String& text);
 
+    /// The root whose variables hide this one's; null for none.
+    const Root* Previous() const { return previousRoot; }
+    /// This root's own variables of both kinds, in the order of their registration.
+    const std::vector<Variable>& Variables() const { return variables; }
+
 private:
     Root* previousRoot;
     std::vector<Number*> numbers;
     std::vector<String*> strings;
+    std::vector<Variable> variables;
 };
 
 } // namespace vellora::Korvel::Config

@@ -76,7 +76,7 @@ bool InventoryManager::TakeStoredBooking(InventoryState& cached) const {
     if (!booking) {
         return false;
     }
-    if (booking->Id == cached.LastBooking) {
+    if (cached.Bookings.Contains(booking->Id)) {
         // The cache holds its claims for good, and a cache that is lost later must not bring them back.
         ClaimBooking::Forget(preferences);
         return false;
@@ -86,12 +86,12 @@ bool InventoryManager::TakeStoredBooking(InventoryState& cached) const {
             cached.PendingClaims.push_back(claim);
         }
     }
-    cached.LastBooking = booking->Id;
+    cached.Bookings.Note(booking->Id);
     return true;
 }
 
 Task<> InventoryManager::LoadInventory(InventoryState cached) {
-    lastBooking = cached.LastBooking;
+    bookings = cached.Bookings;
     if (!IsOnline() || !services.PlayFabClientApi().IsConnected()) {
         ApplyState(cached);
         co_return;
@@ -174,7 +174,7 @@ void InventoryManager::SaveInventoryToLocal() const {
     if (!mayWriteToDevice) {
         return;
     }
-    InventoryState state{syncedShards, collection.GetAll(), skiPasses, pendingClaims, lastBooking};
+    InventoryState state{syncedShards, collection.GetAll(), skiPasses, pendingClaims, bookings};
     state.PendingClaims.insert(state.PendingClaims.end(), claimsUnderWay.begin(), claimsUnderWay.end());
     inventoryStorage.SaveToLocalStorage(state);
 }

@@ -95,8 +95,8 @@ private:
     /// Made in a booking that is not on the disk yet. They count, and a kill forgets them with the booking.
     Claims heldClaims;
     bool isHoldingClaims = false;
-    /// The id of the last booking whose claims were taken.
-    std::string lastBooking;
+    /// Those whose claims were taken.
+    TakenBookings bookings;
     bool isSyncDue = false;
     bool isReady = false;
     bool mayWriteToDevice = true;

@@ -54,7 +54,7 @@ void InventoryManager::BookHeldClaims(std::string_view bookingId) {
     if (heldClaims.empty()) {
         return;
     }
-    lastBooking = bookingId;
+    bookings.Note(std::string(bookingId));
     const Claims claims = std::exchange(heldClaims, {});
     const bool isOnline = IsOnline();
     Claims& queue = isOnline ? claimsUnderWay : pendingClaims;

@@ -43,7 +43,9 @@ struct StoredInventory {
     std::vector<StoredItem> Items;
     std::vector<SkiPassItem> SkiPasses;
     std::vector<InventoryClaim> PendingClaims;
+    /// The newest of `TakenBookings`, which is all that earlier builds wrote.
     std::string LastBooking;
+    std::vector<std::string> TakenBookings;
 
     void Describe(auto& json) {
         json("shards", Shards);
@@ -51,6 +53,7 @@ struct StoredInventory {
         json("skiPasses", SkiPasses);
         json("pendingClaims", PendingClaims);
         json("lastBooking", LastBooking);
+        json("takenBookings", TakenBookings);
     }
 };
 
@@ -77,19 +80,36 @@ std::shared_ptr<InventoryItem> Restore(const StoredItem& stored) {
 
 } // namespace
 
+bool TakenBookings::Contains(std::string_view bookingId) const {
+    return std::find(ids.begin(), ids.end(), bookingId) != ids.end();
+}
+
+void TakenBookings::Note(std::string bookingId) {
+    ids.push_back(std::move(bookingId));
+    if (ids.size() > Kept) {
+        ids.erase(ids.begin(), ids.end() - Kept);
+    }
+}
+
 InventoryState InventoryState::Parse(std::string_view json) {
     const auto stored = Serialization::Deserialize<StoredInventory>(json).value_or(StoredInventory());
     InventoryState state{.Shards = stored.Shards,
                          .SkiPasses = stored.SkiPasses,
                          .PendingClaims = stored.PendingClaims,
-                         .LastBooking = stored.LastBooking};
+                         .Bookings = TakenBookings(stored.TakenBookings)};
+    if (!stored.LastBooking.empty() && !state.Bookings.Contains(stored.LastBooking)) {
+        state.Bookings.Note(stored.LastBooking);
+    }
     std::transform(stored.Items.begin(), stored.Items.end(), std::back_inserter(state.Items), Restore);
     return state;
 }
 
 std::string InventoryState::Serialize() const {
-    StoredInventory stored{
-        .Shards = Shards, .SkiPasses = SkiPasses, .PendingClaims = PendingClaims, .LastBooking = LastBooking};
+    StoredInventory stored{.Shards = Shards,
+                           .SkiPasses = SkiPasses,
+                           .PendingClaims = PendingClaims,
+                           .LastBooking = std::string(Bookings.Last()),
+                           .TakenBookings = Bookings.Ids()};
     for (const auto& item : Items) {
         stored.Items.push_back(Store(*item));
     }

@@ -7,6 +7,26 @@
 
 namespace vellora {
 
+/// The ids of the last bookings whose claims the inventory took (see `ClaimBooking`), oldest first. An older copy of
+/// the preferences can bring back any of them, not only the last.
+class TakenBookings {
+public:
+    static constexpr std::size_t Kept = 16;
+
+    TakenBookings() = default;
+    explicit TakenBookings(std::vector<std::string> ids) : ids(std::move(ids)) {}
+
+    bool Contains(std::string_view bookingId) const;
+    /// Forgets the oldest past `Kept`.
+    void Note(std::string bookingId);
+    /// Empty before the first.
+    std::string_view Last() const { return ids.empty() ? std::string_view() : ids.back(); }
+    const std::vector<std::string>& Ids() const { return ids; }
+
+private:
+    std::vector<std::string> ids;
+};
+
 /// What the device keeps of the inventory, so that the game can start without the back end.
 struct InventoryState {
     /// An empty state for a text that is not such a file.
@@ -19,8 +39,7 @@ struct InventoryState {
     std::vector<SkiPassItem> SkiPasses;
     /// Oldest first.
     std::vector<InventoryClaim> PendingClaims;
-    /// The id of the last booking whose claims the inventory took (see `ClaimBooking`); empty before the first.
-    std::string LastBooking;
+    TakenBookings Bookings;
 };
 
 /// The inventory's cache file. It never fails: a file that cannot be read is an empty state, and a write that fails or

@@ -12,8 +12,10 @@
 namespace vellora {
 namespace {
 
-/// A flag that is hit hard flies off this many times as fast as the skier.
-constexpr float KnockAwaySpeedFactor = 5;
+/// In newton seconds on a flag's spring: a hard hit bends a flag of the courses some 75° the way that the skier goes,
+/// a soft one half as far. Either way it swings back and stays planted, as a hinged race pole does.
+constexpr float HardHitPush = 16;
+constexpr float SoftHitPush = 8;
 
 int GatesWithPillars() {
     const Systems& systems = Systems::Get();
@@ -85,13 +87,26 @@ void GameRaceWorld::OnFlagHit(const FlagHitEvent& hit) {
     switch (hit.FlagHitType) {
         case FlagHitType::None: break;
         case FlagHitType::Aero: gate->PlayAeroHitAnimation(hit.IsLeftFlag, hit.IsOnLeftSideOfFlag); break;
-        case FlagHitType::Soft: gate->PlayHitSound(hit.IsLeftFlag, false); break;
+        case FlagHitType::Soft:
+            gate->PlayHitSound(hit.IsLeftFlag, false);
+            gate->Bend(hit.IsLeftFlag, WayOfSkier(*gate, hit.IsLeftFlag) * SoftHitPush);
+            break;
         case FlagHitType::Hard:
             gate->PlayHitSound(hit.IsLeftFlag, true);
-            gate->KnockAway(hit.IsLeftFlag,
-                            DMathUtil::GetVector3(host.GetCurrentPlayerData().Velocity) * KnockAwaySpeedFactor);
+            gate->Bend(hit.IsLeftFlag, WayOfSkier(*gate, hit.IsLeftFlag) * HardHitPush);
             break;
     }
+}
+
+engine::Vector3 GameRaceWorld::WayOfSkier(const Gate& gate, bool isLeftFlag) const {
+    engine::Vector3 way = DMathUtil::GetVector3(host.GetCurrentPlayerData().Velocity);
+    way.y = 0;
+    if (glm::length(way) < 0.1f) {
+        // A skier who has all but stopped pushes the flag back against the way that it faces.
+        way = -gate.Flag(isLeftFlag).Panel->GetTransform().Forward();
+        way.y = 0;
+    }
+    return glm::normalize(way);
 }
 
 Gate* GameRaceWorld::GateAt(int index) const {

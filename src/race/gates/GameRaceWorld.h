@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
 #include "math/F64.h"
 
@@ -40,6 +41,8 @@ public:
 
 private:
     Gate* GateAt(int index) const;
+    /// Level and of unit length.
+    engine::Vector3 WayOfSkier(const Gate& gate, bool isLeftFlag) const;
 
     SimulationManager& host;
     std::vector<GateInfo> gates;

@@ -19,6 +19,9 @@ Gate::StandingFlag::StandingFlag(GateFlag parts) : GateFlag(std::move(parts)) {
         RestPosition = Body->GetTransform().LocalPosition();
         RestRotation = Body->GetTransform().LocalRotation();
     }
+    if (UpperBody) {
+        UpperRestRotation = UpperBody->GetTransform().LocalRotation();
+    }
 }
 
 void Gate::StandingFlag::Reset() const {
@@ -27,6 +30,10 @@ void Gate::StandingFlag::Reset() const {
         Body->UseGravity = false;
         Body->Velocity = Body->AngularVelocity = engine::Vector3(0);
         Body->GetTransform().SetLocalPose(RestPosition, RestRotation);
+    }
+    if (UpperBody) {
+        UpperBody->AngularVelocity = engine::Vector3(0);
+        UpperBody->GetTransform().SetLocalRotation(UpperRestRotation);
     }
     Panel->Object().SetActive(true);
     if (Shadow) {
@@ -81,16 +88,9 @@ void Gate::PlayAeroHitAnimation(bool isLeftFlag, bool isOnLeftSideOfFlag) const 
     }
 }
 
-void Gate::KnockAway(bool isLeft, engine::Vector3 velocity) const {
-    const GateFlag& flag = Flag(isLeft);
-    if (flag.Body) {
-        flag.Panel->Object().SetActive(false);
-        if (flag.Shadow) {
-            flag.Shadow->SetActive(false);
-        }
-        flag.Body->IsKinematic = false;
-        flag.Body->UseGravity = true;
-        flag.Body->Velocity = velocity;
+void Gate::Bend(bool isLeft, engine::Vector3 push) const {
+    if (engine::RigidBody* upper = Flag(isLeft).UpperBody.Get()) {
+        upper->AddForce(push, engine::ForceMode::Impulse);
     }
 }
 

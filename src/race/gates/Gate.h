@@ -13,13 +13,13 @@ class SegmentedCurve;
 struct GateFlag {
     /// The cloth. The centre of its bounds is the flag's position, and its object is hidden while the flag is down.
     engine::Ref<engine::MeshRenderer> Panel;
-    /// The whole flag, which a hard hit sends flying. The gate keeps it kinematic until then.
+    /// The whole flag, which the gate keeps kinematic where it is planted.
     engine::Ref<engine::RigidBody> Body;
-    /// The part that sways, on a spring hinge, when the skier brushes past.
+    /// The part that bends, on a spring hinge at the foot, when the skier brushes past or hits it.
     engine::Ref<engine::RigidBody> UpperBody;
     /// The marker that points out the next gates. Its first renderer fades in by the alpha of its material's colour.
     engine::Ref<engine::SceneObject> Pillar;
-    /// Its shadow on the ground, which stays behind when the flag is knocked away and is hidden then.
+    /// Its shadow on the ground.
     engine::Ref<engine::SceneObject> Shadow;
 };
 
@@ -46,7 +46,10 @@ public:
 
     void PlayHitSound(bool isLeft, bool isHard) { HitSound.Raise(isLeft, isHard); }
     void PlayAeroHitAnimation(bool isLeftFlag, bool isOnLeftSideOfFlag) const;
-    void KnockAway(bool isLeft, engine::Vector3 velocity) const;
+    /// Bends the flag over the way of `push`, an impulse in newton seconds at the centre of its mass, from which it
+    /// swings back by itself; its foot stays where it is planted.
+    void Bend(bool isLeft, engine::Vector3 push) const;
+    /// Stands both flags up at rest.
     void ResetFlags() const;
 
     /// The impulse, in the flag's space, of a skier who passes on its left; on its right, x is mirrored.
@@ -61,6 +64,7 @@ private:
 
         engine::Vector3 RestPosition{0};
         engine::Quaternion RestRotation = engine::Identity;
+        engine::Quaternion UpperRestRotation = engine::Identity;
     };
 
     void OnCreate() override;

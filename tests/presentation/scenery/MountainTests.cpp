@@ -61,28 +61,38 @@ TEST(Mountain, WhatIsSeenIsWhatIsSkiedOnEveryCourse) {
     }
 }
 
-TEST(Mountain, AFlagThatIsKnockedAwayTakesItsShadowAlong) {
-    Mountain mountain(true);
+/// The blue gate under Larch Meadow's first checkpoint, run into at 93 km/h, sent its poles on ahead of the skier.
+TEST(Mountain, AFlagThatIsRunIntoStaysPlantedInTheSnow) {
+    Mountain mountain(false);
     const auto course = mountain.Load("Larchmeadow");
     BuildScenery(mountain.World.Permanent(), *course);
     BuildGates(mountain.World.Permanent(), *course);
-    const CourseSpan& span = course->Gates.at(6);
-    // Straight down onto the shadow of the middle of the left flag's cloth.
-    const Vector3 sun = SunFor(course->Description);
-    const Vector3 shade = span.Left - sun * (1.65f / sun.y);
-    mountain.Camera.FieldOfView = 20;
-    mountain.Camera.GetTransform().SetPose(shade + Axis::Up * 5.0f, LookRotation(-Axis::Up, Axis::Forward));
-    const auto brightness = [&] {
-        const Image image = mountain.Shoot();
-        const Pixel middle = image.At(image.Width() / 2, image.Height() / 2);
-        return middle.R + middle.G + middle.B;
-    };
-    const int shaded = brightness();
-    const Gate& gate = *mountain.World.Permanent().GetAllInChildren<Gate>().at(6);
-    gate.KnockAway(glm::distance(OnMap(gate.LeftFlagPosition()), OnMap(span.Left)) < 0.5f, Axis::Up * 50.0f);
-    mountain.World.AdvanceBy(0.5);
-    const int bare = brightness();
-    EXPECT_GT(bare, shaded * 1.15f) << "the shadow stays where the flag stood";
+    const CourseSpan& span = course->Gates.at(7);
+    const Gate& gate = *mountain.World.Permanent().GetAllInChildren<Gate>().at(7);
+    const bool isLeft = glm::distance(OnMap(gate.LeftFlagPosition()), OnMap(span.Left)) < 1;
+    const GateFlag& flag = gate.Flag(isLeft);
+    Vector3 through = glm::cross(span.Right - span.Left, Axis::Up);
+    through.y = 0;
+
+    // As hard as the race pushes a flag that is hit hard, 0.3 s before the chase camera comes by.
+    gate.Bend(isLeft, glm::normalize(through) * 16.0f);
+    float lowest = 10;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        mountain.World.Advance();
+        const Vector3 foot = flag.Body->GetTransform().Position();
+        ASSERT_LT(glm::distance(foot, span.Left), 0.01f) << "at frame " << frame;
+        const Vector3 top = flag.UpperBody->GetTransform().TransformPoint(Axis::Up * 2.2f);
+        const float height = top.y - course->Ground.Height(top.x, top.z);
+        lowest = std::min(lowest, height);
+        if (frame == 20) {
+            EXPECT_LT(height, 1.3f) << "the pole is still down as the chase camera passes over it";
+        }
+    }
+    EXPECT_GT(lowest, 0.5f) << "the pole bends, and stays out of the snow";
+    EXPECT_LT(lowest, 1.8f) << "the pole bends";
+    EXPECT_GT(flag.UpperBody->GetTransform().Up().y, 0.99f);
+    EXPECT_TRUE(flag.Panel->Object().IsActiveInHierarchy());
+    EXPECT_TRUE(flag.Shadow->IsActive());
 }
 
 TEST(AdaptiveTerrain, HasNoCracks) {

@@ -423,5 +423,33 @@ TEST(SkierAnimationUpdaterTest, HeightsAndEasing) {
     }
 }
 
+/// A racer's own ghost wore the racer's colours, and did not read as a ghost.
+TEST(GhostLook, AGhostIsIceBlueWhateverItWears) {
+    test::Studio studio{{64, 64}, true};
+    RegisterSkierAssets(studio.World, studio.World.Use<Folders>().Content());
+    studio.World.Permanent().Instantiate("Ghost", [](SceneObject& root) {
+        BuildSkierFigure(root);
+        root.Add<RacingLook>(true);
+    });
+    studio.World.AdvanceBy(0.1);
+    studio.Camera.GetTransform().SetPosition({0, 1, -3});
+    studio.Renderer.Globals.SetFloat(PropertyId("_PlayerDistance"), 1);
+    const Image image = studio.Shoot();
+    int covered = 0;
+    Vector3 sum(0);
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            const Pixel pixel = image.At(x, y);
+            if (pixel.R + pixel.G + pixel.B > 30) {
+                ++covered;
+                sum += Vector3(pixel.R, pixel.G, pixel.B);
+            }
+        }
+    }
+    ASSERT_GT(covered, 100) << "the ghost is drawn";
+    EXPECT_GT(sum.z, sum.x * 1.6f) << "blue, not the outfit's colours";
+    EXPECT_GT(sum.z, sum.y);
+}
+
 } // namespace
 } // namespace vellora

@@ -57,8 +57,9 @@ std::shared_ptr<Texture> PillarGlow() {
     }));
 }
 
-/// A white chevron on the gate's colour, with creases and a sleeve for each pole.
-std::shared_ptr<Material> Cloth(Color color) {
+/// A white chevron on the gate's colour, with creases and a sleeve for each pole. The chevron points along u when
+/// `pointsAlongU`, else against it: each flag points at the other, so that at speed the two read as one gate.
+std::shared_ptr<Material> Cloth(Color color, bool pointsAlongU) {
     Poster poster({128, 128}, color);
     for (const float y : {10.0f, 58.0f, 104.0f}) {
         for (const float radius : {14.0f, 10.0f, 6.0f, 3.0f}) {
@@ -68,8 +69,11 @@ std::shared_ptr<Material> Cloth(Color color) {
     for (const float x : {0.0f, 119.0f}) {
         poster.Block({x, 0}, {x + 9, 128}, Livery::Navy.WithAlpha(0.2f));
     }
-    poster.Block({56, 36}, {72, 92}, Livery::White, -22);
-    poster.Block({56, 36}, {72, 92}, Livery::White, 22);
+    const float tip = pointsAlongU ? 88.0f : 40.0f;
+    const float tail = pointsAlongU ? 44.0f : 84.0f;
+    for (const float end : {28.0f, 100.0f}) {
+        poster.Stroke({tail, end}, {tip, 64}, 9, Livery::White);
+    }
     return PrintedMaterial(std::make_shared<Texture>(poster.Picture(), Sampling{TextureFilter::Mipmapped}),
                            {.Cull = CullMode::None});
 }
@@ -77,7 +81,8 @@ std::shared_ptr<Material> Cloth(Color color) {
 /// What all flags of one colour share.
 struct FlagModel {
     explicit FlagModel(Color color)
-        : PoleMaterial(ThinLitMaterial(color)), PanelMaterial(Cloth(color)),
+        : PoleMaterial(ThinLitMaterial(color)), LeftPanelMaterial(Cloth(color, true)),
+          RightPanelMaterial(Cloth(color, false)),
           PillarMaterial(UnlitMaterial(color, RenderState::Transparent(), PillarGlow())) {}
 
     std::shared_ptr<const Mesh> NearPoles = Poles(PoleRadius, 5).Build();
@@ -85,7 +90,7 @@ struct FlagModel {
     std::shared_ptr<const Mesh> FarPoles = Poles(0.05f, 3).Build();
     std::shared_ptr<const Mesh> PanelMesh = Panel().Build();
     std::shared_ptr<const Mesh> PillarMesh = Pillar();
-    std::shared_ptr<const Material> PoleMaterial, PanelMaterial, PillarMaterial;
+    std::shared_ptr<const Material> PoleMaterial, LeftPanelMaterial, RightPanelMaterial, PillarMaterial;
 };
 
 Quaternion Facing(const CourseSpan& gate) {
@@ -135,7 +140,8 @@ SceneObject& BuildFlagShadow(SceneObject& gate, const char* name, std::shared_pt
     return shadow;
 }
 
-GateFlag BuildFlag(SceneObject& gate, const char* name, Vector3 foot, Quaternion facing, const FlagModel& model) {
+GateFlag BuildFlag(SceneObject& gate, const char* name, Vector3 foot, Quaternion facing, const FlagModel& model,
+                   bool isLeft) {
     SceneObject& flag = gate.CreateChild(name);
     flag.GetTransform().SetPose(foot, facing);
     auto& body = flag.Add<RigidBody>();
@@ -145,11 +151,13 @@ GateFlag BuildFlag(SceneObject& gate, const char* name, Vector3 foot, Quaternion
 
     SceneObject& upper = flag.CreateChild("Upper");
     auto& sway = upper.Add<RigidBody>();
-    sway.Hinge = RigidBody::SpringHinge{};
+    // Slow and well damped, so that a flag that is run into is still down when the chase camera passes over it.
+    sway.Hinge = RigidBody::SpringHinge{.Frequency = 0.7f, .DampingRatio = 0.6f};
     sway.UseGravity = false;
     sway.CenterOfMass = Axis::Up;
     upper.Add<MeshRenderer>(model.NearPoles, model.PoleMaterial).AddLod(35, model.FarPoles).AddLod(220, nullptr);
-    auto& panel = upper.CreateChild("Panel").Add<MeshRenderer>(model.PanelMesh, model.PanelMaterial);
+    auto& panel = upper.CreateChild("Panel").Add<MeshRenderer>(model.PanelMesh, isLeft ? model.LeftPanelMaterial
+                                                                                       : model.RightPanelMaterial);
     panel.AddLod(600, nullptr);
 
     SceneObject& pillar = gate.CreateChild("Pillar");
@@ -169,7 +177,7 @@ void BuildGates(SceneObject& root, const Course& course) {
         gates.Instantiate("Gate", [&](SceneObject& gate) {
             const CourseSpan& span = course.Gates[index];
             const auto flag = [&](const char* name, Vector3 foot) {
-                GateFlag built = BuildFlag(gate, name, foot, Facing(span), models[index % 2]);
+                GateFlag built = BuildFlag(gate, name, foot, Facing(span), models[index % 2], foot == span.Left);
                 built.Shadow = BuildFlagShadow(gate, name, FlagShadow(course, foot, Facing(span), sun), shade);
                 return built;
             };

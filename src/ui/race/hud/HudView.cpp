@@ -81,6 +81,16 @@ void BuildWarning(Widget& screen) {
     screen.Object().Add<OutsideTrackWarningScript>(plate.Object());
 }
 
+void BuildMissedGateNotice(Widget& screen) {
+    auto& plate = Plate(screen, "GateMissed").SetColor(Theme::Bad);
+    // Under the checkpoint's difference, and clear of the course ahead.
+    plate.SetAnchor(Anchor::Top, {0.0f, SecondLine - 72.0f - Theme::Gap}).SetHeight(64.0f);
+    PopIn(plate, 1.4f);
+    Icon(plate, "flag");
+    Heading(plate, Text("Race: Gate Missed"));
+    screen.Object().Add<MissedGateNotice>(plate.Object());
+}
+
 void BuildGatePreview(Widget& screen) {
     auto& holder = Stack(screen, "GatePreview").Stretch(HudMargin);
     const auto arrow = [&](const char* name, const char* glyph, engine::Vector2 side) -> auto& {
@@ -126,6 +136,7 @@ void BuildHudView(engine::SceneObject& root) {
     auto& warnings = Stack(screen, "Warnings");
     ShowDuring(warnings.Object(), {CoreLoop});
     BuildWarning(warnings);
+    BuildMissedGateNotice(warnings);
     BuildGatePreview(screen);
 }
 

@@ -26,6 +26,26 @@ bool SpeedlinesScript::Holds() const {
     return RaceVisualUtils::GetPlayerSpeedInKph() >= minSpeedInKph;
 }
 
+void MissedGateNotice::OnEnable() {
+    if (const SimulationManager* host = SimulationManager::Instance()) {
+        WhileEnabled(host->GetEventDelegates(false).OnFlagMissed.Subscribe([this](const FlagMissedEvent&) {
+            secondsLeft = duration;
+            // Shown afresh, so that it pops in again for a second miss.
+            if (shown) {
+                shown->SetActive(false);
+            }
+        }));
+    }
+    OnFrame();
+}
+
+void MissedGateNotice::OnFrame() {
+    if (shown) {
+        shown->SetActive(secondsLeft > 0.0f);
+    }
+    secondsLeft = std::max(secondsLeft - static_cast<float>(GetTime().Delta), 0.0f);
+}
+
 bool OutsideTrackWarningScript::Holds() const {
     return RaceVisualUtils::IsOutsideTrack(false);
 }

@@ -53,6 +53,23 @@ private:
     bool Holds() const override;
 };
 
+/// Shows another object for a moment after each gate that the player misses, so that a miss is seen at once and not
+/// only in the count.
+class MissedGateNotice final : public engine::Component {
+public:
+    explicit MissedGateNotice(engine::Ref<engine::SceneObject> notice) : shown(std::move(notice)) {}
+
+    /// Seconds.
+    float duration = 1.8f;
+
+private:
+    void OnEnable() override;
+    void OnFrame() override;
+
+    engine::Ref<engine::SceneObject> shown;
+    float secondsLeft = 0.0f;
+};
+
 /// By touch or by key.
 class BrakeIndicatorScript final : public ShowWhile {
 public:

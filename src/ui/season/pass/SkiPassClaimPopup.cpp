@@ -2,6 +2,7 @@
 
 #include "framework/Systems.h"
 #include "progression/inventory/IInventoryManager.h"
+#include "progression/profile/PlayerProfileManager.h"
 
 namespace vellora {
 
@@ -16,8 +17,13 @@ void SkiPassClaimPopup::Set(const Reward& reward, SkiPassRewardItem::Thumbnail t
 void SkiPassClaimPopup::ClaimItem() {
     Close();
     if (const Callback report = std::exchange(_callback, nullptr)) {
-        const bool claimed = Systems::Get().InventoryManager->ClaimReward(_reward);
-        report(claimed, _isFreeTier);
+        bool claimed = false;
+        {
+            // The reward and the tier's mark that it has been paid reach the disk in one write.
+            const PlayerProfileManager::Booking booking(*Systems::Get().PlayerProfileManager);
+            claimed = Systems::Get().InventoryManager->ClaimReward(_reward);
+            report(claimed, _isFreeTier);
+        }
         if (claimed) {
             OnItemClaimed.Raise();
         }
