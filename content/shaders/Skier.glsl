@@ -36,6 +36,103 @@ uniform float _MatCap_Strength_Accent_1;
 uniform float _MatCap_Strength_Accent_2;
 uniform float _MatCap_Strength_Accent_3;
 uniform float _PlayerDistance;
+// Each field where the pattern leaves room for the wearer's number: its rectangle of the pattern (left, bottom, right,
+// top), then its width over its height and the opacity of the number's shade. An empty rectangle has none.
+uniform vec4 _NumberFields[4];
+// The wearer's number, 1 to 99; none at 0.
+uniform float _Bib;
+
+// The numerals, each a stroke through up to 15 points in a box 0.5 wide and 1 high; the last point repeats.
+const int GlyphPoints = 15;
+const vec2 Glyphs[150] = vec2[150](
+    // 0
+    vec2(0.13, 0.0), vec2(0.37, 0.0), vec2(0.5, 0.14), vec2(0.5, 0.86), vec2(0.37, 1.0), vec2(0.13, 1.0),
+    vec2(0.0, 0.86), vec2(0.0, 0.14), vec2(0.13, 0.0), vec2(0.13, 0.0), vec2(0.13, 0.0), vec2(0.13, 0.0),
+    vec2(0.13, 0.0), vec2(0.13, 0.0), vec2(0.13, 0.0),
+    // 1
+    vec2(0.06, 0.78), vec2(0.3, 1.0), vec2(0.3, 0.0), vec2(0.3, 0.0), vec2(0.3, 0.0), vec2(0.3, 0.0),
+    vec2(0.3, 0.0), vec2(0.3, 0.0), vec2(0.3, 0.0), vec2(0.3, 0.0), vec2(0.3, 0.0), vec2(0.3, 0.0),
+    vec2(0.3, 0.0), vec2(0.3, 0.0), vec2(0.3, 0.0),
+    // 2
+    vec2(0.0, 0.84), vec2(0.13, 1.0), vec2(0.37, 1.0), vec2(0.5, 0.86), vec2(0.5, 0.64), vec2(0.0, 0.0),
+    vec2(0.5, 0.0), vec2(0.5, 0.0), vec2(0.5, 0.0), vec2(0.5, 0.0), vec2(0.5, 0.0), vec2(0.5, 0.0),
+    vec2(0.5, 0.0), vec2(0.5, 0.0), vec2(0.5, 0.0),
+    // 3
+    vec2(0.0, 0.86), vec2(0.13, 1.0), vec2(0.37, 1.0), vec2(0.5, 0.86), vec2(0.5, 0.67), vec2(0.37, 0.54),
+    vec2(0.16, 0.54), vec2(0.37, 0.54), vec2(0.5, 0.41), vec2(0.5, 0.14), vec2(0.37, 0.0), vec2(0.13, 0.0),
+    vec2(0.0, 0.14), vec2(0.0, 0.14), vec2(0.0, 0.14),
+    // 4
+    vec2(0.38, 0.0), vec2(0.38, 1.0), vec2(0.0, 0.32), vec2(0.52, 0.32), vec2(0.52, 0.32), vec2(0.52, 0.32),
+    vec2(0.52, 0.32), vec2(0.52, 0.32), vec2(0.52, 0.32), vec2(0.52, 0.32), vec2(0.52, 0.32), vec2(0.52, 0.32),
+    vec2(0.52, 0.32), vec2(0.52, 0.32), vec2(0.52, 0.32),
+    // 5
+    vec2(0.48, 1.0), vec2(0.03, 1.0), vec2(0.0, 0.55), vec2(0.36, 0.6), vec2(0.5, 0.46), vec2(0.5, 0.14),
+    vec2(0.37, 0.0), vec2(0.13, 0.0), vec2(0.0, 0.14), vec2(0.0, 0.14), vec2(0.0, 0.14), vec2(0.0, 0.14),
+    vec2(0.0, 0.14), vec2(0.0, 0.14), vec2(0.0, 0.14),
+    // 6
+    vec2(0.48, 0.9), vec2(0.37, 1.0), vec2(0.13, 1.0), vec2(0.0, 0.86), vec2(0.0, 0.14), vec2(0.13, 0.0),
+    vec2(0.37, 0.0), vec2(0.5, 0.14), vec2(0.5, 0.45), vec2(0.37, 0.58), vec2(0.13, 0.58), vec2(0.0, 0.45),
+    vec2(0.0, 0.45), vec2(0.0, 0.45), vec2(0.0, 0.45),
+    // 7
+    vec2(0.0, 1.0), vec2(0.5, 1.0), vec2(0.17, 0.0), vec2(0.17, 0.0), vec2(0.17, 0.0), vec2(0.17, 0.0),
+    vec2(0.17, 0.0), vec2(0.17, 0.0), vec2(0.17, 0.0), vec2(0.17, 0.0), vec2(0.17, 0.0), vec2(0.17, 0.0),
+    vec2(0.17, 0.0), vec2(0.17, 0.0), vec2(0.17, 0.0),
+    // 8
+    vec2(0.13, 0.55), vec2(0.0, 0.68), vec2(0.0, 0.87), vec2(0.13, 1.0), vec2(0.37, 1.0), vec2(0.5, 0.87),
+    vec2(0.5, 0.68), vec2(0.37, 0.55), vec2(0.13, 0.55), vec2(0.0, 0.42), vec2(0.0, 0.14), vec2(0.13, 0.0),
+    vec2(0.37, 0.0), vec2(0.5, 0.14), vec2(0.5, 0.42),
+    // 9
+    vec2(0.02, 0.1), vec2(0.13, 0.0), vec2(0.37, 0.0), vec2(0.5, 0.14), vec2(0.5, 0.86), vec2(0.37, 1.0),
+    vec2(0.13, 1.0), vec2(0.0, 0.86), vec2(0.0, 0.55), vec2(0.13, 0.42), vec2(0.37, 0.42), vec2(0.5, 0.55),
+    vec2(0.5, 0.55), vec2(0.5, 0.55), vec2(0.5, 0.55));
+
+// How far a point of a numeral's box lies from its stroke's middle.
+float GlyphDistance(int digit, vec2 at) {
+    float nearest = 1e4;
+    vec2 from = Glyphs[digit * GlyphPoints];
+    for (int point = 1; point < GlyphPoints; ++point) {
+        vec2 to = Glyphs[digit * GlyphPoints + point];
+        vec2 edge = to - from;
+        vec2 offset = at - from;
+        nearest = min(nearest, length(offset - edge * Saturate(dot(offset, edge) / max(dot(edge, edge), 1e-6))));
+        from = to;
+    }
+    return nearest;
+}
+
+// How much of the number covers a point of the pattern: its one or two numerals stand side by side, as high as the
+// field lets them, in strokes a sixth of that.
+float NumberCover(vec2 uv) {
+    const float Stroke = 0.085;
+    const float Gap = 0.08;
+    const float Advance = 0.5 + 2.0 * Stroke + Gap;
+    int number = int(_Bib + 0.5);
+    if (number < 1 || number > 99) {
+        return 0.0;
+    }
+    float cover = 0.0;
+    for (int field = 0; field < 2; ++field) {
+        vec4 area = _NumberFields[2 * field];
+        vec2 shape = _NumberFields[2 * field + 1].xy;
+        if (area.z <= area.x || any(lessThan(uv, area.xy)) || any(greaterThan(uv, area.zw))) {
+            continue;
+        }
+        // In the field's heights, from its centre.
+        vec2 at = (uv - (area.xy + area.zw) * 0.5) / (area.zw - area.xy) * vec2(shape.x, 1.0);
+        int digits = number < 10 ? 1 : 2;
+        float width = float(digits) * Advance - Gap;
+        float scale = max(1.0 + 2.0 * Stroke, width / shape.x);
+        at = at * scale + vec2(width * 0.5 - Stroke, 0.5);
+        // Each numeral's cell reaches to the middle of the gaps beside it.
+        int place = clamp(int(floor((at.x + Stroke + Gap * 0.5) / Advance)), 0, digits - 1);
+        int digit = digits == 2 && place == 0 ? number / 10 : number % 10;
+        float distance = GlyphDistance(digit, at - vec2(float(place) * Advance, 0.0)) - Stroke;
+        // Over a pixel: the distance jumps where one numeral's cell meets the next.
+        float soft = max(length(fwidth(at)), 1e-4);
+        cover = max(cover, Saturate(0.5 - distance / soft) * shape.y);
+    }
+    return cover;
+}
 
 // A matcap's colour multiplies, and what its alpha lacks of 1 is a glint; at no strength it leaves the accent as it is.
 // One option for all four accents keeps the figures to a few programs, whatever their outfits; an outfit without any
@@ -52,6 +149,7 @@ vec3 Sheen(vec4 accent, sampler2D matcap, float strength, vec2 at) {
 vec3 Albedo(vec3 normal, vec3 toEye) {
     vec4 pattern = texture(_Pattern, vUv);
     vec4 inks = vUv.x < -0.5 ? vec4(vAccents.rgb, 1.0) : pattern;
+    inks.a *= 1.0 - NumberCover(vUv);
     vec3 right = normalize(cross(toEye, _CameraUp));
     vec2 at = vec2(dot(normal, right), dot(normal, cross(right, toEye))) * 0.5 + 0.5;
     vec3 base = Sheen(_Accent_Base, _MatCap_Base, _MatCap_Strength_Base, at);

@@ -132,6 +132,18 @@ TEST_F(RaceScreens, AMissedGateIsCalledOutForAMoment) {
     EXPECT_FALSE(Player.IsShown("GateMissed"));
 }
 
+TEST_F(RaceScreens, AGateMissedBeforeARestartIsNotCalledOutInTheNextRun) {
+    EnterTrack();
+    Player.StartRace();
+    Player.Host().GetEventDelegates(false).OnFlagMissed.Raise({0, true});
+    Player.Step(2);
+    ASSERT_TRUE(Player.IsShown("GateMissed"));
+    Player.PressKey(Key::R);
+    Player.WaitForPhase(Race::CoreLoop);
+    Player.Step(2);
+    EXPECT_FALSE(Player.IsShown("GateMissed")) << "the new run has missed nothing";
+}
+
 TEST_F(RaceScreens, ARestartDuringTheResumeCountdownCountsAFullStart) {
     EnterTrack();
     Player.StartRace();

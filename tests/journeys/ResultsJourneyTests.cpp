@@ -1,9 +1,12 @@
 #include "framework/util/Formats.h"
 #include "journeys/Journey.h"
+#include "presentation/skier/Skier.h"
+#include "progression/customization/assembly/SkierAssembler.h"
 #include "progression/profile/PlayerProfileManager.h"
 #include "race/ghosts/GhostData.h"
 #include "support/ErrorCapture.h"
 #include "ui/results/leaderboard/Leaderboard.h"
+#include "ui/results/leaderboard/LeaderboardSkiers.h"
 
 #include <gmock/gmock.h>
 
@@ -81,6 +84,44 @@ TEST_F(ResultsJourney, ADuelAndThenASlowerRunAlone) {
     game.Tap("Finish/Continue");
     game.Tap("Leaderboard/Continue");
     game.WaitForPhase(Race::EndOfRaceRewards);
+}
+
+TEST_F(ResultsJourney, EachRacerWearsHisOwnNumberOnTheSlopeOnThePodiumAndInTheMenu) {
+    const auto bibOf = [](const engine::SceneObject* figure) {
+        const auto* assembler = figure ? figure->GetInChildren<SkierAssembler>() : nullptr;
+        return assembler ? assembler->Bib : -1;
+    };
+    game.WaitForStartup();
+    const int own = BibNumber(OwnId());
+    ASSERT_GT(own, 0);
+    EXPECT_EQ(bibOf(game.GetWorld().Permanent().Find("MenuSkier")), own);
+
+    game.EnterTrack("Larchmeadow", Opponent::Offered);
+    game.StartRace();
+    EXPECT_EQ(bibOf(game.Host().PlayerSkierObject()), own);
+    const engine::SceneObject* ghost = nullptr;
+    for (const Skier* skier : game.GetWorld().FindComponents<Skier>()) {
+        ghost = skier->IsGhost() ? &skier->Object() : ghost;
+    }
+    const int rival = BibNumber(game.Host().GhostData->RaceData.PlayerInfo.Id);
+    EXPECT_EQ(bibOf(ghost), rival);
+    EXPECT_NE(rival, own);
+
+    game.SkiToFinish();
+    game.Tap("Finish/Continue");
+    game.WaitForPhase(Race::Leaderboard);
+    game.Wait(0.5);
+    const auto leaders = Leaderboard::GetLeaderboardEntries("Larchmeadow", Weather::SUN, nullptr);
+    const auto podium = game.GetWorld().FindComponents<SkierLeaderboard>();
+    ASSERT_EQ(podium.size(), 3u);
+    std::set<int> shown;
+    for (std::size_t place = 0; place < podium.size(); ++place) {
+        const int bib = bibOf(&podium[place]->Object());
+        EXPECT_EQ(bib, BibNumber(leaders.at(place).playerId)) << "the challengers' numbers do not meet: " << place;
+        shown.insert(bib);
+    }
+    EXPECT_EQ(shown.size(), 3u) << "three racers, three numbers";
+    EXPECT_FALSE(shown.contains(0));
 }
 
 TEST_F(ResultsJourney, ADefeatListsTheCheckpointsThatBothPassedAndTheNextMedal) {

@@ -5,6 +5,7 @@
 #include "ghost/SkierBodyType.h"
 
 #include <optional>
+#include <string_view>
 
 namespace vellora {
 
@@ -15,7 +16,13 @@ class SceneObject;
 struct Outfit {
     SkierBodyType BodyType = SkierBodyType::Male;
     std::optional<PlayerLoadout> Loadout;
+    /// The number on the bib: `BibNumber` of the wearer's id.
+    int Bib = 0;
 };
+
+/// A racer's number, 1 to 99, the same wherever he is shown and for as long as his account lasts; 0, a blank bib,
+/// for an unknown racer (an empty id).
+int BibNumber(std::string_view playerId);
 
 /// What the figures need to know of the player's profile; a facility of the world. Without one, they keep their
 /// default parts.

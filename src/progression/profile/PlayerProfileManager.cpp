@@ -167,7 +167,8 @@ void PlayerProfileManager::SaveProfileRemote() {
 }
 
 std::optional<Outfit> PlayerProfileManager::PlayerOutfit() const {
-    return isReady ? std::optional(Outfit{SkierType(), profile->Loadout}) : std::nullopt;
+    return isReady ? std::optional(Outfit{SkierType(), profile->Loadout, BibNumber(profile->MetaData.Id)})
+                   : std::nullopt;
 }
 
 void PlayerProfileManager::SetPlayerDisplayName(std::string name) {

@@ -11,7 +11,7 @@ class SegmentedCurve;
 
 /// One side of a gate. Only `Panel` is required.
 struct GateFlag {
-    /// The cloth. The centre of its bounds is the flag's position, and its object is hidden while the flag is down.
+    /// The cloth. The centre of its bounds is the flag's position.
     engine::Ref<engine::MeshRenderer> Panel;
     /// The whole flag, which the gate keeps kinematic where it is planted.
     engine::Ref<engine::RigidBody> Body;

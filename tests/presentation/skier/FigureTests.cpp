@@ -1,5 +1,6 @@
 #include "engine/localization/Localization.h"
 #include "engine/render/cameras/VirtualCamera.h"
+#include "engine/render/gpu/Texture.h"
 #include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "presentation/skier/SkierAnimation.h"
 #include "presentation/skier/SkierAnimationUpdater.h"
@@ -249,6 +250,146 @@ TEST(PartLookTest, AnAccentShowsItsMatcapOnlyWhileItHasAStrength) {
         EXPECT_LT(sheen.G, 10) << "the red ball multiplies the white accent";
         part.Parent()->DestroyNow();
     }
+}
+
+TEST_F(FigureTest, EverySuitLeavesItsBibBlankForTheWearersNumber) {
+    for (const char* suit :
+         {"suits/aurora", "suits/bolt", "suits/harlequin", "suits/meridian", "suits/tundra", "suits/vector"}) {
+        SCOPED_TRACE(suit);
+        const Model model = Model::Read(content / "skier", suit, SkierKit::Of(world)->BodyOf(SkierBodyType::Male));
+        ASSERT_TRUE(model.Pattern);
+        // The front and the back of the bib.
+        ASSERT_EQ(model.NumberFields.size(), 2u);
+        for (const NumberField& field : model.NumberFields) {
+            EXPECT_GT(field.Aspect, 1.0f);
+            int shaded = 0;
+            for (float u = field.Texture.x; u < field.Texture.z; u += 0.004f) {
+                for (float v = field.Texture.y; v < field.Texture.w; v += 0.004f) {
+                    const Pixel texel = model.Pattern->At(static_cast<int>(u * model.Pattern->Width()),
+                                                          static_cast<int>(v * model.Pattern->Height()));
+                    shaded += texel.A < 200;
+                }
+            }
+            EXPECT_EQ(shaded, 0) << "no number is painted into the pattern that every wearer shares";
+        }
+    }
+}
+
+TEST_F(FigureTest, TheAssemblerHandsItsBibToEveryPartThatItShows) {
+    SceneObject& figure = MakeFigure();
+    auto& assembler = *figure.Get<SkierAssembler>();
+    const auto bibs = [&] {
+        std::set<float> shown;
+        for (const MeshRenderer* renderer : figure.GetAllInChildren<MeshRenderer>()) {
+            shown.insert(renderer->Properties.Has("_Bib") ? renderer->Properties.GetFloat("_Bib") : -1.0f);
+        }
+        return shown;
+    };
+    assembler.Bib = 12;
+    world.AdvanceBy(0.05);
+    EXPECT_EQ(bibs(), std::set{12.0f});
+    // A new number, and a new suit that has not been given one.
+    assembler.Bib = 47;
+    for (const ItemRecord& record : ItemRecord::ReadAll(content)) {
+        const auto suit =
+            std::dynamic_pointer_cast<const SuitCustomizationPart>(assets.LoadNow<ItemDefinition>(record.Id).Result());
+        if (suit && suit != assembler.Suit) {
+            assembler.Suit = suit;
+            break;
+        }
+    }
+    world.AdvanceBy(0.1);
+    EXPECT_EQ(bibs(), std::set{47.0f});
+}
+
+/// A card before the camera whose whole pattern is a number field, printed with a bib's number in 96 by 96 pixels.
+struct NumberCard : testing::Test {
+    NumberCard() {
+        Model model;
+        for (vellora::Surface* surface : {&model.Fine, &model.Plain, &model.Coarse}) {
+            for (const Vector2 corner : {Vector2(-1, -1), Vector2(-1, 1), Vector2(1, 1), Vector2(1, -1)}) {
+                surface->Vertices.push_back({.Position = Vector3(corner * Vector2(1.3f, 1.0f), 0),
+                                             .Normal = {0, 0, -1},
+                                             .Uv = (corner + 1.0f) / 2.0f});
+            }
+            surface->AddQuad({0, 1, 2, 3});
+        }
+        model.NumberFields = {{.Texture = {0, 0, 1, 1}, .Aspect = 1.3f, .Opacity = 1.0f}};
+        const auto blank = Texture::GpuOnly(Image({4, 4}, {0, 0, 0, 255}), Sampling{});
+        card = &studio.Place({0, 0, 2}).Instantiate("Card", MakePartTemplate(model, Skeleton({}), blank));
+        studio.Camera.FieldOfView = 70.0f;
+        studio.Camera.Background = {0.5f, 0.5f, 0.5f};
+    }
+
+    /// Whether each pixel is dark: under the number rather than on the white card or the grey background.
+    std::vector<bool> Print(int bib) {
+        ColorVariant white;
+        for (ColorVariant::Accent& accent : white.Accents) {
+            accent.Tint = {1, 1, 1};
+        }
+        auto& renderer = *card->GetInChildren<MeshRenderer>();
+        renderer.Properties = white.CreateMaterialPropertyBlock();
+        renderer.Properties.SetFloat("_Bib", static_cast<float>(bib));
+        const Image picture = studio.Shoot();
+        std::vector<bool> dark;
+        for (int y = 0; y < picture.Height(); ++y) {
+            for (int x = 0; x < picture.Width(); ++x) {
+                dark.push_back(picture.At(x, y).G < 40);
+            }
+        }
+        return dark;
+    }
+
+    /// The share of a print's dark pixels in columns from `from` to `to` of 96.
+    static float Ink(const std::vector<bool>& print, int from, int to) {
+        int count = 0;
+        for (std::size_t pixel = 0; pixel < print.size(); ++pixel) {
+            const int x = static_cast<int>(pixel % 96);
+            count += print[pixel] && x >= from && x < to;
+        }
+        return static_cast<float>(count) / static_cast<float>(96 * (to - from));
+    }
+
+    /// How many pixels of columns `from` to `to` differ between two prints.
+    static int Differences(const std::vector<bool>& one, const std::vector<bool>& other, int from, int to) {
+        int count = 0;
+        for (std::size_t pixel = 0; pixel < one.size(); ++pixel) {
+            const int x = static_cast<int>(pixel % 96);
+            count += one[pixel] != other[pixel] && x >= from && x < to;
+        }
+        return count;
+    }
+
+    test::Studio studio{{96, 96}};
+    SceneObject* card = nullptr;
+};
+
+TEST_F(NumberCard, EachBibPrintsItsOwnNumeralsAndABlankOneNone) {
+    for (const int none : {0, 100, -3}) {
+        EXPECT_EQ(Ink(Print(none), 0, 96), 0.0f) << none;
+    }
+    // Every numeral is a mark of its own, boldly inked, in either place.
+    std::vector<std::vector<bool>> numerals;
+    for (int digit = 0; digit <= 9; ++digit) {
+        SCOPED_TRACE(digit);
+        const std::vector<bool> tens = Print(10 * (digit == 0 ? 1 : digit) + digit);
+        const std::vector<bool> alone = Print(digit == 0 ? 10 : digit);
+        EXPECT_GT(Ink(tens, 48, 96), 0.08f);
+        EXPECT_LT(Ink(tens, 48, 96), 0.45f);
+        for (const std::vector<bool>& other : numerals) {
+            EXPECT_GT(Differences(tens, other, 48, 96), 60);
+        }
+        numerals.push_back(tens);
+        if (digit > 0) {
+            // A single numeral stands in the middle.
+            EXPECT_LT(std::abs(Ink(alone, 0, 48) - Ink(alone, 48, 96)), 0.05f + 0.5f * Ink(alone, 0, 96));
+            EXPECT_GT(Ink(alone, 0, 96), 0.03f);
+        }
+    }
+    // The tens stand on the left and the units on the right.
+    EXPECT_EQ(Differences(Print(12), Print(17), 0, 44), 0);
+    EXPECT_EQ(Differences(Print(12), Print(42), 52, 96), 0);
+    EXPECT_GT(Differences(Print(12), Print(21), 0, 96), 100);
 }
 
 TEST(SkierAnimationTest, ASkierWithoutARigYetTakesEveryCallButAnUnknownStart) {

@@ -114,7 +114,9 @@ TEST_F(AssemblyTest, PartsAreMountedBoundAndTinted) {
 
     const auto& cloth = *skier->GetInChildren<SkinnedMeshRenderer>();
     EXPECT_THAT(cloth.Bones, ElementsAre(Ref(*rig.Find("Spine")), nullptr));
-    EXPECT_TRUE(cloth.Properties.IsEmpty());
+    // Untinted: it carries the wearer's number alone.
+    EXPECT_FALSE(cloth.Properties.Has("_Accent_Base"));
+    EXPECT_TRUE(cloth.Properties.Has("_Bib"));
 
     assembler->Helmet->ColorVariant->Accents[2].Tint = Color::Hex(0x0000FF);
     assembler->Helmet->ColorVariant->OnValidate();

@@ -27,6 +27,11 @@ void Append(std::vector<Mark>& marks, const std::vector<Mark>& more) {
 }
 
 Mark ReadOutline(const toml::table& table) {
+    if (table.contains("number")) {
+        const std::vector<float> area = SkierData::Numbers(table["number"]);
+        return {
+            .Points = {{area.at(0), area.at(1)}, {area.at(2), area.at(3)}}, .Ink = Ink::Shade, .IsNumberField = true};
+    }
     Mark mark{.Filled = table.contains("polygon"), .Blur = table["blur"].value_or(0.0f)};
     mark.Radius = table["radius"].value_or(0.0f);
     const auto points = SkierData::Rows(table[mark.Filled ? "polygon" : "line"], 2);

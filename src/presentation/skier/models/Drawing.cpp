@@ -55,15 +55,20 @@ Vector2 Panel::FromTexture(Vector2 uv) const {
 }
 
 void Drawing::Paint(const Mark& mark, const Panel& panel) {
-    const Vector2 size(mask.Width(), mask.Height());
-    const Vector2 texel = panel.FromTexture(1.0f / size) - panel.FromTexture(Vector2(0.0f));
-    const float fade = mark.Blur + 1.3f * std::max(texel.x, texel.y);
     Vector2 low = mark.Points.at(0);
     Vector2 high = low;
     for (const Vector2 point : mark.Points) {
         low = glm::min(low, point);
         high = glm::max(high, point);
     }
+    if (mark.IsNumberField) {
+        const Vector2 span = glm::max(high - low, Vector2(1e-6f));
+        numberFields.push_back({Vector4(panel.ToTexture(low), panel.ToTexture(high)), span.x / span.y, mark.Opacity});
+        return;
+    }
+    const Vector2 size(mask.Width(), mask.Height());
+    const Vector2 texel = panel.FromTexture(1.0f / size) - panel.FromTexture(Vector2(0.0f));
+    const float fade = mark.Blur + 1.3f * std::max(texel.x, texel.y);
     const auto texelAt = [&](Vector2 point) {
         const Vector2 onPanel = glm::clamp(point, Vector2(panel.Area), Vector2(panel.Area.z, panel.Area.w));
         return glm::ivec2(glm::round(panel.ToTexture(onPanel) * size));

@@ -30,6 +30,16 @@ struct Mark {
     float Blur = 0.0f;
     vellora::Ink Ink = Ink::Accent1;
     float Opacity = 1.0f;
+    /// Paints nothing: its points span the field where the figure prints its wearer's number, in `Ink::Shade`.
+    bool IsNumberField = false;
+};
+
+/// Where a figure prints its wearer's number: a rectangle of the texture (left, bottom, right, top), the field's width
+/// over its height in the drawing's units, and the opacity of the number's shade.
+struct NumberField {
+    engine::Vector4 Texture{0.0f};
+    float Aspect = 1.0f;
+    float Opacity = 1.0f;
 };
 
 /// A pattern in inks, so that one texture serves every colour variant: red, green and blue hold how much of each accent
@@ -41,12 +51,15 @@ public:
     void Paint(const Mark& mark, const Panel& panel);
 
     const engine::Image& Mask() const { return mask; }
+    /// In the order in which they were painted.
+    const std::vector<NumberField>& NumberFields() const { return numberFields; }
 
     /// The picture in these colours, for a drawing that is shown as it is.
     engine::Image Coloured(const std::array<engine::Color, 4>& inks) const;
 
 private:
     engine::Image mask;
+    std::vector<NumberField> numberFields;
 };
 
 } // namespace vellora

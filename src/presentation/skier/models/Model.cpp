@@ -129,8 +129,10 @@ Model Model::Read(const std::filesystem::path& folder, const std::string& name, 
         model.Anchor = JointNamed(*anchor);
     }
     if (file.contains("marks")) {
-        model.Pattern =
-            ReadDrawing(file, model.Anchor ? SinglePanel(file) : Body::SuitPanels(), folder / "stamps").Mask();
+        const Drawing drawing =
+            ReadDrawing(file, model.Anchor ? SinglePanel(file) : Body::SuitPanels(), folder / "stamps");
+        model.Pattern = drawing.Mask();
+        model.NumberFields = drawing.NumberFields();
     }
     return model;
 }

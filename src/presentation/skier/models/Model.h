@@ -23,6 +23,8 @@ struct Model {
     Surface Coarse;
     /// A `Drawing`'s mask; none for a model in plain colours.
     std::optional<engine::Image> Pattern;
+    /// Where the pattern leaves room for the wearer's number.
+    std::vector<NumberField> NumberFields;
 };
 
 /// A file under content/skier/pictures.

@@ -11,6 +11,9 @@ namespace {
 
 using namespace engine;
 
+/// A bib's front and back; the figure's shader has room for as many.
+constexpr std::size_t MaxNumberFields = 2;
+
 /// One side's meshes.
 struct Piece {
     std::shared_ptr<const Mesh> Fine;
@@ -85,11 +88,19 @@ Piece MakePiece(const Model& model, const Skeleton& skeleton, BodySide side) {
     return piece;
 }
 
-std::shared_ptr<const Material> MakeMaterial(std::shared_ptr<const Texture> pattern) {
+std::shared_ptr<const Material> MakeMaterial(std::shared_ptr<const Texture> pattern,
+                                             const std::vector<NumberField>& numberFields) {
     const auto material = std::make_shared<Material>("Skier");
     if (pattern) {
         material->SetTexture("_Pattern", std::move(pattern));
     }
+    // Every material sets all of them, so that none keeps what the program was given for another part.
+    std::vector<Vector4> fields(2 * MaxNumberFields, Vector4(0.0f));
+    for (std::size_t index = 0; index < std::min(numberFields.size(), MaxNumberFields); ++index) {
+        fields[2 * index] = numberFields[index].Texture;
+        fields[2 * index + 1] = {numberFields[index].Aspect, numberFields[index].Opacity, 0.0f, 0.0f};
+    }
+    material->SetVectors("_NumberFields", fields);
     for (const char* accent : {"_Accent_Base", "_Accent_1", "_Accent_2", "_Accent_3"}) {
         material->SetColor(accent, {});
     }
@@ -126,7 +137,7 @@ Template MakePartTemplate(const Model& model, const Skeleton& skeleton, std::sha
     if (model.Anchor >= Joint::UpperArm) {
         pieces.push_back(MakePiece(model, skeleton, BodySide::Left));
     }
-    return [pieces, material = MakeMaterial(std::move(pattern))](SceneObject& root) {
+    return [pieces, material = MakeMaterial(std::move(pattern), model.NumberFields)](SceneObject& root) {
         for (const Piece& piece : pieces) {
             AddPiece(root, piece, material);
         }

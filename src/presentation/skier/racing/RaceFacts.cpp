@@ -16,7 +16,7 @@ std::optional<Outfit> RaceFacts::GhostOutfit() const {
         return std::nullopt;
     }
     const PlayerInfo& racer = host->GhostData->RaceData.PlayerInfo;
-    return Outfit{racer.BodyType, racer.PlayerLoadout};
+    return Outfit{racer.BodyType, racer.PlayerLoadout, BibNumber(racer.Id)};
 }
 
 std::optional<bool> RaceFacts::HasPlayerWon() const {

@@ -32,12 +32,13 @@ void CustomizationSetter::ApplyCustomization() {
     std::optional<Outfit> outfit =
         race && (IsGhostOverride || race->IsGhost(Object())) ? race->GhostOutfit() : std::nullopt;
     if (outfit || (outfit = PlayerOutfit())) {
-        ApplyCustomization(outfit->BodyType, outfit->Loadout ? &*outfit->Loadout : nullptr);
+        ApplyCustomization(outfit->BodyType, outfit->Loadout ? &*outfit->Loadout : nullptr, outfit->Bib);
     }
 }
 
-void CustomizationSetter::ApplyCustomization(SkierBodyType bodyType, const PlayerLoadout* loadout) {
+void CustomizationSetter::ApplyCustomization(SkierBodyType bodyType, const PlayerLoadout* loadout, int bib) {
     skierAssembler->SkierType = bodyType;
+    skierAssembler->Bib = bib;
     if (!loadout) {
         return;
     }

@@ -20,8 +20,9 @@ public:
 
     /// As the ghost if this is one and the race has one, else as the player.
     void ApplyCustomization();
-    /// The body type changes at once, the parts when their definitions are loaded. Null changes no part.
-    void ApplyCustomization(SkierBodyType bodyType, const PlayerLoadout* loadout);
+    /// The body type and the bib's number (see `SkierAssembler::Bib`) change at once, the parts when their definitions
+    /// are loaded. Null changes no part.
+    void ApplyCustomization(SkierBodyType bodyType, const PlayerLoadout* loadout, int bib = 0);
     void RefreshCustomization() { ApplyCustomization(); }
 
 private:

@@ -163,9 +163,24 @@ void SkierAssembler::UpdateSlots() {
         }
     }
     if (changed) {
+        shownBib.reset();
         OnPartsChanged.Raise();
     }
+    ShowBib();
     SetAllPartsLoaded(allLoaded);
+}
+
+void SkierAssembler::ShowBib() {
+    static constexpr engine::PropertyId BibId = "_Bib";
+    if (shownBib == Bib) {
+        return;
+    }
+    shownBib = Bib;
+    for (const InstantiatedPart& slot : mInstantiatedParts) {
+        for (engine::Renderable* renderer : RenderersOf(slot)) {
+            renderer->Properties.SetFloat(BibId, static_cast<float>(Bib));
+        }
+    }
 }
 
 void SkierAssembler::SetAllPartsLoaded(bool allLoaded) {

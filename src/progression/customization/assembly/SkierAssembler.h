@@ -35,6 +35,8 @@ public:
         : maleRig(std::move(male)), femaleRig(std::move(female)) {}
 
     SkierBodyType SkierType = SkierBodyType::Male;
+    /// The number on the suit's bib, 1 to 99; a blank bib at 0.
+    int Bib = 0;
     /// Hides every part while a replacement for one is loading.
     bool onlyShowWhileAllPartsLoaded = true;
 
@@ -84,6 +86,7 @@ private:
     void CreateRig();
     void UpdateSlots();
     void SetAllPartsLoaded(bool allLoaded);
+    void ShowBib();
 
     engine::Template maleRig;
     engine::Template femaleRig;
@@ -95,6 +98,8 @@ private:
     engine::Ref<AttachmentPointTargetDefinition> attachmentPointDef;
     std::array<InstantiatedPart, NPARTS> mInstantiatedParts;
     bool areAllPartsLoaded = false;
+    /// What the parts' renderers were last given; none before the first parts.
+    std::optional<int> shownBib;
 };
 
 } // namespace vellora

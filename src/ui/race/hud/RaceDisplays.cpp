@@ -39,6 +39,15 @@ void MissedGateNotice::OnEnable() {
     OnFrame();
 }
 
+void MissedGateNotice::OnDisable() {
+    // The moment is over when the race leaves the screen: a restart, a crash or a pause. Kept, it would call out a
+    // gate that the next run never missed.
+    secondsLeft = 0.0f;
+    if (shown) {
+        shown->SetActive(false);
+    }
+}
+
 void MissedGateNotice::OnFrame() {
     if (shown) {
         shown->SetActive(secondsLeft > 0.0f);

@@ -64,6 +64,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void OnFrame() override;
 
     engine::Ref<engine::SceneObject> shown;
