@@ -54,7 +54,10 @@ public:
 private:
     void Record(std::string step) {
         game.Wait(1);
-        samples.push_back({cycle, std::move(step), static_cast<double>(Memory::GetTotalMemoryInMb()), HeapInUse()});
+        const Sample& sample = samples.emplace_back(cycle, std::move(step),
+                                                    static_cast<double>(Memory::GetTotalMemoryInMb()), HeapInUse());
+        std::fprintf(stderr, "%5d  %-24s %12.0f %9.1f\n", sample.Cycle, sample.Step.c_str(), sample.Resident,
+                     sample.Heap);
     }
 
     void Open(std::string_view button, GamePhase phase) {
@@ -157,16 +160,8 @@ private:
     int cycle = 0;
 };
 
-void PrintTable(const std::vector<Sample>& samples) {
-    std::fprintf(stderr, "%5s  %-24s %12s %9s\n", "cycle", "step", "resident MiB", "heap MiB");
-    for (const Sample& sample : samples) {
-        std::fprintf(stderr, "%5d  %-24s %12.0f %9.1f\n", sample.Cycle, sample.Step.c_str(), sample.Resident,
-                     sample.Heap);
-    }
-}
-
 /// Four hours of play, each one as `Session` plays it, with every frame drawn but those in the middle of a finished
-/// race. Each step's memory goes to the error stream. "growth_MiB" is the most by which a step of a later hour holds
+/// race. Each step's memory goes to the error stream as it is measured. "growth_MiB" is the most by which a step of a later hour holds
 /// more than the same step of the first.
 void HourOfPlay(benchmark::State& state) {
     constexpr int Hours = 4;
@@ -175,13 +170,13 @@ void HourOfPlay(benchmark::State& state) {
     game.GetWorld().Use<engine::Application>().SetDrawsEveryFrame(true);
     game.WaitForStartup();
     Session session(game);
+    std::fprintf(stderr, "%5s  %-24s %12s %9s\n", "cycle", "step", "resident MiB", "heap MiB");
     for (auto _ : state) {
         for (int hour = 1; hour <= Hours; ++hour) {
             session.PlayHour(hour);
         }
     }
     const std::vector<Sample>& samples = session.Samples();
-    PrintTable(samples);
     const std::size_t stepsInHour = samples.size() / Hours;
     double growth = 0;
     for (std::size_t index = stepsInHour; index < samples.size(); ++index) {
