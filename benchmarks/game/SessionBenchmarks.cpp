@@ -5,6 +5,7 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -84,9 +85,10 @@ private:
 
         Open("MainMenu/SkiPass", MainMenu::SkiPass);
         Back(MainMenu::Main);
+        Record("ski pass");
         Open("MainMenu/Challenges", MainMenu::Challenges);
         Back(MainMenu::Main);
-        Record("ski pass, challenges");
+        Record("challenges");
 
         Open("MainMenu/Settings", Settings::Open);
         for (const char* tab : {"Controls", "Visuals", "Notifications", "General"}) {
@@ -161,8 +163,8 @@ private:
 };
 
 /// Four hours of play, each one as `Session` plays it, with every frame drawn but those in the middle of a finished
-/// race. Each step's memory goes to the error stream as it is measured. "growth_MiB" is the most by which a step of a later hour holds
-/// more than the same step of the first.
+/// race. Each step's memory goes to the error stream as it is measured. "hourN_MiB" is the most that a step of hour N
+/// left resident, and "growth_MiB" the most by which a later hour's exceeds the first's.
 void HourOfPlay(benchmark::State& state) {
     constexpr int Hours = 4;
     const test::TemporaryFolder home;
@@ -170,24 +172,23 @@ void HourOfPlay(benchmark::State& state) {
     game.GetWorld().Use<engine::Application>().SetDrawsEveryFrame(true);
     game.WaitForStartup();
     Session session(game);
-    std::fprintf(stderr, "%5s  %-24s %12s %9s\n", "cycle", "step", "resident MiB", "heap MiB");
+    std::fprintf(stderr, "%5s  %-24s %12s %9s\n", "hour", "step", "resident MiB", "heap MiB");
     for (auto _ : state) {
         for (int hour = 1; hour <= Hours; ++hour) {
             session.PlayHour(hour);
         }
     }
-    const std::vector<Sample>& samples = session.Samples();
-    const std::size_t stepsInHour = samples.size() / Hours;
-    double growth = 0;
-    for (std::size_t index = stepsInHour; index < samples.size(); ++index) {
-        growth = std::max(growth, samples[index].Resident - samples[index % stepsInHour].Resident);
+    std::vector<double> highest(Hours, 0.0);
+    for (const Sample& sample : session.Samples()) {
+        highest[sample.Cycle - 1] = std::max(highest[sample.Cycle - 1], sample.Resident);
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    state.counters = {{"first_MiB", samples[stepsInHour - 1].Resident},
-                      {"last_MiB", samples.back().Resident},
-                      {"growth_MiB", growth},
-                      {"peak_MiB", static_cast<double>(usage.ru_maxrss) / 1024}};
+    state.counters["growth_MiB"] = *std::max_element(highest.begin() + 1, highest.end()) - highest.front();
+    state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    for (int hour = 1; hour <= Hours; ++hour) {
+        state.counters["hour" + std::to_string(hour) + "_MiB"] = highest[hour - 1];
+    }
 }
 
 BENCHMARK(HourOfPlay)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime()->MeasureProcessCPUTime();
