@@ -68,7 +68,10 @@ engine::Task<> Services::Start() {
 
 engine::Task<> Services::InitialOnlineCheck() {
     engine::Preferences& preferences = registry.Environment().Preferences;
-    if (preferences.HasKey(InitialStartKey)) {
+    // Without a server named, as when the game is started without vellora-launch, none could ever answer: the game
+    // plays offline, and a later start with a server makes this first check then.
+    if (preferences.HasKey(InitialStartKey) ||
+        StringExtensions::IsNullOrWhiteSpace(registry.ServicesConfigSource().StartupConfig.Endpoint)) {
         co_return;
     }
     const bool wasHealthy = co_await Backend().PerformHealthCheck();

@@ -40,6 +40,14 @@ TEST_F(OnlineJourney, OnlyTheFirstStartNeedsTheServer) {
     EXPECT_TRUE(later.Root().IsCurrentPhase(Popup::Idle));
 }
 
+// As when the game is started without vellora-launch: no server is named, so there is none to wait for.
+TEST_F(OnlineJourney, AFirstStartWithoutAServerPlaysOffline) {
+    Journey game(home.Path(), {.ServiceUrl = " "});
+    game.WaitForStartup();
+    EXPECT_TRUE(game.Root().Startup->IsComplete());
+    EXPECT_FALSE(game.Root().Services->Backend().IsOnline());
+}
+
 TEST_F(OnlineJourney, TheMockBackEndStartsWithoutARequest) {
     const ErrorCapture errors;
     Journey game(home.Path(), {.Config = "useMockBackend = true", .Server = &server});
