@@ -8,6 +8,7 @@
 #include "framework/phases/Phases.h"
 #include "framework/util/StringExtensions.h"
 #include "services/backend/ServiceBackendFactory.h"
+#include "services/backend/rest/ServerProof.h"
 
 namespace vellora {
 namespace {
@@ -41,7 +42,8 @@ bool Services::IsReady() const {
 
 ServicesConfigSource Services::ReadConfig() const {
     return {
-        .StartupConfig = {TryGetServiceEndpointOverride(commandLine).value_or(config.ServiceDiscoveryEndpoint.Value())},
+        .StartupConfig = {TryGetServiceEndpointOverride(commandLine).value_or(config.ServiceDiscoveryEndpoint.Value()),
+                          ServerSecretOfEnvironment()},
         .GoogleClientId = config.GoogleClientId.Value(),
         .AppleClientId = config.AppleClientId.Value(),
         .GoogleAuthorizationEndpoint = config.GoogleAuthorizationEndpoint.Value(),
