@@ -56,7 +56,7 @@ void ExpectEveryKeyToReadBackAsItsDefault(Config& config) {
     const test::ErrorCapture errors;
     const std::string reference = WriteKeysReference(config);
     ChangeAll(config);
-    TomlConfig::OverrideConfigWithToml(config, Uncommented(reference));
+    TomlConfig::OverrideConfigWithToml(config, Uncommented(reference), "config.toml");
     EXPECT_THAT(errors.Lines(), IsEmpty());
     for (const Korvel::Config::Root* root : RootsOf(config)) {
         for (const auto& variable : root->Variables()) {
