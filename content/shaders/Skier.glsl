@@ -1,5 +1,6 @@
 // Whatever a skier wears, in the four colours of its variant. Options: GHOST, which fades with the player's distance,
-// and SHEEN, which gives each accent its matcap by its strength; without it, no accent has a sheen.
+// SHEEN, which gives each accent its matcap by its strength (without it, no accent has a sheen), and NUMBER, which
+// prints the wearer's number into the pattern's number fields (without it, a bib stays blank).
 #include "Mesh.glsl"
 
 VARYING vec4 vPaint;
@@ -36,6 +37,8 @@ uniform float _MatCap_Strength_Accent_1;
 uniform float _MatCap_Strength_Accent_2;
 uniform float _MatCap_Strength_Accent_3;
 uniform float _PlayerDistance;
+
+#ifdef NUMBER
 // Each field where the pattern leaves room for the wearer's number: its rectangle of the pattern (left, bottom, right,
 // top), then its width over its height and the opacity of the number's shade. An empty rectangle has none.
 uniform vec4 _NumberFields[4];
@@ -133,6 +136,7 @@ float NumberCover(vec2 uv) {
     }
     return cover;
 }
+#endif
 
 // A matcap's colour multiplies, and what its alpha lacks of 1 is a glint; at no strength it leaves the accent as it is.
 // One option for all four accents keeps the figures to a few programs, whatever their outfits; an outfit without any
@@ -149,7 +153,9 @@ vec3 Sheen(vec4 accent, sampler2D matcap, float strength, vec2 at) {
 vec3 Albedo(vec3 normal, vec3 toEye) {
     vec4 pattern = texture(_Pattern, vUv);
     vec4 inks = vUv.x < -0.5 ? vec4(vAccents.rgb, 1.0) : pattern;
+#ifdef NUMBER
     inks.a *= 1.0 - NumberCover(vUv);
+#endif
     vec3 right = normalize(cross(toEye, _CameraUp));
     vec2 at = vec2(dot(normal, right), dot(normal, cross(right, toEye))) * 0.5 + 0.5;
     vec3 base = Sheen(_Accent_Base, _MatCap_Base, _MatCap_Strength_Base, at);

@@ -8,6 +8,7 @@
 #include "framework/phases/Phases.h"
 #include "framework/util/StringExtensions.h"
 #include "services/backend/ServiceBackendFactory.h"
+#include "services/backend/rest/ServerProof.h"
 
 namespace vellora {
 namespace {
@@ -41,7 +42,8 @@ bool Services::IsReady() const {
 
 ServicesConfigSource Services::ReadConfig() const {
     return {
-        .StartupConfig = {TryGetServiceEndpointOverride(commandLine).value_or(config.ServiceDiscoveryEndpoint.Value())},
+        .StartupConfig = {TryGetServiceEndpointOverride(commandLine).value_or(config.ServiceDiscoveryEndpoint.Value()),
+                          ServerSecretOfEnvironment()},
         .GoogleClientId = config.GoogleClientId.Value(),
         .AppleClientId = config.AppleClientId.Value(),
         .GoogleAuthorizationEndpoint = config.GoogleAuthorizationEndpoint.Value(),
@@ -68,7 +70,10 @@ engine::Task<> Services::Start() {
 
 engine::Task<> Services::InitialOnlineCheck() {
     engine::Preferences& preferences = registry.Environment().Preferences;
-    if (preferences.HasKey(InitialStartKey)) {
+    // Without a server named, as when the game is started without vellora-launch, none could ever answer: the game
+    // plays offline, and a later start with a server makes this first check then.
+    if (preferences.HasKey(InitialStartKey) ||
+        StringExtensions::IsNullOrWhiteSpace(registry.ServicesConfigSource().StartupConfig.Endpoint)) {
         co_return;
     }
     const bool wasHealthy = co_await Backend().PerformHealthCheck();

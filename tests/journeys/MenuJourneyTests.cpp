@@ -1,6 +1,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/platform/VirtualPlatform.h"
+#include "engine/render/gpu/Texture.h"
+#include "engine/widgets/Box.h"
 #include "journeys/Journey.h"
 #include "progression/challenges/Manager.h"
 #include "progression/profile/PlayerProfileManager.h"
@@ -164,6 +166,30 @@ TEST_F(MenuJourney, TheLoadingScreenHoldsItsPostcardOnlyWhileItIsShown) {
     game.WaitForPhase(MainMenu::Ingame);
     game.WaitForPhase(Race::PreRace);
     EXPECT_FALSE(postcard->Picture());
+}
+
+TEST_F(MenuJourney, TheNewsHoldTheirPicturesOnlyWhileTheyAreShown) {
+    Journey game(home.Path());
+    game.ReachMainMenu();
+    const auto open = [&game] {
+        game.Tap("MainMenu/News");
+        game.WaitForPhase(Popup::News);
+        game.WaitFor("Newsfeed/List/Content");
+        std::vector<std::weak_ptr<const engine::Texture>> pictures;
+        for (const auto* box : game.Find("Newsfeed/List/Content").Object().GetAllInChildren<engine::Box>()) {
+            if (box->Picture()) {
+                pictures.push_back(box->Picture());
+            }
+        }
+        return pictures;
+    };
+    const auto pictures = open();
+    ASSERT_FALSE(pictures.empty());
+    game.Tap("Newsfeed/Close");
+    game.WaitForPhase(Popup::Idle);
+    // Each is 1.6 MB, and more as the renderer holds it.
+    EXPECT_TRUE(std::ranges::all_of(pictures, [](const auto& picture) { return picture.expired(); }));
+    EXPECT_EQ(open().size(), pictures.size());
 }
 
 TEST_F(MenuJourney, MedalsCompareTimesOnlyAndAnUnracedTrackHasNone) {

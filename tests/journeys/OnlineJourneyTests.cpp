@@ -6,10 +6,14 @@
 #include "race/online/GhostUploader.h"
 #include "services/Services.h"
 #include "services/analytics/AnalyticsLog.h"
+#include "services/backend/rest/Endpoints.h"
+#include "services/backend/rest/ServerProof.h"
 #include "services/phases/GhostDownloadHandler.h"
 #include "support/ErrorCapture.h"
 
 #include <gmock/gmock.h>
+
+#include <cstdlib>
 
 namespace vellora::test {
 namespace {
@@ -40,6 +44,14 @@ TEST_F(OnlineJourney, OnlyTheFirstStartNeedsTheServer) {
     EXPECT_TRUE(later.Root().IsCurrentPhase(Popup::Idle));
 }
 
+// As when the game is started without vellora-launch: no server is named, so there is none to wait for.
+TEST_F(OnlineJourney, AFirstStartWithoutAServerPlaysOffline) {
+    Journey game(home.Path(), {.ServiceUrl = " "});
+    game.WaitForStartup();
+    EXPECT_TRUE(game.Root().Startup->IsComplete());
+    EXPECT_FALSE(game.Root().Services->Backend().IsOnline());
+}
+
 TEST_F(OnlineJourney, TheMockBackEndStartsWithoutARequest) {
     const ErrorCapture errors;
     Journey game(home.Path(), {.Config = "useMockBackend = true", .Server = &server});
@@ -47,6 +59,28 @@ TEST_F(OnlineJourney, TheMockBackEndStartsWithoutARequest) {
     EXPECT_FALSE(game.Root().IsCurrentPhase(MainMenu::Startup));
     EXPECT_THAT(server.Requests("/hello"), testing::IsEmpty());
     EXPECT_THAT(errors.Lines(), testing::IsEmpty());
+}
+
+// The launcher hands its server and its game one secret. Another program on the game's port, which could be another
+// user's server with all its routes, must never see the login or the player's data.
+TEST_F(OnlineJourney, TheGameLogsInOnlyToAServerThatProvesItKnowsTheSecret) {
+    setenv(ServerSecretVariable, "the launcher's secret", 1);
+    const auto unset =
+        std::unique_ptr<const char, decltype([](const char* name) { unsetenv(name); })>(ServerSecretVariable);
+    for (const std::string serverSecret : {"", "another secret", "the launcher's secret"}) {
+        SCOPED_TRACE(serverSecret);
+        TestServer other;
+        other.Backend().Secret = serverSecret;
+        Journey game(home.Path() / serverSecret, {.Server = &other});
+        game.WaitForStartup();
+        game.Wait(3);
+        const bool isOwn = serverSecret == "the launcher's secret";
+        EXPECT_EQ(game.Root().Services->Backend().GetLoginResponse().has_value(), isOwn);
+        EXPECT_EQ(other.Requests(Endpoints::Config).size(), isOwn ? 1U : 0U);
+        for (const server::Request& request : other.Requests()) {
+            EXPECT_TRUE(isOwn || !request.Path.starts_with(Endpoints::Hosted)) << request.Path;
+        }
+    }
 }
 
 // The finish falls within a slow frame, whose later steps the game runs before it notices the finish.

@@ -288,6 +288,36 @@ TEST_F(OutfitJourney, ButtonsAndBillsReleaseExactlyTheUsesThatTheyTook) {
     EXPECT_FALSE(bolt->IsLoaded()) << "the one use that the line took was the last";
 }
 
+TEST_F(OutfitJourney, AHiddenButtonHoldsNoPicture) {
+    // Those that the screen shows, and those that it hides.
+    const auto pictured = [&] {
+        std::pair<int, int> counts;
+        for (const auto* button :
+             game->GetWorld().FindComponents<BaseCustomizationItemButton>(engine::Search::IncludeInactive)) {
+            if (button->itemImage && button->itemImage->Picture()) {
+                ++(button->IsActiveAndEnabled() ? counts.first : counts.second);
+            }
+        }
+        return counts;
+    };
+    Open();
+    AwaitThumbnails();
+    EXPECT_EQ(pictured(), std::pair(9, 0));
+    game->Tap("Categories/Suit");
+    AwaitThumbnails();
+    EXPECT_GT(pictured().first, 0);
+    EXPECT_EQ(pictured().second, 0) << "the categories' are made again when they are shown";
+
+    game->Tap("Overview");
+    game->Tap("Customization/Back");
+    game->WaitForPhase(Phases::MainMenu::Main);
+    // Each picture is as much as 1 MB, and more as the renderer holds it.
+    EXPECT_EQ(pictured(), std::pair(0, 0));
+    Open();
+    AwaitThumbnails();
+    EXPECT_EQ(pictured(), std::pair(9, 0));
+}
+
 TEST(OutfitScreenJourney, BrowsingTheCategoriesHoldsOnlyTheShownOnesThumbnails) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the sanitizers' allocators keep what is freed, and the heap's own figures do not count it";

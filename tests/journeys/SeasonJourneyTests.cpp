@@ -9,6 +9,7 @@
 #include "support/ErrorCapture.h"
 #include "ui/challenges/ChallengesUIController.h"
 #include "ui/common/components/ProgressBar.h"
+#include "ui/season/pass/SkiPassRewardItem.h"
 
 #include <gmock/gmock.h>
 #include <sys/inotify.h>
@@ -23,8 +24,9 @@ using engine::Key;
 
 class SeasonGame : public Journey {
 public:
-    SeasonGame(const TemporaryFolder& home, TestServer& server, engine::PixelSize screen = {1280, 720})
-        : Journey(home.Path(), {.Screen = screen, .Server = &server}) {
+    SeasonGame(const TemporaryFolder& home, TestServer& server, engine::PixelSize screen = {1280, 720},
+               bool drawing = false)
+        : Journey(home.Path(), {.Screen = screen, .Drawing = drawing, .Server = &server}) {
         ReachMainMenu();
         SetTimeLeft(std::chrono::days(24));
         Wait(Challenges::Manager::WeeklyCheckSeconds + 1);
@@ -267,6 +269,30 @@ TEST_F(SeasonJourney, TheLastTierAndTheSeasonEndCleanly) {
     game.WaitFor("SeasonStatus/NoSeason");
     game.Capture("main-menu-no-season");
     EXPECT_FALSE(game.Find("SeasonStatus").IsInteractable());
+}
+
+TEST_F(SeasonJourney, TheRewardsPicturesGoWithTheSkiPassScreen) {
+    // The items' pictures are drawn.
+    SeasonGame game(home, server, {1280, 720}, true);
+    game.OpenSkiPass();
+    std::vector<std::weak_ptr<const engine::Texture>> pictures;
+    game.WaitUntil(
+        [&] {
+            pictures.clear();
+            for (const SkiPassRewardItem* tile :
+                 game.Find("SkiPassScreen").Object().GetAllInChildren<SkiPassRewardItem>()) {
+                if (tile->itemImage && tile->itemImage->Picture()) {
+                    pictures.push_back(tile->itemImage->Picture());
+                }
+            }
+            return pictures.size() >= 4;
+        },
+        "the rewards' pictures");
+    game.PressKey(Key::Escape);
+    game.WaitForPhase(MainMenu::Main);
+    game.Step(2);
+    // Each item's picture is 1 MB, and more as the renderer holds it; the strip is built again on the next visit.
+    EXPECT_TRUE(std::ranges::all_of(pictures, [](const auto& picture) { return picture.expired(); }));
 }
 
 } // namespace

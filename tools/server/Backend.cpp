@@ -20,8 +20,8 @@ Backend::Backend(const std::filesystem::path& dataFolder, const std::filesystem:
 }
 
 Response Backend::Handle(const Request& request) {
-    Call call{
-        request, Store, Title, verifier, Guards, Outbox, std::chrono::floor<std::chrono::seconds>(clock.UtcNow())};
+    Call call{request, Store, Title, verifier, Guards, Outbox, std::chrono::floor<std::chrono::seconds>(clock.UtcNow()),
+              Secret};
     return router.Dispatch(call);
 }
 

@@ -23,6 +23,9 @@ public:
     const std::filesystem::path Outbox;
     /// The throttles that every request shares.
     Safeguards Guards;
+    /// Given by the program that started the server, so that its game can tell this server from another; see
+    /// `ServerProof`. Set it before the first request.
+    std::string Secret;
 
 private:
     const engine::Clock& clock;

@@ -3,6 +3,7 @@
 #include "engine/platform/Folders.h"
 #include "server/Backend.h"
 #include "server/http/Listener.h"
+#include "services/backend/rest/ServerProof.h"
 
 #include <malloc.h>
 #include <sys/prctl.h>
@@ -89,6 +90,7 @@ sigset_t BlockStopSignals() {
 
 void Serve(const Options& options) {
     mallopt(M_MMAP_THRESHOLD, LargestPooledBlock);
+    const std::string secret = TakeServerSecret();
     const sigset_t stopSignals = BlockStopSignals();
     if (options.ExitsWithParent) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
@@ -98,6 +100,7 @@ void Serve(const Options& options) {
     const engine::SystemClock clock;
     server::Backend backend(options.Data.empty() ? game.AppData.string() + "-server" : options.Data.string(),
                             game.Content(), clock);
+    backend.Secret = secret;
     const server::Listener listener(options.Listener,
                                     [&backend](const server::Request& request) { return backend.Handle(request); });
     std::puts(listener.Url().c_str());

@@ -27,6 +27,8 @@ struct Call {
     /// Where mail goes in place of being sent.
     const std::filesystem::path& Outbox;
     Time Now;
+    /// What only the program that started the server knows, which "/hello" proves; empty when none was given.
+    std::string_view Secret;
     /// The id of the caller's account; empty on an open route.
     std::string Account;
     /// What follows the path of a route that ends in "/".

@@ -1,5 +1,6 @@
 // Loads a vellora-server of its own on loopback, once alone and once beside an attacker, and prints what it measured.
 
+#include "base/StandardOptions.h"
 #include "serverload/Load.h"
 
 #include <fmt/core.h>
@@ -19,11 +20,13 @@ namespace {
 using namespace vellora;
 using namespace std::chrono_literals;
 
-constexpr const char* Usage = R"(usage: vellora-server-load [--seconds N] [--clients N] [--server PROGRAM]
+constexpr const char* Usage = R"(Usage: vellora-server-load [--seconds N] [--clients N] [--server PROGRAM]
 
 Starts PROGRAM (the vellora-server beside this program unless given) on a port of 127.0.0.1 with a data folder of its
 own, and runs N clients (50) of quick requests for N seconds (30): once alone, and once beside an attacker that floods
 headers from 2 connections, holds 64 idle sockets and guesses a password from 8 threads. Everything ends by itself.
+
+  --help, --version  show this, or the version, and exit
 )";
 
 struct Options {
@@ -132,6 +135,9 @@ void Print(const load::Figures& alone, const load::Figures& attacked, std::int64
 } // namespace
 
 int main(int count, char** arguments) {
+    if (const auto answered = AnswerStandardOption(count, arguments, "vellora-server-load", Usage)) {
+        return *answered;
+    }
     const std::optional<Options> options = ParseOptions(count, arguments);
     if (!options) {
         std::fputs(Usage, stderr);

@@ -3,12 +3,16 @@
 #include "base/Console.h"
 #include "engine/net/Url.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Random.h"
 #include "framework/logging/Log.h"
 #include "framework/util/StringExtensions.h"
 #include "ghost/GhostStorage.h"
 #include "services/backend/ServiceRegistry.h"
 #include "services/backend/hosted/HostedClient.h"
 #include "services/backend/rest/Endpoints.h"
+#include "services/backend/rest/ServerProof.h"
+
+#include <array>
 
 namespace vellora {
 
@@ -41,12 +45,40 @@ Task<> ServiceBackend::RunDiscovery() {
     OnInitializationDone();
 }
 
+namespace {
+
+/// 16 bytes from the system's secure source, in hexadecimal.
+std::string NewChallenge() {
+    std::array<std::uint8_t, 16> bytes{};
+    engine::FillSecureRandom(bytes);
+    constexpr std::string_view Digits = "0123456789abcdef";
+    std::string text;
+    for (const std::uint8_t byte : bytes) {
+        text += Digits[byte >> 4];
+        text += Digits[byte & 15];
+    }
+    return text;
+}
+
+} // namespace
+
 Task<bool> ServiceBackend::DiscoverServicesEndpoint() {
-    if (IsNullOrWhiteSpace(registry.ServicesConfigSource().StartupConfig.Endpoint)) {
+    const StartupConfig& startup = registry.ServicesConfigSource().StartupConfig;
+    if (IsNullOrWhiteSpace(startup.Endpoint)) {
         co_return false;
     }
-    const auto hello = co_await registry.ServiceClient().GetAsync<InitialDiscoveryResponse>(Endpoints::Hello);
+    // With a secret, the server must be the one that was started for this game: another program, perhaps another
+    // user's, may have taken its port. Nothing else is sent to a server until it has proved that.
+    const std::string secret = startup.ServerSecret;
+    const std::string challenge = secret.empty() ? "" : NewChallenge();
+    const std::string path = challenge.empty() ? Endpoints::Hello : Endpoints::Hello + ("?challenge=" + challenge);
+    const auto hello = co_await registry.ServiceClient().GetAsync<InitialDiscoveryResponse>(path);
     if (!hello.Success) {
+        co_return false;
+    }
+    if (!secret.empty() && (!hello.Data || hello.Data->Proof != ServerProof(secret, challenge))) {
+        Korvel::Log::Error(LogChannel::Services, "The server at {} is not the one started for this game",
+                           startup.Endpoint);
         co_return false;
     }
     const std::string endpoint = hello.Data ? hello.Data->ServiceEndpoint.value_or("") : "";

@@ -7,6 +7,9 @@ namespace vellora {
 struct StartupConfig {
     /// Where discovery begins. Blank keeps the game offline.
     std::string Endpoint;
+    /// What the server that vellora-launch started for this game was given too (`ServerSecretVariable`); discovery
+    /// then goes no further with a server that can't prove it knows it. Empty for a server named by hand.
+    std::string ServerSecret;
 };
 
 /// The configuration that the online parts share: the deployment's settings, and what discovery has found.

@@ -27,6 +27,8 @@ protected:
     void RefreshContent();
     virtual void OnItemLoaded();
     void OnEnable() override { RefreshContent(); }
+    /// A hidden button holds no picture: it is made again when the button is shown.
+    void OnDisable() override { ClearThumbnail(); }
     void OnDestroy() override { Clear(); }
 
     std::shared_ptr<InventoryItem> _item;

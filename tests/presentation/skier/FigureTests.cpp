@@ -275,6 +275,23 @@ TEST_F(FigureTest, EverySuitLeavesItsBibBlankForTheWearersNumber) {
     }
 }
 
+TEST_F(FigureTest, OnlyAPartWithABibDrawsWithTheNumeralsAndOnlyWhileItWearsANumber) {
+    const auto numbered = [&](const std::string& model) {
+        const auto made = assets.LoadNow<Template>(ItemAddress::Model(model, SkierBodyType::Male)).Result();
+        const Material& material =
+            *world.Permanent().Instantiate("Part", *made).GetInChildren<MeshRenderer>()->GetMaterial();
+        std::vector<std::string> turnedOnBy;
+        for (const ShaderOption& option : material.Options) {
+            if (option.Macro == "NUMBER") {
+                turnedOnBy.push_back(option.Property == PropertyId("_Bib") ? "_Bib" : "another value");
+            }
+        }
+        return turnedOnBy;
+    };
+    EXPECT_EQ(numbered("suits/bolt"), std::vector<std::string>{"_Bib"});
+    EXPECT_THAT(numbered("bindings/race"), testing::IsEmpty());
+}
+
 TEST_F(FigureTest, TheAssemblerHandsItsBibToEveryPartThatItShows) {
     SceneObject& figure = MakeFigure();
     auto& assembler = *figure.Get<SkierAssembler>();

@@ -184,6 +184,18 @@ TEST_F(AssemblyTest, AnIdThatNamesNoPartOfItsKindWearsTheDefaultWithoutComplaint
     EXPECT_THAT(errors.Lines(), IsEmpty());
 }
 
+TEST_F(AssemblyTest, AGivenOutfitWearsTheSettersNumberUntilAnotherIsSet) {
+    const PlayerLoadout loadout{.SuitGUID = "coat"};
+    setter->Bib = 23;
+    setter->ApplyCustomization(Male, &loadout);
+    EXPECT_EQ(assembler->Bib, 23);
+    setter->ApplyCustomization(Female, nullptr);
+    EXPECT_EQ(assembler->Bib, 23) << "dressing again with an outfit of the same wearer keeps his number";
+    setter->Bib = 0;
+    setter->ApplyCustomization(Female, &loadout);
+    EXPECT_EQ(assembler->Bib, 0);
+}
+
 TEST_F(AssemblyTest, TheLatestOfOverlappingLoadoutsWins) {
     const PlayerLoadout first{.HelmetGUID = "hood"};
     const PlayerLoadout second{.SuitGUID = "coat", .TrailGUID = "spray"};

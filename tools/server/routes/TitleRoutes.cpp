@@ -5,6 +5,7 @@
 #include "services/backend/rest/Endpoints.h"
 #include "services/backend/rest/RemoteCatalog.h"
 #include "services/backend/rest/RestRecords.h"
+#include "services/backend/rest/ServerProof.h"
 
 #include <algorithm>
 
@@ -15,7 +16,11 @@ namespace {
 constexpr const char* GhostBaseUrl = "https://vellora.example/g";
 
 Response Hello(Call& call) {
-    return JsonResponse(InitialDiscoveryResponse{call.Http.Origin});
+    const std::string challenge = call.Http.Field("challenge");
+    return JsonResponse(InitialDiscoveryResponse{.ServiceEndpoint = call.Http.Origin,
+                                                 .Proof = call.Secret.empty() || challenge.empty()
+                                                              ? std::nullopt
+                                                              : std::optional(ServerProof(call.Secret, challenge))});
 }
 
 Response Config(Call& call) {

@@ -110,6 +110,11 @@ std::shared_ptr<const Material> MakeMaterial(std::shared_ptr<const Texture> patt
                          {"SHEEN", "_MatCap_Strength_Accent_1"},
                          {"SHEEN", "_MatCap_Strength_Accent_2"},
                          {"SHEEN", "_MatCap_Strength_Accent_3"}};
+    // Only a part with room for a number, worn with one, works out the numerals' strokes: a branch would spare the
+    // other pixels nothing on a software renderer.
+    if (!numberFields.empty()) {
+        material->Options.push_back({"NUMBER", "_Bib"});
+    }
     return material;
 }
 

@@ -32,13 +32,14 @@ void CustomizationSetter::ApplyCustomization() {
     std::optional<Outfit> outfit =
         race && (IsGhostOverride || race->IsGhost(Object())) ? race->GhostOutfit() : std::nullopt;
     if (outfit || (outfit = PlayerOutfit())) {
-        ApplyCustomization(outfit->BodyType, outfit->Loadout ? &*outfit->Loadout : nullptr, outfit->Bib);
+        Bib = outfit->Bib;
+        ApplyCustomization(outfit->BodyType, outfit->Loadout ? &*outfit->Loadout : nullptr);
     }
 }
 
-void CustomizationSetter::ApplyCustomization(SkierBodyType bodyType, const PlayerLoadout* loadout, int bib) {
+void CustomizationSetter::ApplyCustomization(SkierBodyType bodyType, const PlayerLoadout* loadout) {
     skierAssembler->SkierType = bodyType;
-    skierAssembler->Bib = bib;
+    skierAssembler->Bib = Bib;
     if (!loadout) {
         return;
     }

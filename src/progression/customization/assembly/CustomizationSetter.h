@@ -14,15 +14,17 @@ public:
     /// Dress as the race's ghost, though this figure is not the racing one.
     bool IsGhostOverride = false;
     bool TrailEnabled = true;
+    /// The number that the next dressing with a given outfit puts on the bib (see `SkierAssembler::Bib`); dressing as
+    /// the player or the ghost sets it to the wearer's.
+    int Bib = 0;
 
     /// The slots have been written.
     Event<> OnCustomizationApplied;
 
     /// As the ghost if this is one and the race has one, else as the player.
     void ApplyCustomization();
-    /// The body type and the bib's number (see `SkierAssembler::Bib`) change at once, the parts when their definitions
-    /// are loaded. Null changes no part.
-    void ApplyCustomization(SkierBodyType bodyType, const PlayerLoadout* loadout, int bib = 0);
+    /// The body type and `Bib` change at once, the parts when their definitions are loaded. Null changes no part.
+    void ApplyCustomization(SkierBodyType bodyType, const PlayerLoadout* loadout);
     void RefreshCustomization() { ApplyCustomization(); }
 
 private:

@@ -30,8 +30,13 @@ struct MailjetStatusResponse : BackendResponse {
 
 struct InitialDiscoveryResponse {
     std::optional<std::string> ServiceEndpoint;
+    /// `ServerProof` of the request's "challenge" field, from a server that was given a secret; absent otherwise.
+    std::optional<std::string> Proof;
 
-    void Describe(auto& json) { json("serviceEndpoint", ServiceEndpoint); }
+    void Describe(auto& json) {
+        json("serviceEndpoint", ServiceEndpoint);
+        json("proof", Proof);
+    }
 };
 
 struct PlayFabConfiguration {

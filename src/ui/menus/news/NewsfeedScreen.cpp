@@ -69,6 +69,14 @@ void NewsfeedScreen::OnEnable() {
     WhileEnabled(newsfeed.NewsLoaded.Subscribe(*this, &NewsfeedScreen::LoadNewsfeed));
 }
 
+void NewsfeedScreen::OnDisable() {
+    itemsToLoad = 0;
+    // As the scene goes, the list may have gone before the screen.
+    if (newsFeedItemContainer) {
+        newsFeedItemContainer->DestroyChildrenNow();
+    }
+}
+
 void NewsfeedScreen::OnNewsSet() {
     if (--itemsToLoad == 0) {
         ShowList(true);

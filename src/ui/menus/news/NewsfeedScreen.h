@@ -44,6 +44,8 @@ public:
 
 private:
     void OnEnable() override;
+    /// The list is made again on each visit, so its entries and their pictures go as the screen is left.
+    void OnDisable() override;
     void OnNewsSet();
     void ShowList(bool isShown);
 

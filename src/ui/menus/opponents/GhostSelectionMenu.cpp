@@ -200,8 +200,9 @@ void GhostSelectionMenu::ShowGhost(const GhostDataPair* ghost) {
     if (ghost) {
         const PlayerInfo& racer = ghost->RaceData.PlayerInfo;
         tauntSkier->Object().SetActive(true);
-        tauntSkier->GetCustomizationSetter().ApplyCustomization(
-            racer.BodyType, racer.PlayerLoadout ? &*racer.PlayerLoadout : nullptr, BibNumber(racer.Id));
+        CustomizationSetter& setter = tauntSkier->GetCustomizationSetter();
+        setter.Bib = BibNumber(racer.Id);
+        setter.ApplyCustomization(racer.BodyType, racer.PlayerLoadout ? &*racer.PlayerLoadout : nullptr);
     }
 }
 

@@ -14,10 +14,11 @@
 
 namespace vellora {
 
-void SkierLeaderboard::Set(SkierBodyType bodyType, const PlayerLoadout& loadout, int place, const std::string& name,
-                           int bib) const {
+void SkierLeaderboard::Set(SkierBodyType bodyType, const PlayerLoadout& loadout, int place,
+                           const std::string& name) const {
     if (customizationSetter) {
-        customizationSetter->ApplyCustomization(bodyType, &loadout, bib);
+        customizationSetter->Bib = Bib;
+        customizationSetter->ApplyCustomization(bodyType, &loadout);
     }
     UiUtils::Write(nameTag, fmt::format("{0}. {1}", place, name));
 }
@@ -66,7 +67,8 @@ void LeaderboardSkiers::UpdateSkiers() const {
         skiers[i]->Object().SetActive(i < entries.size());
         if (i < entries.size()) {
             const Leaderboard::Entry& entry = entries[i];
-            skiers[i]->Set(entry.SkierBodyType, entry.Loadout, static_cast<int>(i) + 1, entry.PlayerName, bibs[i]);
+            skiers[i]->Bib = bibs[i];
+            skiers[i]->Set(entry.SkierBodyType, entry.Loadout, static_cast<int>(i) + 1, entry.PlayerName);
         }
     }
 }

@@ -10,10 +10,12 @@ class CustomizationSetter;
 /// One figure on the podium.
 class SkierLeaderboard final : public engine::Component {
 public:
-    /// `bib` is the racer's number (see `SkierAssembler::Bib`).
-    void Set(SkierBodyType bodyType, const PlayerLoadout& loadout, int place, const std::string& name, int bib) const;
+    /// Dresses the figure, with `Bib` on its bib, and names it.
+    void Set(SkierBodyType bodyType, const PlayerLoadout& loadout, int place, const std::string& name) const;
 
     engine::Ref<CustomizationSetter> customizationSetter;
+    /// The racer's number (see `SkierAssembler::Bib`).
+    int Bib = 0;
     engine::Ref<engine::Label> nameTag;
 };
 

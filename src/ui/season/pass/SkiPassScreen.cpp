@@ -36,11 +36,7 @@ void SkiPassScreen::OnEnable() {
 }
 
 void SkiPassScreen::UpdateUI() {
-    animationRoutine.Cancel();
-    tierData.clear();
-    tierTrophyHolderContainer->DestroyChildrenNow();
-    freeItemsHolderContainer->DestroyChildrenNow();
-    premiumItemsHolderContainer->DestroyChildrenNow();
+    ClearStrip();
     UpdateShardsDisplay();
     if (const Season* season = ActiveSeason(); season && !season->SeasonTiers.empty()) {
         const BeforeAndAfter<int> trophies = TakeUnshownTrophies();
@@ -77,6 +73,17 @@ BeforeAndAfter<int> SkiPassScreen::TakeUnshownTrophies() {
     const int now = systems.PlayerProfileManager->CurrentSeasonTrophies();
     const int gained = unshown ? unshown->SeasonPassTrophies.After - unshown->SeasonPassTrophies.Before : 0;
     return {now - std::clamp(gained, 0, std::max(now, 0)), now};
+}
+
+void SkiPassScreen::ClearStrip() {
+    animationRoutine.Cancel();
+    tierData.clear();
+    // As the scene goes, the containers may have gone before the screen.
+    for (const auto& container : {tierTrophyHolderContainer, freeItemsHolderContainer, premiumItemsHolderContainer}) {
+        if (container) {
+            container->DestroyChildrenNow();
+        }
+    }
 }
 
 void SkiPassScreen::BuildStrip(const Season& season, const TierStanding& standing) {

@@ -46,12 +46,15 @@ private:
     };
 
     void OnEnable() override;
+    /// The strip is built again on each visit, so its tiles and their rendered pictures go as the screen is left.
+    void OnDisable() override { ClearStrip(); }
     void OnFixedStep() override { UpdateRemainingTime(); }
 
     void UpdateShardsDisplay();
     void UpdateRemainingTime();
     void UpdateMainAction();
     BeforeAndAfter<int> TakeUnshownTrophies();
+    void ClearStrip();
     void BuildStrip(const Season& season, const TierStanding& standing);
     SkiPassRewardItem& MakeTile(const std::optional<Reward>& reward, int tier, bool isFreeTier, const PassRows& rows);
 
