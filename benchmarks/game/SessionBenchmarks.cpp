@@ -162,22 +162,23 @@ private:
     int cycle = 0;
 };
 
-/// The most, in MiB, by which a step of a later hour left more resident than the same step of the first hour. Each hour
-/// plays the same steps in the same order; the highest of an hour is a loaded course's, under which the level left
-/// after each unload could climb unseen. 0 with a single hour.
+/// The most, in MiB, by which a step of a later hour left more resident than the same step of the second hour: the
+/// first hour is the warm-up (its menus come before any course was loaded, and each step's level lies 20 to 80 MiB
+/// below the second hour's). Each hour plays the same steps in the same order; an hour's highest is a loaded
+/// course's, under which the level left after each unload could climb unseen. 0 with fewer than three hours.
 double Growth(const std::vector<Sample>& samples) {
     const auto steps = static_cast<std::size_t>(
         std::ranges::count_if(samples, [](const Sample& sample) { return sample.Cycle == 1; }));
     double growth = 0;
-    for (std::size_t index = steps; index < samples.size(); ++index) {
-        growth = std::max(growth, samples[index].Resident - samples[index % steps].Resident);
+    for (std::size_t index = 2 * steps; index < samples.size(); ++index) {
+        growth = std::max(growth, samples[index].Resident - samples[steps + index % steps].Resident);
     }
     return growth;
 }
 
 /// Four hours of play, each one as `Session` plays it, with every frame drawn but those in the middle of a finished
 /// race. Each step's memory goes to the error stream as it is measured. "hourN_MiB" is the most that a step of hour N
-/// left resident, and "growth_MiB" the most by which a step of a later hour exceeds the same step of the first.
+/// left resident, and "growth_MiB" the most by which a step of a later hour exceeds the same step of the second.
 void HourOfPlay(benchmark::State& state) {
     constexpr int Hours = 4;
     const test::TemporaryFolder home;
