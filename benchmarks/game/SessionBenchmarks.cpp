@@ -162,9 +162,23 @@ private:
     int cycle = 0;
 };
 
+/// The most, in MiB, by which a step of a later hour left more resident than the same step of the second hour: the
+/// first hour is the warm-up (its menus come before any course was loaded, and each step's level lies 20 to 80 MiB
+/// below the second hour's). Each hour plays the same steps in the same order; an hour's highest is a loaded
+/// course's, under which the level left after each unload could climb unseen. 0 with fewer than three hours.
+double Growth(const std::vector<Sample>& samples) {
+    const auto steps = static_cast<std::size_t>(
+        std::ranges::count_if(samples, [](const Sample& sample) { return sample.Cycle == 1; }));
+    double growth = 0;
+    for (std::size_t index = 2 * steps; index < samples.size(); ++index) {
+        growth = std::max(growth, samples[index].Resident - samples[steps + index % steps].Resident);
+    }
+    return growth;
+}
+
 /// Four hours of play, each one as `Session` plays it, with every frame drawn but those in the middle of a finished
 /// race. Each step's memory goes to the error stream as it is measured. "hourN_MiB" is the most that a step of hour N
-/// left resident, and "growth_MiB" the most by which a later hour's exceeds the first's.
+/// left resident, and "growth_MiB" the most by which a step of a later hour exceeds the same step of the second.
 void HourOfPlay(benchmark::State& state) {
     constexpr int Hours = 4;
     const test::TemporaryFolder home;
@@ -184,7 +198,7 @@ void HourOfPlay(benchmark::State& state) {
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    state.counters["growth_MiB"] = *std::max_element(highest.begin() + 1, highest.end()) - highest.front();
+    state.counters["growth_MiB"] = Growth(session.Samples());
     state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
     for (int hour = 1; hour <= Hours; ++hour) {
         state.counters["hour" + std::to_string(hour) + "_MiB"] = highest[hour - 1];
