@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace vellora::server {
 
@@ -30,10 +33,15 @@ struct Response {
     int Status = 200;
     std::string ContentType = "application/json";
     std::string Body;
+    /// Headers of the answer besides its type and length, such as "Retry-After" or "Allow".
+    std::vector<std::pair<std::string, std::string>> Headers;
     /// Sends only this many bytes of the body, though it announces all of them, and then ends the connection as a
     /// failing network would. For tests of the game's client.
     std::optional<std::size_t> CutAfter;
 };
+
+/// Sends the answer to a request. Call it once, from any thread; it does nothing once the client has gone.
+using Reply = std::function<void(Response)>;
 
 namespace Status {
 constexpr int Ok = 200;
