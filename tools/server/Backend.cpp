@@ -2,6 +2,8 @@
 
 #include "server/routes/Routes.h"
 
+#include <malloc.h>
+
 #include <future>
 
 namespace vellora::server {
@@ -9,6 +11,8 @@ namespace {
 
 /// Seconds after which a client that got 503 may try again: soon, since a queue empties fast.
 constexpr const char* RetryAfter = "1";
+
+constexpr std::size_t LargeBody = 64 << 10;
 
 Response Busy() {
     return {.Status = Status::ServiceUnavailable,
@@ -18,8 +22,15 @@ Response Busy() {
 
 } // namespace
 
-/// A request from its arrival to its answer, which its steps share.
+/// A request from its arrival to its answer, which its steps share. After a large body, what working it out took is
+/// given back to the system: the allocator would keep the small blocks of a document or a ghost in each worker's arena.
 struct Backend::Exchange {
+    ~Exchange() {
+        if (Http.Body.size() >= LargeBody) {
+            malloc_trim(0);
+        }
+    }
+
     Request Http;
     Reply Answer;
     std::optional<server::Call> Call;
