@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "framework/phases/Phases.h"
 #include "ghost/GhostStorage.h"
+#include "services/backend/hosted/AccountRecords.h"
 #include "services/phases/GhostDownloadHandler.h"
 
 namespace vellora::test {
@@ -189,6 +190,57 @@ TEST_F(GhostTransfer, BytesAfterAGhostAreRefusedAndNotStored) {
     const auto answer = sender.Await(sender.Registry().ServiceClient().PostAsync("/ghost/padded", file));
     EXPECT_EQ(answer.Status, 400u);
     EXPECT_FALSE(server.Store().Ghosts.Find("padded"));
+}
+
+TEST_F(GhostTransfer, OnlyAVerifiedRunKeepsItsFile) {
+    GhostDataPair huge = Honest();
+    huge.RaceData.PlayerInfo.Nick = std::string(900 * 1024, 'x');
+    GhostDataPair otherRules = Honest();
+    otherRules.Config.CrashOnHitFlags = true;
+    EXPECT_EQ(Upload("huge", huge), Verdict::Fail);
+    EXPECT_EQ(Upload("other-rules", otherRules), Verdict::Inconclusive);
+    EXPECT_EQ(Upload("ghost-1", Honest()), Verdict::Success);
+    EXPECT_EQ(Upload("ghost-2", Honest()), Verdict::Duplicate);
+    for (const char* id : {"huge", "other-rules", "ghost-2"}) {
+        EXPECT_EQ(server.Store().Ghosts.Find(id)->Bytes, "") << id;
+    }
+    EXPECT_EQ(server.Store().Ghosts.BytesOf(sender.PlayerId()), server.Store().Ghosts.Find("ghost-1")->Bytes.size());
+    // Whatever its owner sends under its id again changes nothing.
+    EXPECT_EQ(Upload("huge", Honest()), Verdict::Fail);
+}
+
+TEST_F(GhostTransfer, AnAccountKeepsTheFilesOfItsRunsUpToItsShare) {
+    const TemporaryFolder data;
+    const engine::ManualClock clock;
+    GhostDataPair ghost = Honest();
+    ghost.GhostId = "ghost-1";
+    Bytes file;
+    GhostStorage::WriteToStream(file, ghost);
+    server::Backend backend(data.Path(), InstalledDataFolder() / "content", clock,
+                            {.GhostBytesPerAccount = 2 * file.size() - 1});
+    const auto login = Serialization::Deserialize<PlayFabResult<LoginResult>>(
+        backend
+            .Handle({.Method = "POST",
+                     .Path = "/hosted/VELLORA/LoginWithAndroidDeviceID",
+                     .Body = R"({"AndroidDeviceId": "0123456789abcdef", "CreateAccount": true})"})
+            .Body);
+    const std::string account = login.value()->PlayFabId;
+    const auto upload = [&](const std::string& id) {
+        ghost.GhostId = id;
+        ghost.RaceData.PlayerInfo = {account, "Skier " + account.substr(0, 4)};
+        Bytes bytes;
+        GhostStorage::WriteToStream(bytes, ghost);
+        return backend
+            .Handle({.Method = "POST",
+                     .Path = "/ghost/" + id,
+                     .Headers = {{"x-authorization", login.value()->SessionTicket}},
+                     .Body = std::string(AsText(bytes))})
+            .Status;
+    };
+    EXPECT_EQ(upload("ghost-1"), 200);
+    EXPECT_EQ(backend.Store.Ghosts.Find("ghost-1")->Status, Verdict::Success);
+    EXPECT_EQ(upload("ghost-2"), 507);
+    EXPECT_FALSE(backend.Store.Ghosts.Find("ghost-2"));
 }
 
 TEST_F(GhostTransfer, AnIdBelongsToItsFirstUpload) {
