@@ -22,7 +22,9 @@ class GhostPilot final : public Pilot {
 public:
     explicit GhostPilot(const RaceGameData& race) : inputs(race.Round.KeyEvents.GetKeyEvents()) {}
 
-    SimulationInput Drive(const SimulationState&) override { return next < inputs.size() ? inputs[next++] : SimulationInput{}; }
+    SimulationInput Drive(const SimulationState&) override {
+        return next < inputs.size() ? inputs[next++] : SimulationInput{};
+    }
 
 private:
     std::vector<SimulationInput> inputs;
