@@ -3,6 +3,8 @@
 #include "base/Files.h"
 #include "framework/phases/Phases.h"
 #include "framework/tracks/RaceTracks.h"
+#include "framework/tracks/TrackAssets.h"
+#include "framework/tracks/TrackList.h"
 #include "ghost/GhostStorage.h"
 #include "services/backend/hosted/AccountRecords.h"
 #include "services/phases/GhostDownloadHandler.h"
@@ -33,6 +35,14 @@ GhostDataPair SkiARun() {
     ghost.RaceData.Round = run.Finish(pilot);
     ghost.RaceData.Round.KeyEvents.AddRewind(RewindStep, 30);
     return ghost;
+}
+
+/// The first premade run of the game.
+GhostDataPair ShippedChallenger() {
+    const std::filesystem::path content = InstalledDataFolder() / "content";
+    const TrackList tracks = TrackList::Shipped(content).value();
+    const std::string& address = tracks.TrackIdentifiers().front().Challengers.front();
+    return GhostStorage::ReadExactly(ReadFile(content / ChallengerLocation(address)).value()).value();
 }
 
 class GhostTransfer : public OnlineTest {
@@ -144,6 +154,20 @@ TEST_F(GhostTransfer, AGhostThatDoesNotReplayIsRefused) {
          Verdict::Inconclusive},
         {"no-track", [](GhostDataPair& g) { g.Track = "../Larchmeadow"; }, Verdict::Inconclusive},
         {"copied", [](GhostDataPair& g) { g.RaceData.PlayerInfo.PlayerLoadout.reset(); }, Verdict::Duplicate},
+        // The skier ignores his controls before the start, so the same run is skied again.
+        {"no-op-input", round([](auto& r) {
+             std::vector<SimulationInput> inputs = r.KeyEvents.GetKeyEvents();
+             inputs.front().SteeringAnalog = SNorm8::FromRaw(5);
+             r.KeyEvents = KeyEventStream(std::move(inputs));
+         }),
+         Verdict::Duplicate},
+        {"relabelled-challenger",
+         [](GhostDataPair& g) {
+             GhostDataPair challenger = ShippedChallenger();
+             challenger.RaceData.PlayerInfo = g.RaceData.PlayerInfo;
+             g = challenger;
+         },
+         Verdict::Duplicate},
     };
     ASSERT_EQ(Upload("ghost-1", Honest()), Verdict::Success);
     for (const auto& test : cases) {
@@ -210,7 +234,7 @@ TEST_F(GhostTransfer, OnlyAVerifiedRunKeepsItsFile) {
     EXPECT_EQ(Upload("huge", Honest()), Verdict::Fail);
 }
 
-TEST_F(GhostTransfer, AnAccountKeepsTheFilesOfItsRunsUpToItsShare) {
+TEST_F(GhostTransfer, AnAccountHasARateOfReplaysAndKeepsFilesUpToItsShare) {
     const TemporaryFolder data;
     const engine::ManualClock clock;
     GhostDataPair ghost = Honest();
@@ -218,7 +242,7 @@ TEST_F(GhostTransfer, AnAccountKeepsTheFilesOfItsRunsUpToItsShare) {
     Bytes file;
     GhostStorage::WriteToStream(file, ghost);
     server::Backend backend(data.Path(), InstalledDataFolder() / "content", clock,
-                            {.GhostBytesPerAccount = 2 * file.size() - 1});
+                            {.VerificationsPerAccountPerHour = 3, .GhostBytesPerAccount = 2 * file.size() - 1});
     const auto login = Serialization::Deserialize<PlayFabResult<LoginResult>>(
         backend
             .Handle({.Method = "POST",
@@ -226,9 +250,9 @@ TEST_F(GhostTransfer, AnAccountKeepsTheFilesOfItsRunsUpToItsShare) {
                      .Body = R"({"AndroidDeviceId": "0123456789abcdef", "CreateAccount": true})"})
             .Body);
     const std::string account = login.value()->PlayFabId;
-    const auto upload = [&](const std::string& id) {
+    const auto upload = [&](const std::string& id, const std::string& nick = "Skier ") {
         ghost.GhostId = id;
-        ghost.RaceData.PlayerInfo = {account, "Skier " + account.substr(0, 4)};
+        ghost.RaceData.PlayerInfo = {account, nick + account.substr(0, 4)};
         Bytes bytes;
         GhostStorage::WriteToStream(bytes, ghost);
         return backend
@@ -242,6 +266,11 @@ TEST_F(GhostTransfer, AnAccountKeepsTheFilesOfItsRunsUpToItsShare) {
     EXPECT_EQ(backend.Store.Ghosts.Find("ghost-1")->Status, Verdict::Success);
     EXPECT_EQ(upload("ghost-2"), 507);
     EXPECT_FALSE(backend.Store.Ghosts.Find("ghost-2"));
+    // A refused upload costs no replay, and a failed one, whose file is not kept, costs one.
+    EXPECT_EQ(upload("other-1", "Al "), 200);
+    EXPECT_EQ(upload("other-2", "Al "), 200);
+    EXPECT_EQ(upload("other-3", "Al "), 429);
+    EXPECT_EQ(backend.Store.Ghosts.Find("other-2")->Status, Verdict::Fail);
 }
 
 TEST_F(GhostTransfer, AnIdBelongsToItsFirstUpload) {

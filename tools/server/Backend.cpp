@@ -40,7 +40,8 @@ struct Backend::Exchange {
 Backend::Backend(const std::filesystem::path& dataFolder, const std::filesystem::path& content,
                  const engine::Clock& clock, const Limits& limits)
     : Store(dataFolder), Title(TitleContent::Read(content)), Outbox(dataFolder / "outbox"), Guards(limits),
-      clock(clock), verifier(content), Hashing(limits.ConcurrentHashes, limits.QueuedHashes),
+      clock(clock), verifier(content, limits.ConcurrentVerifications),
+      Hashing(limits.ConcurrentHashes, limits.QueuedHashes),
       Verifying(limits.ConcurrentVerifications, limits.QueuedVerifications),
       Requests(limits.RequestWorkers, limits.QueuedRequests) {
     AddTitleRoutes(router);

@@ -23,7 +23,8 @@ std::optional<GhostDataPair> TryReadGhost(std::string_view file) {
     }
 }
 
-/// Covers what makes the run, so that another id, name, outfit or statistic does not make it a new one.
+/// For a run that was not verified: covers what makes the run, so that another id, name, outfit or statistic does not
+/// make it a new one.
 std::string FingerprintOf(const GhostDataPair& ghost) {
     GhostDataPair run = ghost;
     run.GhostId.clear();
@@ -94,9 +95,11 @@ void Archive(Call& call, ArchivedGhost upload) {
     transaction.Commit();
 }
 
+/// A verified run is known by its replay, so that one whose inputs differ only where they do nothing is a duplicate.
 Response JudgeAndArchive(Call& call, const GhostDataPair& ghost, const Uploader& uploader) {
-    const GhostVerificationStatus verdict = call.Verifier.Verify(ghost, uploader);
-    Archive(call, {call.Tail, call.Account, FingerprintOf(ghost), verdict, call.Http.Body});
+    const Judgement judgement = call.Verifier.Judge(ghost, uploader);
+    const std::string fingerprint = judgement.Replay.empty() ? FingerprintOf(ghost) : judgement.Replay;
+    Archive(call, {call.Tail, call.Account, fingerprint, judgement.Verdict, call.Http.Body});
     return JsonResponse(BackendResponse{.Success = true});
 }
 
