@@ -1,4 +1,5 @@
 #include "base/Files.h"
+#include "base/WriteFailures.h"
 #include "framework/GlobalData.h"
 #include "framework/config/GameConfig.h"
 #include "race/SimulationManager.h"
@@ -49,7 +50,8 @@ struct GhostLibraryTest : Test {
                     .TrackName = "Hill",
                     .Weather = Weather::SUN,
                     .TrackVersion = {"a", "b", "c", "d"}};
-    GhostData Library{Folder.Path(), Config, Clock};
+    WriteFailures Failures;
+    GhostData Library{Folder.Path(), Config, Clock, Failures};
 };
 
 TEST_F(GhostLibraryTest, TheDefaultRulesAreThoseThatTheChallengersWereRacedUnder) {

@@ -120,8 +120,8 @@ InventoryState InventoryStorage::LoadFromLocalStorage() const {
     return InventoryState::Parse(AsText(ReadFile(fileName).value_or(Bytes())));
 }
 
-void InventoryStorage::SaveToLocalStorage(const InventoryState& state) const {
-    std::ignore = WriteFileAtomically(fileName, state.Serialize());
+std::error_code InventoryStorage::SaveToLocalStorage(const InventoryState& state) const {
+    return WriteFileAtomically(fileName, state.Serialize());
 }
 
 } // namespace vellora

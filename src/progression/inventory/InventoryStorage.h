@@ -42,15 +42,16 @@ struct InventoryState {
     TakenBookings Bookings;
 };
 
-/// The inventory's cache file. It never fails: a file that cannot be read is an empty state, and a write that fails or
-/// is cut off leaves the old file.
+/// The inventory's cache file. A file that cannot be read is an empty state, and a write that fails or is cut off
+/// leaves the old file.
 class InventoryStorage {
 public:
     explicit InventoryStorage(const std::filesystem::path& appDataFolder) : fileName(appDataFolder / "inventory") {}
 
     const std::filesystem::path& FileName() const { return fileName; }
     InventoryState LoadFromLocalStorage() const;
-    void SaveToLocalStorage(const InventoryState& state) const;
+    /// Why the state could not be saved; none once it is on the disk.
+    [[nodiscard]] std::error_code SaveToLocalStorage(const InventoryState& state) const;
 
 private:
     std::filesystem::path fileName;

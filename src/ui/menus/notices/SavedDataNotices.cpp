@@ -1,5 +1,6 @@
 #include "ui/menus/notices/SavedDataNotices.h"
 
+#include "base/WriteFailures.h"
 #include "engine/platform/Preferences.h"
 #include "framework/Systems.h"
 #include "progression/profile/ProfileStorage.h"
@@ -68,12 +69,12 @@ protected:
         lines.ProgressSetBack->Object().SetActive(losses.IsProgressSetBack && !losses.Progress && !losses.Account);
         lines.Settings->Object().SetActive(losses.Settings);
         isDamageToTell = losses.Any();
-        // Saving what a damaged file still held may have failed already.
-        isFailureToTell = hasToldFailure = Use<engine::Preferences>().IsFailingToSave();
-        saving = Use<engine::Preferences>().SaveFailed.Subscribe([this](std::error_code) {
-            isFailureToTell = !hasToldFailure;
-            hasToldFailure = true;
-        });
+        // Saving what a damaged file still held, or the start's first saves, may have failed already.
+        const auto& failures = Use<WriteFailures>();
+        isFailureToTell = Use<engine::Preferences>().IsFailingToSave() || failures.IsProgressUnsaved();
+        hasToldFailure = isFailureToTell;
+        saving += Use<engine::Preferences>().SaveFailed.Subscribe([this](std::error_code) { TellFailure(); });
+        saving += failures.ProgressUnsaved.Subscribe([this] { TellFailure(); });
     }
 
     void OnFrame() override {
@@ -91,8 +92,15 @@ protected:
     }
 
 private:
+    /// The first time only: the player cannot help it again.
+    void TellFailure() {
+        if (!std::exchange(hasToldFailure, true)) {
+            isFailureToTell = true;
+        }
+    }
+
     Lines lines{};
-    Connection saving;
+    Connections saving;
     bool isDamageToTell = false;
     bool isFailureToTell = false;
     bool hasToldFailure = false;
