@@ -42,6 +42,11 @@ public:
     /// The booking that holds the held claims is on the disk under this id: writes and posts them as `ClaimReward`
     /// would have, and notes the booking as taken, so that no start takes it again.
     virtual void BookHeldClaims(std::string_view bookingId) = 0;
+    /// The booking that held them was abandoned: they no longer count, and the items that they made owned are as
+    /// they were.
+    virtual void DropHeldClaims() = 0;
+    /// Every claim that the server has not answered yet, held ones included; oldest first.
+    virtual std::vector<InventoryClaim> UnansweredClaims() const = 0;
 
     virtual engine::Future<ShopResponse> PurchaseItemWithShards(const InventoryItem& item) = 0;
     /// Fails when asked for real money, which the game does not take.

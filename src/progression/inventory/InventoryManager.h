@@ -32,6 +32,8 @@ public:
     void HoldClaims() override { isHoldingClaims = true; }
     const std::vector<InventoryClaim>& HeldClaims() const override { return heldClaims; }
     void BookHeldClaims(std::string_view bookingId) override;
+    void DropHeldClaims() override;
+    std::vector<InventoryClaim> UnansweredClaims() const override;
     engine::Future<ShopResponse> PurchaseItemWithShards(const InventoryItem& item) override;
     engine::Future<ShopResponse> PurchaseSkiPass(std::string seasonId, bool realMoney) override;
     engine::Future<> UpdateInventoryFromPlayFab() override;
@@ -94,6 +96,8 @@ private:
     Claims claimsUnderWay;
     /// Made in a booking that is not on the disk yet. They count, and a kill forgets them with the booking.
     Claims heldClaims;
+    /// The items that held claims made owned, which were not owned before.
+    std::vector<std::string> itemsOwnedByHeldClaims;
     bool isHoldingClaims = false;
     /// Those whose claims were taken.
     TakenBookings bookings;
