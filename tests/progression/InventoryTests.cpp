@@ -71,6 +71,21 @@ TEST_F(Inventory, ADeniedClaimIsTakenBack) {
     EXPECT_FALSE(Item(RewardHelmet).Owned);
 }
 
+/// A refusal is for good, on the first post as on a later one: neither the claim nor its shards or item stay.
+TEST_F(Inventory, AClaimRefusedOnItsFirstPostIsNotQueued) {
+    DenyClaimsWith("\"shards\": 30");
+    DenyClaimsWith(RewardHelmet);
+    device->Inventory.ClaimReward(RewardShard{30});
+    device->Inventory.ClaimReward(RewardCustomization{RewardHelmet});
+    device->Settle();
+    ExpectSettledAt(100);
+    EXPECT_FALSE(Item(RewardHelmet).Owned);
+    device->Backend().OnlineStatusChanged.Raise(true);
+    device->Settle();
+    EXPECT_EQ(server.Requests(ClaimPath).size(), 2u) << "a refused claim was posted again";
+    EXPECT_EQ(Relaunch().Inventory.Shards(), 100);
+}
+
 TEST_F(Inventory, OverlappingReportsOfOnlinePostAClaimOnce) {
     server.Inject(ClaimPath, Fault::CutShort(), 1);
     device->Inventory.ClaimReward(RewardShard{5});
