@@ -185,6 +185,7 @@ bool Preferences::SetBackTogether(std::initializer_list<std::string_view> keys) 
     if (!damage.IsDamaged || !olderValues) {
         return false;
     }
+    bool isChanged = false;
     for (const std::string_view key : keys) {
         const auto older = olderValues->find(key);
         const auto current = values.find(key);
@@ -202,10 +203,12 @@ bool Preferences::SetBackTogether(std::initializer_list<std::string_view> keys) 
         if (isOlderHeld) {
             damage.Kept.emplace(key);
         }
-        hasUnsavedChanges = true;
+        hasUnsavedChanges = isChanged = true;
     }
-    Save();
-    return true;
+    if (isChanged) {
+        Save();
+    }
+    return isChanged;
 }
 
 /// The damaged file stays in place until what it still holds is saved over it, so that a kill or a full disk in

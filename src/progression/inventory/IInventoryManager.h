@@ -56,6 +56,11 @@ public:
     /// The device is being wiped: the cache file is not written again in this launch, or the next player would find
     /// this one's items and queued claims in it.
     virtual void StopWritingToDevice() = 0;
+    /// False from a start that found the cache damaged until the back end has been read: `Shards` then counts only
+    /// the claims on their way, and no balance is to be shown.
+    virtual bool IsBalanceKnown() const = 0;
+    /// The cache that this launch started from was damaged.
+    virtual bool FoundCacheDamaged() const = 0;
 
     Event<> OnShardsChanged;
     /// Raised when the items have been loaded, or queued claims have been booked.

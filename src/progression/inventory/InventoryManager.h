@@ -38,6 +38,8 @@ public:
     engine::Future<ShopResponse> PurchaseSkiPass(std::string seasonId, bool realMoney) override;
     engine::Future<> UpdateInventoryFromPlayFab() override;
     void StopWritingToDevice() override { mayWriteToDevice = false; }
+    bool IsBalanceKnown() const override { return isBalanceKnown; }
+    bool FoundCacheDamaged() const override { return isCacheDamaged; }
 
     /// Checks again which items the game can show, after content has been downloaded.
     void RefreshAvailability();
@@ -102,6 +104,8 @@ private:
     /// Those whose claims were taken.
     TakenBookings bookings;
     bool isSyncDue = false;
+    bool isBalanceKnown = true;
+    bool isCacheDamaged = false;
     bool isReady = false;
     bool mayWriteToDevice = true;
     Connection onlineReports;

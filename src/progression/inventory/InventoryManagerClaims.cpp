@@ -144,6 +144,10 @@ Task<> InventoryManager::SyncPendingClaims() {
             OnInventoryChanges.Raise();
         }
         Settle(result);
+        if (!isBalanceKnown && co_await LoadInventoryFromPlayFab()) {
+            isBalanceKnown = true;
+            AnnounceInventory();
+        }
         SaveInventoryToLocal();
     }
 }
