@@ -1,7 +1,6 @@
 #include "race/RaceHandler.h"
 
 #include "base/Console.h"
-
 #include "engine/animation/TransformClip.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"

@@ -123,9 +123,8 @@ std::vector<std::tuple<DamagedFile, Damage>> Cases() {
 }
 
 std::string NameOf(Damage damage) {
-    constexpr const char* Names[] = {"CutShort",        "Noise",      "CutToNothing",
-                                     "CutToATenth",     "CutToTwoThirds", "CutOneByteShort",
-                                     "BothCopies",      "WrongSaltWithoutChecksums"};
+    constexpr const char* Names[] = {"CutShort",       "Noise",           "CutToNothing", "CutToATenth",
+                                     "CutToTwoThirds", "CutOneByteShort", "BothCopies",   "WrongSaltWithoutChecksums"};
     return Names[static_cast<int>(damage)];
 }
 

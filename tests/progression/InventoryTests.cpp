@@ -299,16 +299,16 @@ TEST(InventoryCache, ReadsLenientlyAndWritesEveryKey) {
 }
 
 TEST(InventoryCache, WhatCannotBeIsDamage) {
-    for (const char* damaged : {R"({"shards": 40, "items": 1})", R"({"shards": -5})", "", "{\"shards\": 4",
-                                R"({"items": [{"id": "h", "type": 3, "price": -1}]})",
-                                R"({"items": [{"id": "h", "type": 11}]})",
-                                R"({"skiPasses": [{"season": "s", "priceShards": -5}]})",
-                                R"({"pendingClaims": [{"id": "c", "shards": -25}]})",
-                                R"({"pendingClaims": [{"id": "c", "item": "not listed"}]})",
-                                R"({"pendingClaims": [{"shards": 25}]})"}) {
+    for (const char* damaged :
+         {R"({"shards": 40, "items": 1})", R"({"shards": -5})", "", "{\"shards\": 4",
+          R"({"items": [{"id": "h", "type": 3, "price": -1}]})", R"({"items": [{"id": "h", "type": 11}]})",
+          R"({"skiPasses": [{"season": "s", "priceShards": -5}]})",
+          R"({"pendingClaims": [{"id": "c", "shards": -25}]})",
+          R"({"pendingClaims": [{"id": "c", "item": "not listed"}]})", R"({"pendingClaims": [{"shards": 25}]})"}) {
         EXPECT_FALSE(InventoryState::Parse(damaged)) << damaged;
     }
-    EXPECT_TRUE(InventoryState::Parse(R"({"items": [{"id": "h", "type": 3}], "pendingClaims": [{"id": "c", "item": "h"}]})"));
+    EXPECT_TRUE(
+        InventoryState::Parse(R"({"items": [{"id": "h", "type": 3}], "pendingClaims": [{"id": "c", "item": "h"}]})"));
 }
 
 TEST(Saving, AKillLeavesTheOldStateOrTheNew) {

@@ -215,12 +215,11 @@ TEST_F(ProfileManager, AnAbandonedBookingLeavesTheBooksAsTheyWere) {
     EXPECT_THROW(
         {
             PlayerProfileManager::BookingTransaction booking(run.Profiles);
-            run.Profiles.AddRaceProgression({.OwnGhostId = "ghost",
-                                             .Trackname = "A",
-                                             .Result = {{60'000}},
-                                             .RaceRewards = {{RewardQuickplaySkillpoints{3}},
-                                                             {RewardShard{70}},
-                                                             {RewardCustomization{helmet}}}});
+            run.Profiles.AddRaceProgression(
+                {.OwnGhostId = "ghost",
+                 .Trackname = "A",
+                 .Result = {{60'000}},
+                 .RaceRewards = {{RewardQuickplaySkillpoints{3}}, {RewardShard{70}}, {RewardCustomization{helmet}}}});
             run.Inventory.ClaimReward(RewardCustomization{helmet});
             EXPECT_EQ(run.Inventory.Shards(), 70);
             EXPECT_TRUE(run.Inventory.GetInventoryItem(helmet)->Owned);

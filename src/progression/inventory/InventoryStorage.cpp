@@ -89,7 +89,9 @@ bool IsPossible(const StoredInventory& stored) {
         return !item.Id.empty() && item.Price >= 0 && static_cast<int>(item.Type) >= 0 &&
                item.Type <= InventoryItemType::Icon;
     };
-    const auto isPossiblePass = [](const SkiPassItem& pass) { return pass.PriceShards >= 0 && pass.PriceRealMoney >= 0; };
+    const auto isPossiblePass = [](const SkiPassItem& pass) {
+        return pass.PriceShards >= 0 && pass.PriceRealMoney >= 0;
+    };
     const auto isPossibleClaim = [&](const InventoryClaim& claim) {
         return !claim.Id.empty() && claim.Shards >= 0 && (claim.Item.empty() || isItem(claim.Item));
     };

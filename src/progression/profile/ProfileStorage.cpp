@@ -79,10 +79,9 @@ void ProfileStorage::KeepBookingWhole() {
                std::ranges::find(damage.Lost, key) != damage.Lost.end();
     };
     const std::optional<ClaimBooking> record = ClaimBooking::Read(preferences);
-    const bool isRecordTorn =
-        isNotAsWritten(ClaimBooking::Key) || (preferences.HasKey(ClaimBooking::Key) && !record);
-    const bool isProfileTorn = isNotAsWritten(KeyProfile) || isNotAsWritten(KeyProfileChallengers) ||
-                               isNotAsWritten(KeyProfilePlayfabData);
+    const bool isRecordTorn = isNotAsWritten(ClaimBooking::Key) || (preferences.HasKey(ClaimBooking::Key) && !record);
+    const bool isProfileTorn =
+        isNotAsWritten(KeyProfile) || isNotAsWritten(KeyProfileChallengers) || isNotAsWritten(KeyProfilePlayfabData);
     if (!isRecordTorn && !(isProfileTorn && record)) {
         return;
     }
@@ -94,7 +93,8 @@ void ProfileStorage::KeepBookingWhole() {
                                : cache->Bookings.Contains(record->Id));
     if (!hasCacheTaken &&
         preferences.SetBackTogether({KeyProfile, KeyProfileChallengers, KeyProfilePlayfabData, ClaimBooking::Key})) {
-        Korvel::Log::Error("The stored profile and its booking were from different saves: both are set back to before it");
+        Korvel::Log::Error(
+            "The stored profile and its booking were from different saves: both are set back to before it");
     }
 }
 

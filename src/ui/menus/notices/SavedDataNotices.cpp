@@ -100,8 +100,8 @@ private:
         Losses losses = LossesOf(Use<engine::Preferences>().Damage());
         const IInventoryManager* inventory = Systems::Get().InventoryManager;
         // Online, the back end has given back all that the cache held by the time the inventory is ready.
-        losses.Inventory = inventory && inventory->IsReady() && inventory->FoundCacheDamaged() &&
-                           !inventory->IsBalanceKnown();
+        losses.Inventory =
+            inventory && inventory->IsReady() && inventory->FoundCacheDamaged() && !inventory->IsBalanceKnown();
         lines.Account->Object().SetActive(losses.Account);
         lines.Progress->Object().SetActive(losses.Progress && !losses.Account);
         lines.ProgressSetBack->Object().SetActive(losses.IsProgressSetBack && !losses.Progress && !losses.Account);
