@@ -57,7 +57,7 @@ void TestServer::Stop() {
 }
 
 void TestServer::Start() {
-    listener.emplace(options, std::bind_front(&TestServer::Serve, this));
+    listener.emplace(options, std::bind_front(&server::Workers::Post, &workers));
 }
 
 void TestServer::SetTitleData(const std::string& key, const std::string& value) {

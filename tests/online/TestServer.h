@@ -3,6 +3,7 @@
 #include "engine/scene/World.h"
 #include "server/Backend.h"
 #include "server/http/Listener.h"
+#include "server/http/Workers.h"
 #include "support/TestFolders.h"
 
 #include <condition_variable>
@@ -89,6 +90,7 @@ private:
     int heldCount = 0;
     int releaseCount = 0;
 
+    server::Workers workers{16, 256, std::bind_front(&TestServer::Serve, this)};
     std::optional<server::Listener> listener;
 };
 

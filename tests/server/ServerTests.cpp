@@ -1,6 +1,6 @@
 #include "online/TestDevice.h"
 #include "online/TestServer.h"
-#include "server/http/Parsing.h"
+#include "server/http/Listener.h"
 #include "server/store/Secrets.h"
 #include "services/backend/hosted/DataOperations.h"
 #include "services/backend/hosted/EntityOperations.h"
@@ -140,7 +140,8 @@ TEST_F(Server, BoundsWhatAnAccountStores) {
     EXPECT_TRUE(Call(Hosted::GetUserData{{"40"}})->Data.empty());
     EXPECT_TRUE(Call(Hosted::UpdateUserData{{{"agreement", "9999-01-01"}}}).Is(NotAuthorized));
     EXPECT_FALSE(device.Await(device.Api().UploadFile("../name", "text")));
-    EXPECT_FALSE(device.Await(device.Api().UploadFile("huge", std::string(server::RequestHead::MaxBodySize + 1, 'x'))));
+    EXPECT_FALSE(
+        device.Await(device.Api().UploadFile("huge", std::string(server::ListenerOptions{}.MaxBodySize + 1, 'x'))));
 }
 
 TEST_F(Server, AnnouncesASeasonThatHasAPassAndEndsAhead) {

@@ -64,7 +64,11 @@ Response Router::Dispatch(Call& call) const {
     try {
         return Run(Find(call.Http), call);
     } catch (const Refusal& refusal) {
-        return ToResponse(refusal, call.Http);
+        Response response = ToResponse(refusal, call.Http);
+        if (refusal.Status == Status::MethodNotAllowed) {
+            response.Headers.emplace_back("Allow", Allowed(call.Http.Path));
+        }
+        return response;
     } catch (...) {
         // The path stays out of the log: it may be a file's address.
         Console::ReportCurrentException("a request");
@@ -87,6 +91,26 @@ const Router::Route& Router::Find(const Request& request) const {
     }
     throw Refusal{isPathKnown ? Status::MethodNotAllowed : Status::NotFound, ErrorCode::UnknownOperation,
                   "There is no such request"};
+}
+
+/// The listener answers HEAD wherever GET is allowed.
+std::string Router::Allowed(const std::string& path) const {
+    std::vector<std::string> methods;
+    for (const Route& route : routes) {
+        if (route.Path.ends_with('/') ? path.starts_with(route.Path) : path == route.Path) {
+            methods.push_back(route.Method);
+            if (route.Method == "GET") {
+                methods.emplace_back("HEAD");
+            }
+        }
+    }
+    std::sort(methods.begin(), methods.end());
+    methods.erase(std::unique(methods.begin(), methods.end()), methods.end());
+    std::string allowed;
+    for (const std::string& method : methods) {
+        allowed += (allowed.empty() ? "" : ", ") + method;
+    }
+    return allowed;
 }
 
 Response Router::Run(const Route& route, Call& call) {
