@@ -186,6 +186,12 @@ TEST_F(Server, ItsPagesAreMarkedAndEscapeWhatTheyRepeat) {
     }
 }
 
+TEST_F(Server, AMethodThatAPathLacksGets405WithTheMethodsItHas) {
+    const server::Response response = server.Backend().Handle({.Method = "DELETE", .Path = "/hello"});
+    EXPECT_EQ(response.Status, 405);
+    EXPECT_THAT(response.Headers, testing::Contains(std::pair<std::string, std::string>("Allow", "GET, HEAD")));
+}
+
 TEST_F(Server, AnswersMalformedRequestsWith4xxAndLives) {
     const auto post = [](const std::string& headers, const std::string& body) {
         return "POST /hosted/VELLORA/LoginWithAndroidDeviceID HTTP/1.1\r\nHost: h\r\n" + headers + "\r\n" + body;

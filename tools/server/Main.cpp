@@ -3,7 +3,6 @@
 #include "engine/platform/Folders.h"
 #include "server/Backend.h"
 #include "server/http/Listener.h"
-#include "server/http/Workers.h"
 #include "services/backend/rest/ServerProof.h"
 
 #include <malloc.h>
@@ -19,9 +18,6 @@ namespace {
 using namespace vellora;
 
 constexpr int DefaultPort = 8471;
-/// Threads that run the back end's handlers, and the requests that may wait for them before one gets 503.
-constexpr int WorkerCount = 16;
-constexpr std::size_t MaxQueuedRequests = 256;
 /// Blocks from this size up, such as answers and password hashes, come from the system and go back to it when freed.
 /// Left to itself, the allocator raises the size after the first is freed, and then keeps what clients made it take.
 constexpr int LargestPooledBlock = 128 << 10;
@@ -105,9 +101,7 @@ void Serve(const Options& options) {
     server::Backend backend(options.Data.empty() ? game.AppData.string() + "-server" : options.Data.string(),
                             game.Content(), clock);
     backend.Secret = secret;
-    server::Workers workers(WorkerCount, MaxQueuedRequests,
-                            [&backend](const server::Request& request) { return backend.Handle(request); });
-    const server::Listener listener(options.Listener, std::bind_front(&server::Workers::Post, &workers));
+    const server::Listener listener(options.Listener, std::bind_front(&server::Backend::Serve, &backend));
     std::puts(listener.Url().c_str());
     std::fflush(stdout);
 
