@@ -28,19 +28,26 @@ using server::ListenerOptions;
 
 /// A socket of the test's own, closed when it goes. `from` binds it to a local address of its own.
 struct Client {
-    explicit Client(int port, const char* from = nullptr) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    /// A socket that is not yet connected.
+    Client() : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
         // A guard against a test that hangs, not a measure of anything.
         const timeval patience{.tv_sec = 20};
         setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    }
+    explicit Client(int port, const char* from = nullptr) : Client() {
         if (from) {
             sockaddr_in local{.sin_family = AF_INET};
             inet_pton(AF_INET, from, &local.sin_addr);
             bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof local);
         }
+        Connect(port);
+    }
+    ~Client() { close(socket); }
+
+    void Connect(int port) {
         const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
         isConnected = connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     }
-    ~Client() { close(socket); }
 
     bool Send(std::string_view bytes) const {
         return send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
@@ -215,7 +222,9 @@ TEST_F(Listening, AConnectionCarriesOneRequestAfterAnotherAndHeadHasNoBody) {
     const std::string head = client.Answer(false);
     EXPECT_THAT(head, testing::StartsWith("HTTP/1.1 200 "));
     EXPECT_THAT(head, testing::HasSubstr("Content-Length: 12\r\n"));
-    EXPECT_THAT(client.Answer(), testing::EndsWith("\r\n\r\nhello /second"));
+    const std::string second = client.Answer();
+    EXPECT_THAT(second, testing::StartsWith("HTTP/1.1 200 "));
+    EXPECT_THAT(second, testing::EndsWith("\r\n\r\nhello /second"));
     client.Send("GET /third HTTP/1.1\r\nHost: h\r\nConnection: close\r\n\r\n");
     EXPECT_THAT(client.Answer(), testing::EndsWith("\r\n\r\nhello /third"));
     EXPECT_TRUE(client.IsClosed());
@@ -350,23 +359,29 @@ int OpenDescriptors() {
 
 TEST(Listener, WaitsWithoutSpinningWhileItHasNoDescriptorsAndAcceptsOnceItHas) {
     const server::Listener listener({}, Echo);
+    // Their descriptors come first: connecting takes none.
     std::vector<std::unique_ptr<Client>> waiting;
     for (int client = 0; client < 16; ++client) {
-        waiting.push_back(std::make_unique<Client>(PortOf(listener)));
+        waiting.push_back(std::make_unique<Client>());
     }
     rlimit before{};
     getrlimit(RLIMIT_NOFILE, &before);
     rlimit scarce = before;
-    // The listener finds none left for the clients that wait.
     scarce.rlim_cur = static_cast<rlim_t>(OpenDescriptors());
     setrlimit(RLIMIT_NOFILE, &scarce);
+    for (const auto& client : waiting) {
+        client->Connect(PortOf(listener));
+    }
     const auto start = ProcessorTime();
     std::this_thread::sleep_for(1s);
     const auto spent = ProcessorTime() - start;
     setrlimit(RLIMIT_NOFILE, &before);
+    EXPECT_TRUE(std::all_of(waiting.begin(), waiting.end(), [](const auto& client) { return client->isConnected; }));
     EXPECT_LT(spent, 200ms);
-    waiting.front()->Send("GET /hello HTTP/1.1\r\nHost: h\r\n\r\n");
-    EXPECT_THAT(waiting.front()->Answer(), testing::EndsWith("hello /hello"));
+    for (const auto& client : waiting) {
+        client->Send("GET /hello HTTP/1.1\r\nHost: h\r\n\r\n");
+        EXPECT_THAT(client->Answer(), testing::EndsWith("hello /hello"));
+    }
 }
 
 /// A self-signed certificate and its key, in PEM files.
