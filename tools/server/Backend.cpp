@@ -26,7 +26,7 @@ Response Busy() {
 /// given back to the system: the allocator would keep the small blocks of a document or a ghost in each worker's arena.
 struct Backend::Exchange {
     ~Exchange() {
-        if (Http.Body.size() >= LargeBody) {
+        if (Call && Http.Body.size() >= LargeBody) {
             malloc_trim(0);
         }
     }
