@@ -101,8 +101,7 @@ void Serve(const Options& options) {
     server::Backend backend(options.Data.empty() ? game.AppData.string() + "-server" : options.Data.string(),
                             game.Content(), clock);
     backend.Secret = secret;
-    const server::Listener listener(options.Listener,
-                                    [&backend](const server::Request& request) { return backend.Handle(request); });
+    const server::Listener listener(options.Listener, std::bind_front(&server::Backend::Serve, &backend));
     std::puts(listener.Url().c_str());
     std::fflush(stdout);
 
