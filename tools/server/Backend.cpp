@@ -5,8 +5,8 @@
 namespace vellora::server {
 
 Backend::Backend(const std::filesystem::path& dataFolder, const std::filesystem::path& content,
-                 const engine::Clock& clock, const Limits& limits)
-    : Store(dataFolder), Title(TitleContent::Read(content)), Outbox(dataFolder / "outbox"), Guards(limits),
+                 const engine::Clock& clock, const Limits& limits, const StoreOptions& storage)
+    : Store(dataFolder, storage), Title(TitleContent::Read(content)), Outbox(dataFolder / "outbox"), Guards(limits),
       clock(clock), verifier(content) {
     AddTitleRoutes(router);
     AddLoginRoutes(router);

@@ -10,9 +10,9 @@ namespace vellora::server {
 /// The game's own service and the hosted service in one, without the network: a `Listener` hands it the requests.
 class Backend {
 public:
-    /// Throws when the content is malformed or the data folder cannot be used.
+    /// Throws when the content is malformed or the data folder cannot be used (see `Store`).
     Backend(const std::filesystem::path& dataFolder, const std::filesystem::path& content, const engine::Clock& clock,
-            const Limits& limits = {});
+            const Limits& limits = {}, const StoreOptions& storage = {});
 
     /// Any thread may call it. It never throws.
     Response Handle(const Request& request);
