@@ -70,7 +70,17 @@ struct State {
 
 /// Every file is cut to a third and filled with noise. The preferences, which hold the account, are cut at more
 /// lengths too, and damaged along with their older copy.
-enum class Damage { CutShort, Noise, CutToNothing, CutToATenth, CutToTwoThirds, CutOneByteShort, BothCopies };
+enum class Damage {
+    CutShort,
+    Noise,
+    CutToNothing,
+    CutToATenth,
+    CutToTwoThirds,
+    CutOneByteShort,
+    BothCopies,
+    /// One digit of the device's salt changed, and the list of checksums that would tell.
+    WrongSaltWithoutChecksums,
+};
 
 struct DamagedFile {
     const char* Name;
@@ -108,12 +118,13 @@ std::vector<std::tuple<DamagedFile, Damage>> Cases() {
         cases.emplace_back(Preferences, cut);
     }
     cases.emplace_back(BothPreferences, Damage::BothCopies);
+    cases.emplace_back(Preferences, Damage::WrongSaltWithoutChecksums);
     return cases;
 }
 
 std::string NameOf(Damage damage) {
     constexpr const char* Names[] = {"CutShort",       "Noise",           "CutToNothing", "CutToATenth",
-                                     "CutToTwoThirds", "CutOneByteShort", "BothCopies"};
+                                     "CutToTwoThirds", "CutOneByteShort", "BothCopies",   "WrongSaltWithoutChecksums"};
     return Names[static_cast<int>(damage)];
 }
 
@@ -125,6 +136,13 @@ Bytes Spoil(Bytes bytes, Damage damage, std::mt19937& random) {
         case Damage::CutToATenth: bytes.resize(size / 10); break;
         case Damage::CutToTwoThirds: bytes.resize(size * 2 / 3); break;
         case Damage::CutOneByteShort: bytes.resize(size - 1); break;
+        case Damage::WrongSaltWithoutChecksums: {
+            const std::string text(AsText(bytes));
+            const std::size_t salt = text.find("sDeviceIdSalt\t") + 14;
+            bytes[salt] = bytes[salt] == '0' ? '1' : '0';
+            bytes[text.find("s#Checksums\t") + 12] = 'z';
+            break;
+        }
         case Damage::Noise:
         case Damage::BothCopies:
             for (std::uint8_t& byte : bytes) {
@@ -270,6 +288,65 @@ TEST_P(DamagedFileTest, CostsOnlyThatFile) {
     // The game may say once what it lost, and what it set aside.
     EXPECT_LE(errors.Lines().size(), 2u) << testing::PrintToString(errors.Lines());
     game.EnterTrack(Course, Opponent::Offered);
+}
+
+/// A race booked offline, and a start offline after it: the race's shards are queued in the inventory's cache. That
+/// cache damaged then costs them nowhere, and offline the game says that it cannot tell the balance.
+TEST(DamagedInventoryJourney, KeepsTheShardsOfARaceBookedOfflineAndInventsNoBalance) {
+    const TemporaryFolder home;
+    TestServer server;
+    const fs::path cache = home.Path() / "data/inventory";
+    std::string player;
+    std::int32_t before = 0;
+    {
+        Journey game(home.Path(), {.Server = &server});
+        game.ReachMainMenu();
+        player = game.Root().PlayerProfileManager->Profile().MetaData.Id;
+        before = game.Root().InventoryManager->Shards();
+    }
+    server.Stop();
+    std::int32_t after = 0;
+    {
+        Journey game(home.Path(), {.Server = &server});
+        game.EnterTrack(Course, Opponent::Offered);
+        game.RaceToFinish();
+        game.ReadResults();
+        game.Tap("Menu");
+        game.WaitForPhase(MainMenu::Main);
+        after = game.Root().InventoryManager->Shards();
+        ASSERT_GT(after, before);
+    }
+    {
+        Journey game(home.Path(), {.Server = &server});
+        game.ReachMainMenu();
+        ASSERT_EQ(game.Root().InventoryManager->Shards(), after);
+    }
+    const auto startOfflineWith = [&](const Bytes& damaged) {
+        ASSERT_FALSE(WriteFileAtomically(cache, damaged));
+        const ErrorCapture errors;
+        Journey game(home.Path(), {.Drawing = Driver::IsCollectingScreens(), .Server = &server});
+        game.WaitForStartup();
+        game.WaitForPhase(Popup::SavedDataDamaged);
+        EXPECT_TRUE(game.IsShown("LostInventory"));
+        EXPECT_FALSE(game.IsShown("LostProgress"));
+        game.Capture("notice-inventory-damaged");
+        game.PressKey(engine::Key::Escape);
+        game.ReachMainMenu();
+        EXPECT_FALSE(game.Root().InventoryManager->IsBalanceKnown());
+        EXPECT_EQ(game.TextOf("Shards/Amount"), "\u2013") << "no balance is made up";
+        EXPECT_THAT(errors.Lines(), ElementsAre(testing::HasSubstr("inventory's cache")));
+    };
+    const Bytes written = ReadFile(cache).value();
+    startOfflineWith(Bytes(written.begin(), written.begin() + 100));
+    const std::string negative = R"({"shards": -5})";
+    startOfflineWith(Bytes(negative.begin(), negative.end()));
+    ASSERT_FALSE(WriteFileAtomically(cache, Bytes(written.begin(), written.begin() + 100)));
+    server.Start();
+    Journey game(home.Path(), {.Server = &server});
+    game.ReachMainMenu();
+    game.WaitUntil([&] { return server.Store().Economy.Shards(player) == after; }, "the race's claims");
+    EXPECT_EQ(game.Root().InventoryManager->Shards(), after);
+    EXPECT_EQ(game.TextOf("Shards/Amount"), std::to_string(after));
 }
 
 TEST(FailingSaveJourney, IsToldOnceAndLoggedOncePerKind) {

@@ -145,8 +145,8 @@ std::string Serialize(const PreferenceValues& values) {
     return fmt::format("{}\n{}\n{}{}\n", Header, LineOf(ChecksumsKey, ChecksumList(checksums)), body, Footer);
 }
 
-Copy Parse(std::string_view text) {
-    Copy copy;
+ParsedCopy Parse(std::string_view text) {
+    ParsedCopy copy;
     const std::vector<std::string_view> lines = LinesOf(text);
     bool isWhole = lines.size() >= 2 && lines.front() == Header && lines.back() == Footer && text.ends_with('\n');
     std::vector<Candidate> candidates;
