@@ -117,7 +117,11 @@ void Router::AddSlow(const char* method, std::string path, Access access, SlowHa
 }
 
 Outcome Router::Dispatch(Call& call) const {
-    return Answer<Outcome>(call, [&] { return Run(Find(call.Http), call); });
+    Outcome outcome = Answer<Outcome>(call, [&] { return Run(Find(call.Http), call); });
+    if (auto* response = std::get_if<Response>(&outcome); response && response->Status == Status::MethodNotAllowed) {
+        response->Headers.emplace_back("Allow", Allowed(call.Http.Path));
+    }
+    return outcome;
 }
 
 Response Router::Finish(const Aside& aside, Call& call) {
@@ -139,6 +143,26 @@ const Router::Route& Router::Find(const Request& request) const {
     }
     throw Refusal{isPathKnown ? Status::MethodNotAllowed : Status::NotFound, ErrorCode::UnknownOperation,
                   "There is no such request"};
+}
+
+/// The listener answers HEAD wherever GET is allowed.
+std::string Router::Allowed(const std::string& path) const {
+    std::vector<std::string> methods;
+    for (const Route& route : routes) {
+        if (route.Path.ends_with('/') ? path.starts_with(route.Path) : path == route.Path) {
+            methods.push_back(route.Method);
+            if (route.Method == "GET") {
+                methods.emplace_back("HEAD");
+            }
+        }
+    }
+    std::sort(methods.begin(), methods.end());
+    methods.erase(std::unique(methods.begin(), methods.end()), methods.end());
+    std::string allowed;
+    for (const std::string& method : methods) {
+        allowed += (allowed.empty() ? "" : ", ") + method;
+    }
+    return allowed;
 }
 
 Outcome Router::Run(const Route& route, Call& call) {

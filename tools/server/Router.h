@@ -158,6 +158,8 @@ private:
 
     static std::string OperationPath(const char* name);
     const Route& Find(const Request& request) const;
+    /// The methods of the routes that take the path, such as "GET, HEAD, POST".
+    std::string Allowed(const std::string& path) const;
     static Outcome Run(const Route& route, Call& call);
 
     std::vector<Route> routes;
