@@ -24,9 +24,9 @@
 #include <sstream>
 
 // The whole game in a process of its own, killed at random moments while it races, saves and claims; killed at each
-// durable write of a race's booking in turn; and run on a full disk. VELLORA_KILLS sets the number of kills of the
-// first test (scripts/kill-game runs 200), and VELLORA_BOOKING_KILLS=all has the second kill at every fsync as well as
-// at every rename (scripts/kill-booking).
+// durable write of a booking in turn, online, offline and in the start after it; and run on a full disk. VELLORA_KILLS
+// sets the number of kills of the first test (scripts/kill-game runs 200), and VELLORA_BOOKING_KILLS=all has the
+// booking's tests kill at every fsync as well as at every rename (scripts/kill-booking).
 namespace vellora::test {
 namespace {
 
