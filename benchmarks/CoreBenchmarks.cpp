@@ -1,4 +1,5 @@
 #include "ghost/GhostStorage.h"
+#include "playback/TrackFolder.h"
 #include "replay/Replay.h"
 #include "replay/Words.h"
 #include "simulation/TrackLoading.h"
@@ -16,15 +17,15 @@ RecordedRun CleanRun() {
 }
 
 void SkierStep(benchmark::State& state) {
-    ReplayTrack track(ConformanceTrackFolder());
+    LoadedTrack track = LoadTrackFolder(ConformanceTrackFolder());
     const RecordedRun run = CleanRun();
-    GameSimulation simulation(track.Parameters, track.World, run.Ski);
+    GameSimulation simulation(track.Race(), track.World(), run.Ski);
     while (state.KeepRunningBatch(std::ssize(run.Steps))) {
         simulation.RestartGame();
         simulation.StartGame(false);
         for (const RecordedRun::Step& step : run.Steps) {
-            track.World.StepCounter = step.Number;
-            benchmark::DoNotOptimize(simulation.Step(step.Input, track.World));
+            track.World().StepCounter = step.Number;
+            benchmark::DoNotOptimize(simulation.Step(step.Input, track.World()));
         }
     }
 }
@@ -32,7 +33,7 @@ BENCHMARK(SkierStep);
 
 /// Straight down through each position of the run, as the board casts it.
 void GroundRay(benchmark::State& state) {
-    ReplayTrack track(ConformanceTrackFolder());
+    LoadedTrack track = LoadTrackFolder(ConformanceTrackFolder());
     const RecordedRun run = CleanRun();
     Replay replay(track, run.Ski);
     std::vector<DVector3> positions;
@@ -43,7 +44,7 @@ void GroundRay(benchmark::State& state) {
     constexpr DVector3 Reach = DVector3::Up * DMath::THOUSAND;
     while (state.KeepRunningBatch(std::ssize(positions))) {
         for (const DVector3& at : positions) {
-            benchmark::DoNotOptimize(track.World.TestRay(at + Reach, at - Reach, ~PhysicTrack::ObstacleGroup, true));
+            benchmark::DoNotOptimize(track.World().TestRay(at + Reach, at - Reach, ~PhysicTrack::ObstacleGroup, true));
         }
     }
 }

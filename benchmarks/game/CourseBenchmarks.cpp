@@ -1,6 +1,7 @@
-#include "autopilot/Run.h"
+#include "autopilot/Autopilot.h"
 #include "base/Bytes.h"
 #include "base/Files.h"
+#include "framework/tracks/RaceTracks.h"
 #include "framework/tracks/TrackAssets.h"
 #include "framework/tracks/course/Course.h"
 #include "support/TestFolders.h"
@@ -16,7 +17,7 @@ constexpr const char* TrackName = "Sovereign";
 /// From the disk to a collision world that is ready to race in, with each file checked against its version.
 void CoursePhysicsLoad(benchmark::State& state) {
     for (auto _ : state) {
-        LoadedTrack track = LoadedTrack::Shipped(test::InstalledDataFolder() / "content", TrackName);
+        LoadedTrack track = LoadShippedTrack(test::InstalledDataFolder() / "content", TrackName);
         benchmark::DoNotOptimize(track);
     }
 }

@@ -1,5 +1,6 @@
 #include "race/RaceHandler.h"
 
+#include "base/Console.h"
 #include "engine/animation/TransformClip.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -250,13 +251,23 @@ void RaceHandler::OnFinished() {
                                    host->GetRaceResult() == SimulationManager::RaceResultType::Won);
     {
         // What the challenges and the race earn reaches the disk in one write.
-        std::optional<PlayerProfileManager::Booking> booking;
+        std::optional<PlayerProfileManager::BookingTransaction> booking;
         if (PlayerProfileManager* profiles = Systems::Get().PlayerProfileManager; profiles && profiles->IsReady()) {
             booking.emplace(*profiles);
         }
-        TellChallenges(&Challenges::Manager::RaceCompleted);
-        SetPlayerVisible(false);
-        BookFinishedRace(*host);
+        try {
+            TellChallenges(&Challenges::Manager::RaceCompleted);
+            SetPlayerVisible(false);
+            BookFinishedRace(*host);
+            if (booking) {
+                booking->Commit();
+            }
+        } catch (...) {
+            // The books stay as they were before the race, and the player still reaches the results.
+            booking.reset();
+            Console::ReportCurrentException("booking the race");
+            SetPlayerVisible(false);
+        }
     }
     RaceFinishedEvent.Raise();
     RacePhases().SetNextPhase(MandatoryTutorial::Instance() ? Phases::Race::TutorialFinished

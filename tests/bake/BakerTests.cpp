@@ -1,4 +1,4 @@
-#include "autopilot/Run.h"
+#include "autopilot/Autopilot.h"
 #include "bake/Baker.h"
 #include "bake/Export.h"
 #include "base/StreamStorage.h"
@@ -6,9 +6,12 @@
 #include "engine/localization/Localization.h"
 #include "engine/render/Image.h"
 #include "engine/scene/World.h"
+#include "framework/tracks/RaceTracks.h"
 #include "framework/tracks/TrackAssets.h"
+#include "framework/tracks/TrackList.h"
 #include "framework/tracks/resources/Storage.h"
 #include "ghost/GhostStorage.h"
+#include "playback/TrackFolder.h"
 #include "progression/customization/ItemRecord.h"
 #include "replay/Replay.h"
 #include "support/TestFolders.h"
@@ -77,11 +80,11 @@ TEST_F(Baker, ReplacesOnlyTheFilesThatAChangeTouches) {
     Describe("Slope", 1);
     Bake();
     const std::set<fs::path> before = BakedFiles();
-    const Track first = LoadedTrack::Shipped(content.Path(), "Slope").Asset();
+    const Track first = TrackList::Shipped(content.Path())->FindIdentifierForTrackName("Slope")->TrackSoReference;
 
     Describe("Slope", 1, "turn = 30, gates = [0, 4, -3, 3]");
     Bake();
-    const Track second = LoadedTrack::Shipped(content.Path(), "Slope").Asset();
+    const Track second = TrackList::Shipped(content.Path())->FindIdentifierForTrackName("Slope")->TrackSoReference;
     EXPECT_NE(second.PhysicFlagsHash, first.PhysicFlagsHash);
     EXPECT_EQ(second.PhysicTrackHash, first.PhysicTrackHash);
     EXPECT_EQ(BakedFiles().size(), before.size());
@@ -103,7 +106,7 @@ TEST(ShippedChallengers, ReplayFromAnExportToTheirResultsAndSpanTheMedals) {
     const TrackList tracks = TrackList::Shipped(Content()).value();
     std::set<std::string> identities;
     for (const Track& track : tracks.AsTracks()) {
-        replay::ReplayTrack ground(exported.Path() / track.TrackName);
+        LoadedTrack ground = LoadTrackFolder(exported.Path() / track.TrackName);
         std::vector<Racetime> times;
         for (int rank = 1; rank <= 6; ++rank) {
             const fs::path file = exported.Path() / track.TrackName / fmt::format("{}.ghost", rank);
@@ -157,7 +160,7 @@ TEST(ShippedTracks, HaveEveryAssetTextAndItemThatTheyName) {
 }
 
 TEST(Autopilot, NamesKeysThatWorkEvenWhenAskedOnlyEveryFewSteps) {
-    LoadedTrack track = LoadedTrack::Shipped(Content(), "Larchmeadow");
+    LoadedTrack track = LoadShippedTrack(Content(), "Larchmeadow");
     const SkiSettings skis(SkiSettings::Preset::ALLROUND);
     const Autopilot pilot(track.Race(), skis, Skill::Keyboard);
     vellora::Run run(track, skis);
@@ -172,7 +175,7 @@ TEST(Autopilot, NamesKeysThatWorkEvenWhenAskedOnlyEveryFewSteps) {
 }
 
 TEST(Autopilot, RespawnsAfterACrashAndFinishes) {
-    LoadedTrack track = LoadedTrack::Shipped(Content(), "Firwood");
+    LoadedTrack track = LoadShippedTrack(Content(), "Firwood");
     const SkiSettings skis(SkiSettings::Preset::ALLROUND);
     vellora::Run run(track, skis);
     while (run.Record().Crashes == 0 && !run.IsOutOfTime()) {

@@ -1,8 +1,10 @@
-#include "autopilot/Run.h"
+#include "autopilot/Autopilot.h"
 #include "bake/Baker.h"
 #include "base/Bytes.h"
 #include "framework/tracks/DMathUtil.h"
+#include "framework/tracks/RaceTracks.h"
 #include "framework/tracks/TrackAssets.h"
+#include "framework/tracks/TrackList.h"
 #include "ghost/GhostStorage.h"
 #include "support/TestFolders.h"
 #include "track/SimFeatureMap.h"
@@ -35,13 +37,14 @@ protected:
     }
 
     const std::filesystem::path content = test::InstalledDataFolder() / "content";
-    LoadedTrack track = LoadedTrack::Shipped(content, GetParam());
+    LoadedTrack track = LoadShippedTrack(content, GetParam());
+    const Track asset = TrackList::Shipped(content)->FindIdentifierForTrackName(GetParam())->TrackSoReference;
 };
 
 TEST_P(ShippedCourse, BakesAgainToTheCommittedFiles) {
     Bake::BakedFiles files(content);
     const TrackIdentifier baked = Bake::BakeCourse(Described(), files);
-    ASSERT_EQ(baked.TrackSoReference, track.Asset()) << "The description or the baker has changed: see docs/tracks.md";
+    ASSERT_EQ(baked.TrackSoReference, asset) << "The description or the baker has changed: see docs/tracks.md";
     for (const std::string& address : baked.Challengers) {
         const auto location = ChallengerLocation(address);
         EXPECT_TRUE(GhostStorage::ReadFromStream(files.All().at(location)).value() ==
@@ -54,16 +57,16 @@ TEST_P(ShippedCourse, IsFinishedByAClumsyPilotWithBronzeAndNoMissedGate) {
     const RaceGameDataSingleRound run = Ski(Skill::Clumsy);
     ASSERT_TRUE(run.Result.IsValid());
     EXPECT_EQ(run.Result.MissedFlagCount, 0);
-    EXPECT_LE(run.Result.Time, track.Asset().BronzeTime);
-    EXPECT_GT(run.Result.Time, track.Asset().SilverTime);
+    EXPECT_LE(run.Result.Time, asset.BronzeTime);
+    EXPECT_GT(run.Result.Time, asset.SilverTime);
 }
 
 TEST_P(ShippedCourse, GivesGoldForAGoodLineInTheTuckAndNotForEitherAlone) {
     const RaceGameDataSingleRound expert = Ski(Skill::Expert);
-    EXPECT_LT(expert.Result.Time, track.Asset().GoldTime);
-    EXPECT_GT(Ski({.TuckShare = 0.85f}).Result.Time, track.Asset().GoldTime);
+    EXPECT_LT(expert.Result.Time, asset.GoldTime);
+    EXPECT_GT(Ski({.TuckShare = 0.85f}).Result.Time, asset.GoldTime);
     if (!Described().Description.IsTutorial) {
-        EXPECT_GT(Ski({.FlagClearance = 10}).Result.Time, track.Asset().GoldTime);
+        EXPECT_GT(Ski({.FlagClearance = 10}).Result.Time, asset.GoldTime);
         EXPECT_NEAR(expert.Result.Time.TotalMilliseconds, 85'000, 25'000);
         EXPECT_NEAR(expert.TopSpeed * 0.0036, 125, 15) << "km/h";
     }
@@ -75,7 +78,7 @@ TEST_P(ShippedCourse, GivesNothingForATuckWithoutSteering) {
         run.Step({.Throttle = SNorm8::One, .Respawn = run.Frame().SkierStatus == SkierStatus::CRASHING});
     }
     EXPECT_GT(run.Frame().MissedFlagCount(), 0);
-    EXPECT_TRUE(!run.Frame().HasFinished() || run.Record().Result.Time > track.Asset().BronzeTime);
+    EXPECT_TRUE(!run.Frame().HasFinished() || run.Record().Result.Time > asset.BronzeTime);
 }
 
 /// Each skier sets off from rest. Every tenth is followed to the finish, the others past the next few respawn points.

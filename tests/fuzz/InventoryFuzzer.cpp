@@ -16,9 +16,14 @@ std::vector<Bytes> Seeds() {
 }
 
 void Run(ByteView input) {
-    const InventoryState state = InventoryState::Parse(AsText(input));
+    const std::optional<InventoryState> read = InventoryState::Parse(AsText(input));
+    if (!read) {
+        return;
+    }
+    const InventoryState& state = *read;
     const std::string text = state.Serialize();
-    Require(InventoryState::Parse(text).Serialize() == text, "the cache reads back equal");
+    const std::optional<InventoryState> again = InventoryState::Parse(text);
+    Require(again && again->Serialize() == text, "the cache reads back equal");
     InventoryCollection collection;
     for (const auto& item : state.Items) {
         collection.Add(item);

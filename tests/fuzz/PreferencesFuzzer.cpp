@@ -23,9 +23,9 @@ std::vector<Bytes> Seeds() {
 
 /// What a damaged file still gives is itself a whole file, and every entry of it keeps its checksum.
 void Run(ByteView input) {
-    const PreferencesFile::Copy copy = PreferencesFile::Parse(AsText(input));
+    const PreferencesFile::ParsedCopy copy = PreferencesFile::Parse(AsText(input));
     const std::string text = PreferencesFile::Serialize(copy.Values);
-    const PreferencesFile::Copy again = PreferencesFile::Parse(text);
+    const PreferencesFile::ParsedCopy again = PreferencesFile::Parse(text);
     Require(again.IsWhole, "what was read is written whole");
     Require(again.Values.size() == copy.Values.size(), "every entry reads back");
     Require(PreferencesFile::Serialize(again.Values) == text, "the entries read back equal");

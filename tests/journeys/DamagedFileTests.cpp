@@ -21,6 +21,7 @@ namespace {
 
 using namespace Phases;
 using testing::ElementsAre;
+using testing::HasSubstr;
 namespace fs = std::filesystem;
 
 constexpr const char* Course = "Larchmeadow";
@@ -70,7 +71,17 @@ struct State {
 
 /// Every file is cut to a third and filled with noise. The preferences, which hold the account, are cut at more
 /// lengths too, and damaged along with their older copy.
-enum class Damage { CutShort, Noise, CutToNothing, CutToATenth, CutToTwoThirds, CutOneByteShort, BothCopies };
+enum class Damage {
+    CutShort,
+    Noise,
+    CutToNothing,
+    CutToATenth,
+    CutToTwoThirds,
+    CutOneByteShort,
+    BothCopies,
+    /// One digit of the device's salt changed, and the list of checksums that would tell.
+    WrongSaltWithoutChecksums,
+};
 
 struct DamagedFile {
     const char* Name;
@@ -108,12 +119,13 @@ std::vector<std::tuple<DamagedFile, Damage>> Cases() {
         cases.emplace_back(Preferences, cut);
     }
     cases.emplace_back(BothPreferences, Damage::BothCopies);
+    cases.emplace_back(Preferences, Damage::WrongSaltWithoutChecksums);
     return cases;
 }
 
 std::string NameOf(Damage damage) {
     constexpr const char* Names[] = {"CutShort",       "Noise",           "CutToNothing", "CutToATenth",
-                                     "CutToTwoThirds", "CutOneByteShort", "BothCopies"};
+                                     "CutToTwoThirds", "CutOneByteShort", "BothCopies",   "WrongSaltWithoutChecksums"};
     return Names[static_cast<int>(damage)];
 }
 
@@ -125,6 +137,13 @@ Bytes Spoil(Bytes bytes, Damage damage, std::mt19937& random) {
         case Damage::CutToATenth: bytes.resize(size / 10); break;
         case Damage::CutToTwoThirds: bytes.resize(size * 2 / 3); break;
         case Damage::CutOneByteShort: bytes.resize(size - 1); break;
+        case Damage::WrongSaltWithoutChecksums: {
+            const std::string text(AsText(bytes));
+            const std::size_t salt = text.find("sDeviceIdSalt\t") + 14;
+            bytes[salt] = bytes[salt] == '0' ? '1' : '0';
+            bytes[text.find("s#Checksums\t") + 12] = 'z';
+            break;
+        }
         case Damage::Noise:
         case Damage::BothCopies:
             for (std::uint8_t& byte : bytes) {
@@ -272,6 +291,65 @@ TEST_P(DamagedFileTest, CostsOnlyThatFile) {
     game.EnterTrack(Course, Opponent::Offered);
 }
 
+/// A race booked offline, and a start offline after it: the race's shards are queued in the inventory's cache. That
+/// cache damaged then costs them nowhere, and offline the game says that it cannot tell the balance.
+TEST(DamagedInventoryJourney, KeepsTheShardsOfARaceBookedOfflineAndInventsNoBalance) {
+    const TemporaryFolder home;
+    TestServer server;
+    const fs::path cache = home.Path() / "data/inventory";
+    std::string player;
+    std::int32_t before = 0;
+    {
+        Journey game(home.Path(), {.Server = &server});
+        game.ReachMainMenu();
+        player = game.Root().PlayerProfileManager->Profile().MetaData.Id;
+        before = game.Root().InventoryManager->Shards();
+    }
+    server.Stop();
+    std::int32_t after = 0;
+    {
+        Journey game(home.Path(), {.Server = &server});
+        game.EnterTrack(Course, Opponent::Offered);
+        game.RaceToFinish();
+        game.ReadResults();
+        game.Tap("Menu");
+        game.WaitForPhase(MainMenu::Main);
+        after = game.Root().InventoryManager->Shards();
+        ASSERT_GT(after, before);
+    }
+    {
+        Journey game(home.Path(), {.Server = &server});
+        game.ReachMainMenu();
+        ASSERT_EQ(game.Root().InventoryManager->Shards(), after);
+    }
+    const auto startOfflineWith = [&](const Bytes& damaged) {
+        ASSERT_FALSE(WriteFileAtomically(cache, damaged));
+        const ErrorCapture errors;
+        Journey game(home.Path(), {.Drawing = Driver::IsCollectingScreens(), .Server = &server});
+        game.WaitForStartup();
+        game.WaitForPhase(Popup::SavedDataDamaged);
+        EXPECT_TRUE(game.IsShown("LostInventory"));
+        EXPECT_FALSE(game.IsShown("LostProgress"));
+        game.Capture("notice-inventory-damaged");
+        game.PressKey(engine::Key::Escape);
+        game.ReachMainMenu();
+        EXPECT_FALSE(game.Root().InventoryManager->IsBalanceKnown());
+        EXPECT_EQ(game.TextOf("Shards/Amount"), "\u2013") << "no balance is made up";
+        EXPECT_THAT(errors.Lines(), ElementsAre(testing::HasSubstr("inventory's cache")));
+    };
+    const Bytes written = ReadFile(cache).value();
+    startOfflineWith(Bytes(written.begin(), written.begin() + 100));
+    const std::string negative = R"({"shards": -5})";
+    startOfflineWith(Bytes(negative.begin(), negative.end()));
+    ASSERT_FALSE(WriteFileAtomically(cache, Bytes(written.begin(), written.begin() + 100)));
+    server.Start();
+    Journey game(home.Path(), {.Server = &server});
+    game.ReachMainMenu();
+    game.WaitUntil([&] { return server.Store().Economy.Shards(player) == after; }, "the race's claims");
+    EXPECT_EQ(game.Root().InventoryManager->Shards(), after);
+    EXPECT_EQ(game.TextOf("Shards/Amount"), std::to_string(after));
+}
+
 TEST(FailingSaveJourney, IsToldOnceAndLoggedOncePerKind) {
     const TemporaryFolder home;
     Journey game(home.Path(), {.Drawing = Driver::IsCollectingScreens()});
@@ -299,6 +377,26 @@ TEST(FailingSaveJourney, IsToldOnceAndLoggedOncePerKind) {
     std::erase_if(lines, [](const std::string& line) { return line.find("[Host]") != std::string::npos; });
     EXPECT_THAT(lines, ElementsAre(testing::HasSubstr("older copy of the preferences could not be kept"),
                                    testing::HasSubstr("preferences could not be saved")));
+}
+
+/// A configuration file written by hand: each value that the game cannot take as it stands is named with its place.
+TEST(MistakenConfigJourney, NamesEachMistakeAndPlaysUnderTheNearestRules) {
+    const TemporaryFolder home;
+    const ErrorCapture errors;
+    Journey game(home.Path(), {.Config = "respawnSpeedFactor = 99999\nplayerWidth = \"wide\"\nplayerWidht = 500\n"
+                                         "flagCenterOffset = 99999999999999\n[[x]]\n"});
+    game.ReachMainMenu();
+    const GameConfig& config = game.Root().Config;
+    EXPECT_EQ(config.RespawnSpeedFactor.Value(), 10);
+    EXPECT_EQ(config.PlayerWidthInMillimeters.Value(), 400);
+    EXPECT_EQ(config.FlagCenterOffset.Value(), 1);
+    const std::string file = "vlr/config.toml:";
+    EXPECT_THAT(errors.Lines(), ElementsAre(HasSubstr(file + "1: respawnSpeedFactor = 99999 is out of its range"),
+                                            HasSubstr(file + "2: playerWidth takes a number"),
+                                            HasSubstr(file + "3: playerWidht is no key"),
+                                            HasSubstr(file + "4: flagCenterOffset = 99999999999999 is out of"),
+                                            HasSubstr(file + "5: x is a list of tables")));
+    game.EnterTrack(Course, Opponent::Offered);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedFileTest, testing::ValuesIn(Cases()), [](const auto& info) {

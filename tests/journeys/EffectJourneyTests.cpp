@@ -1,4 +1,4 @@
-#include "autopilot/Run.h"
+#include "autopilot/Autopilot.h"
 #include "engine/assets/Assets.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/graph/ScriptMachine.h"
@@ -6,6 +6,7 @@
 #include "engine/render/cameras/Camera.h"
 #include "engine/render/meshes/LineRenderer.h"
 #include "framework/settings/SettingsManager.h"
+#include "framework/tracks/RaceTracks.h"
 #include "framework/tracks/TrackList.h"
 #include "journeys/Journey.h"
 #include "presentation/SceneLayers.h"
@@ -83,7 +84,7 @@ TEST_F(EffectJourney, ARaceWithAllItsPresentationHasTheStatesOfABareSimulation) 
     ASSERT_GT(seen.size(), 3000u);
 
     const RaceGameData& record = game.Host().PlayerRaceData();
-    LoadedTrack track = LoadedTrack::Shipped(test::InstalledDataFolder() / "content", TrackName);
+    LoadedTrack track = LoadShippedTrack(test::InstalledDataFolder() / "content", TrackName);
     vellora::Run bare(track, record.SkiSettings);
     for (const auto& [steps, state] : seen) {
         while (bare.Record().KeyEvents.Count() < steps) {

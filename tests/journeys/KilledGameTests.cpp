@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -397,6 +398,20 @@ std::string LogOf(const fs::path& home) {
     return all.substr(all.size() > 4000 ? all.size() - 4000 : 0);
 }
 
+/// Those of the writes that the game makes, in any of its folders, and those that earlier builds named after the
+/// inventory and the preferences.
+std::vector<std::string> TemporaryFilesIn(const fs::path& home) {
+    static const std::regex Temporary(R"(.*\.[A-Za-z0-9]{6}\.partial|(inventory|preferences)\.[A-Za-z0-9]{6})");
+    std::vector<std::string> found;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(home)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && std::regex_match(name, Temporary)) {
+            found.push_back(fs::relative(entry.path(), home).string());
+        }
+    }
+    return found;
+}
+
 /// What a start must have kept of the saves that had been finished before.
 void ExpectKept(const Saved& start, const std::optional<Saved>& finished, int round) {
     if (!finished || finished->BestMilliseconds < 0) {
@@ -485,6 +500,35 @@ TEST_F(KilledGameTest, EveryStartAfterAKillWorksAndKeepsTheFinishedSaves) {
     std::printf("%lld kills, %zu finished races\n", kills, finished.size());
 }
 
+/// What writes cut off by kills left, in the names that this build and earlier ones gave them, is gone at the next
+/// start; the saves themselves are as they were.
+TEST(KilledWrites, LeaveNothingBehindAfterTheNextStart) {
+    const TemporaryFolder home;
+    TestServer server;
+    std::int32_t shards = 0;
+    {
+        Journey game(home.Path(), {.Server = &server});
+        game.ReachMainMenu();
+        game.Root().InventoryManager->ClaimReward(RewardShard{5});
+        game.Wait(2);
+        shards = game.Root().InventoryManager->Shards();
+    }
+    const auto plant = [&](const fs::path& leftover, const fs::path& copyOf) {
+        fs::copy_file(home.Path() / copyOf, home.Path() / leftover);
+    };
+    plant("data/inventory.Zq81kP", "data/inventory");
+    plant("data/inventory.a8Fk2q.partial", "data/inventory");
+    plant("data/ver12_2024-03-05_02-07-09_Larchmeadow.ghost.Kw3nT0.partial", "data/inventory");
+    plant("settings/preferences.000aZ9", "settings/preferences");
+    plant("settings/preferences.b7Hh2x.partial", "settings/preferences");
+    ASSERT_EQ(TemporaryFilesIn(home.Path()).size(), 5u);
+
+    Journey game(home.Path(), {.Server = &server});
+    game.ReachMainMenu();
+    EXPECT_THAT(TemporaryFilesIn(home.Path()), testing::IsEmpty());
+    EXPECT_EQ(game.Root().InventoryManager->Shards(), shards);
+}
+
 /// strace follows a process that is not its own child as root, or where Yama lets everyone do so.
 bool MayTraceOthers() {
     std::ifstream yama("/proc/sys/kernel/yama/ptrace_scope");
@@ -522,12 +566,14 @@ protected:
         return race;
     }
 
-    /// Once it has had the time to book the claims that were left over.
+    /// Once it has had the time to book the claims that were left over. The start has removed what the writes that
+    /// the kill cut off left behind.
     nlohmann::json BooksAtNextStart(const fs::path& home, const std::string& player) {
         GameProcess game(home, server.Url(), 0);
         const auto books = game.AwaitBooks("books", StartSeconds);
         EXPECT_TRUE(books) << "the start after the kill failed:\n" << LogOf(home);
         EXPECT_EQ(game.Wait(), 0) << LogOf(home);
+        EXPECT_THAT(TemporaryFilesIn(home), testing::IsEmpty());
         return WithServer(books.value_or(nullptr), server, player);
     }
 

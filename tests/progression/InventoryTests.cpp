@@ -1,4 +1,5 @@
 #include "ProgressionDevice.h"
+#include "base/Files.h"
 #include "progression/inventory/ClaimBooking.h"
 #include "support/ErrorCapture.h"
 
@@ -42,7 +43,7 @@ protected:
     void ExpectSettledAt(int shards) {
         EXPECT_EQ(device->Inventory.Shards(), shards);
         EXPECT_EQ(server.Store().Economy.Shards(player), shards);
-        const InventoryState cache = InventoryStorage(device->Folders.AppData).LoadFromLocalStorage();
+        const InventoryState cache = InventoryStorage(device->Folders.AppData).LoadFromLocalStorage().value();
         EXPECT_EQ(cache.Shards, shards);
         EXPECT_TRUE(cache.PendingClaims.empty());
     }
@@ -69,6 +70,21 @@ TEST_F(Inventory, ADeniedClaimIsTakenBack) {
     device->Reconnect();
     ExpectSettledAt(150);
     EXPECT_FALSE(Item(RewardHelmet).Owned);
+}
+
+/// A refusal is for good, on the first post as on a later one: neither the claim nor its shards or item stay.
+TEST_F(Inventory, AClaimRefusedOnItsFirstPostIsNotQueued) {
+    DenyClaimsWith("\"shards\": 30");
+    DenyClaimsWith(RewardHelmet);
+    device->Inventory.ClaimReward(RewardShard{30});
+    device->Inventory.ClaimReward(RewardCustomization{RewardHelmet});
+    device->Settle();
+    ExpectSettledAt(100);
+    EXPECT_FALSE(Item(RewardHelmet).Owned);
+    device->Backend().OnlineStatusChanged.Raise(true);
+    device->Settle();
+    EXPECT_EQ(server.Requests(ClaimPath).size(), 2u) << "a refused claim was posted again";
+    EXPECT_EQ(Relaunch().Inventory.Shards(), 100);
 }
 
 TEST_F(Inventory, OverlappingReportsOfOnlinePostAClaimOnce) {
@@ -129,6 +145,75 @@ TEST_F(Inventory, AnEarlierBookingThatAnOlderCopyOfThePreferencesBringsBackIsNot
     EXPECT_EQ(RelaunchOffline().Inventory.Shards(), 170);
     bringBack(first);
     EXPECT_EQ(RelaunchOffline().Inventory.Shards(), 170) << "the first booking counted twice";
+}
+
+/// A race booked offline, and a start after it: its shards are queued in the cache, whose damage must not cost them.
+TEST_F(Inventory, ADamagedCacheFallsBackOnTheBookingRecordAndShowsNoBalanceOffline) {
+    RelaunchOffline();
+    {
+        PlayerProfileManager::BookingTransaction booking(device->Profiles);
+        device->Inventory.ClaimReward(RewardShard{70});
+        booking.Commit();
+    }
+    EXPECT_EQ(RelaunchOffline().Inventory.Shards(), 170);
+    const std::filesystem::path cache = InventoryStorage(device->Folders.AppData).FileName();
+    const auto damage = [&] {
+        const Bytes bytes = ReadFile(cache).value();
+        ASSERT_FALSE(WriteFileAtomically(cache, ByteView(bytes).first(100)));
+    };
+    damage();
+    {
+        const ErrorCapture errors;
+        ProgressionDevice& offline = RelaunchOffline();
+        EXPECT_FALSE(offline.Inventory.IsBalanceKnown());
+        EXPECT_TRUE(offline.Inventory.FoundCacheDamaged());
+        EXPECT_THAT(errors.Lines(), testing::ElementsAre(testing::HasSubstr("cache")));
+    }
+    server.Start();
+    device->Reconnect();
+    EXPECT_TRUE(device->Inventory.IsBalanceKnown());
+    ExpectSettledAt(170);
+    damage();
+    EXPECT_EQ(Relaunch().Inventory.Shards(), 170);
+    EXPECT_EQ(server.Store().Economy.Shards(player), 170);
+    EXPECT_EQ(RelaunchOffline().Inventory.Shards(), 170);
+    EXPECT_TRUE(ClaimBooking::Read(device->Preferences)->Claims.empty()) << "all its claims have been answered";
+}
+
+/// The game was killed after the booking's save of the preferences, or after the cache had taken it too, and then 16
+/// bytes of the record's line were damaged: the books are as before the booking or as after it, never half of each.
+TEST_F(Inventory, ADamagedBookingLineLeavesTheBooksAsBeforeOrAfter) {
+    RelaunchOffline();
+    const std::filesystem::path cache = InventoryStorage(device->Folders.AppData).FileName();
+    const std::filesystem::path preferences = device->Folders.Settings / "preferences";
+    const Bytes cacheBefore = ReadFile(cache).value();
+    {
+        PlayerProfileManager::BookingTransaction booking(device->Profiles);
+        device->Profiles.AddReward({RewardQuickplaySkillpoints{5}});
+        device->Profiles.AddReward({RewardShard{70}});
+        booking.Commit();
+    }
+    device.reset();
+    const Bytes cacheAfter = ReadFile(cache).value();
+    const Bytes written = ReadFile(preferences).value();
+    std::string text(AsText(written));
+    text.replace(text.find("sBookedClaims\t") + 30, 16, 16, 'x');
+    const Bytes older = ReadFile(preferences.string() + ".previous").value();
+    for (const bool hasCacheTaken : {false, true}) {
+        SCOPED_TRACE(hasCacheTaken);
+        ASSERT_FALSE(WriteFileAtomically(cache, hasCacheTaken ? cacheAfter : cacheBefore));
+        ASSERT_FALSE(WriteFileAtomically(preferences.string() + ".previous", older));
+        ASSERT_FALSE(WriteFileAtomically(preferences, text));
+        ProgressionDevice& run = RelaunchOffline();
+        EXPECT_EQ(run.Profile().SkillPointsCasual, hasCacheTaken ? 5u : 0u);
+        EXPECT_EQ(run.Inventory.Shards(), hasCacheTaken ? 170 : 100);
+        device.reset();
+        for (const auto& entry : std::filesystem::directory_iterator(preferences.parent_path())) {
+            if (entry.path().filename().string().starts_with("preferences.damaged")) {
+                std::filesystem::remove(entry.path());
+            }
+        }
+    }
 }
 
 TEST_F(Inventory, AFailedReadFallsBackOnTheCache) {
@@ -200,7 +285,7 @@ TEST_F(Inventory, AnItemHoldsItsDefinitionWhileItIsUsed) {
 }
 
 TEST(InventoryCache, ReadsLenientlyAndWritesEveryKey) {
-    const InventoryState state = InventoryState::Parse(
+    const InventoryState state = *InventoryState::Parse(
         R"({"SHARDS": 40, "other": 1, "items": [{"id": "h", "type": 3, "owned": true, "isLoaded": true}],
             "skiPasses": [{"season": "s", "priceShards": 5}], "pendingClaims": [{"id": "c", "shards": 25}]})");
     std::string text = state.Serialize();
@@ -210,8 +295,20 @@ TEST(InventoryCache, ReadsLenientlyAndWritesEveryKey) {
               R"("isLoaded":false,"isAvailable":false,"variantOf":null,"isVariant":false,"hasVariants":false}],)"
               R"("skiPasses":[{"season":"s","owned":false,"priceRealMoney":0,"priceShards":5}],)"
               R"("pendingClaims":[{"id":"c","shards":25,"item":""}],"lastBooking":"","takenBookings":[]})");
-    EXPECT_TRUE(InventoryState::Parse(R"({"lastBooking": "b"})").Bookings.Contains("b")) << "an earlier build's cache";
-    EXPECT_EQ(InventoryState::Parse(R"({"shards": 40, "items": 1})").Shards, 0);
+    EXPECT_TRUE(InventoryState::Parse(R"({"lastBooking": "b"})")->Bookings.Contains("b")) << "an earlier build's cache";
+}
+
+TEST(InventoryCache, WhatCannotBeIsDamage) {
+    for (const char* damaged :
+         {R"({"shards": 40, "items": 1})", R"({"shards": -5})", "", "{\"shards\": 4",
+          R"({"items": [{"id": "h", "type": 3, "price": -1}]})", R"({"items": [{"id": "h", "type": 11}]})",
+          R"({"skiPasses": [{"season": "s", "priceShards": -5}]})",
+          R"({"pendingClaims": [{"id": "c", "shards": -25}]})",
+          R"({"pendingClaims": [{"id": "c", "item": "not listed"}]})", R"({"pendingClaims": [{"shards": 25}]})"}) {
+        EXPECT_FALSE(InventoryState::Parse(damaged)) << damaged;
+    }
+    EXPECT_TRUE(
+        InventoryState::Parse(R"({"items": [{"id": "h", "type": 3}], "pendingClaims": [{"id": "c", "item": "h"}]})"));
 }
 
 TEST(Saving, AKillLeavesTheOldStateOrTheNew) {
@@ -222,7 +319,8 @@ TEST(Saving, AKillLeavesTheOldStateOrTheNew) {
     const auto save = [&](int generation) {
         engine::Preferences preferences(folders.Settings / "preferences");
         ProfileStorage(preferences, folders).Save({.ProfileVersion = generation, .Challengers = {generation}});
-        cache.SaveToLocalStorage({.PendingClaims = std::vector(ClaimCount, InventoryClaim{"claim", generation})});
+        std::ignore =
+            cache.SaveToLocalStorage({.PendingClaims = std::vector(ClaimCount, InventoryClaim{"claim", generation})});
     };
     save(1);
     for (int round = 0; round < 40; ++round) {
@@ -239,7 +337,7 @@ TEST(Saving, AKillLeavesTheOldStateOrTheNew) {
         const ProfileStorage storage(preferences, folders);
         ASSERT_EQ(storage.LoadProfile().value().ProfileVersion,
                   storage.LoadChallengers().value().CurrentGhostChallengerID);
-        ASSERT_EQ(cache.LoadFromLocalStorage().PendingClaims.size(), ClaimCount);
+        ASSERT_EQ(cache.LoadFromLocalStorage().value().PendingClaims.size(), ClaimCount);
     }
 }
 

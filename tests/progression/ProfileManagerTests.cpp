@@ -207,6 +207,42 @@ TEST_F(ProfileManager, AWorseRaceKeepsTheBestButStillStampsTheDay) {
     EXPECT_FALSE(progression.GetFromToLatest(2));
 }
 
+/// A step that throws in the middle of a booking, as a broken invariant does.
+TEST_F(ProfileManager, AnAbandonedBookingLeavesTheBooksAsTheyWere) {
+    ProgressionDevice& run = Relaunch();
+    const std::string helmet = "d8a497c5-2634-58e5-a646-299cca1ac869";
+    const ErrorCapture errors;
+    EXPECT_THROW(
+        {
+            PlayerProfileManager::BookingTransaction booking(run.Profiles);
+            run.Profiles.AddRaceProgression(
+                {.OwnGhostId = "ghost",
+                 .Trackname = "A",
+                 .Result = {{60'000}},
+                 .RaceRewards = {{RewardQuickplaySkillpoints{3}}, {RewardShard{70}}, {RewardCustomization{helmet}}}});
+            run.Inventory.ClaimReward(RewardCustomization{helmet});
+            EXPECT_EQ(run.Inventory.Shards(), 70);
+            EXPECT_TRUE(run.Inventory.GetInventoryItem(helmet)->Owned);
+            throw std::logic_error("a broken invariant");
+        },
+        std::logic_error);
+    EXPECT_THAT(errors.Lines(), ElementsAre(testing::HasSubstr("abandoned")));
+    const auto expectAsBefore = [&](ProgressionDevice& at) {
+        EXPECT_EQ(at.Inventory.Shards(), 0);
+        EXPECT_FALSE(at.Inventory.GetInventoryItem(helmet)->Owned);
+        EXPECT_EQ(at.Profile().SkillPointsCasual, 0u);
+        EXPECT_FALSE(at.Profile().GetProfileDataForTrack("A").PersonalBest.IsValid());
+    };
+    run.Settle();
+    expectAsBefore(run);
+    EXPECT_THAT(server.Requests("/inventory/claim"), testing::IsEmpty());
+    expectAsBefore(Relaunch());
+
+    device->Profiles.AddReward({RewardShard{5}});
+    device->Settle();
+    EXPECT_EQ(Relaunch().Inventory.Shards(), 5) << "the next booking is booked";
+}
+
 TEST_F(ProfileManager, LoggingOutLeavesNothingOnTheDevice) {
     ProgressionDevice& run = Relaunch();
     ASSERT_FALSE(WriteFileAtomically(run.Folders.AppData / "folder" / "ghost", "bytes"));

@@ -1,3 +1,4 @@
+#include "playback/TrackFolder.h"
 #include "replay/Replay.h"
 #include "support/Conformance.h"
 
@@ -36,17 +37,17 @@ namespace vellora::replay {
 namespace {
 
 TEST(Allocation, NoStepOfAnyRunAllocates) {
-    ReplayTrack track(test::ConformanceTrackFolder());
+    LoadedTrack track = LoadTrackFolder(test::ConformanceTrackFolder());
     ASSERT_GT(allocationCount, 0u) << "The counter is not in use.";
     for (const char* name : test::ConformanceRuns) {
         const RecordedRun run = RecordedRun::Read(test::ConformanceRunFile(name, "inputs.txt"));
-        GameSimulation simulation(track.Parameters, track.World, run.Ski);
+        GameSimulation simulation(track.Race(), track.World(), run.Ski);
         simulation.StartGame(false);
 
         const size_t before = allocationCount;
         for (const RecordedRun::Step& step : run.Steps) {
-            track.World.StepCounter = step.Number;
-            simulation.Step(step.Input, track.World);
+            track.World().StepCounter = step.Number;
+            simulation.Step(step.Input, track.World());
         }
         EXPECT_EQ(allocationCount, before) << name;
         EXPECT_TRUE(simulation.CurrentFrame().HasFinished()) << name;

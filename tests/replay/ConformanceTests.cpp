@@ -1,3 +1,4 @@
+#include "playback/TrackFolder.h"
 #include "replay/Replay.h"
 #include "replay/ReplayCommand.h"
 #include "replay/Words.h"
@@ -35,16 +36,16 @@ TEST(Conformance, EveryMathCaseIsExact) {
 
 // When a trace's digest fails, this says where it first went wrong.
 TEST(Conformance, TheValuesOnTheWayToATraceAreExact) {
-    ReplayTrack track(ConformanceTrackFolder());
+    LoadedTrack track = LoadTrackFolder(ConformanceTrackFolder());
     const RecordedRun run = RecordedRun::Read(ConformanceRunFile("clean", "inputs.txt"));
     const auto text = [](const SimulationState& frame) {
         return fmt::format("{}", fmt::join(FrameNumbers(frame), " "));
     };
 
-    const SegmentedCurve& curve = *track.Parameters.TrackCurve;
+    const SegmentedCurve& curve = *track.Race().TrackCurve;
     std::vector<std::string> ours{
         fmt::format("curve {} {}", curve.GetCurvePointCount(), curve.GetLength().Raw),
-        "start " + text(PhysicSkier(track.World, track.Parameters).CreateInitialSimulationState()),
+        "start " + text(PhysicSkier(track.World(), track.Race()).CreateInitialSimulationState()),
     };
     Replay replay(track, run.Ski);
     for (const RecordedRun::Step& step : run.Steps) {

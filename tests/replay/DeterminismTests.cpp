@@ -1,3 +1,4 @@
+#include "playback/TrackFolder.h"
 #include "replay/Replay.h"
 #include "support/Conformance.h"
 
@@ -21,7 +22,7 @@ protected:
         return frames;
     }
 
-    ReplayTrack track{ConformanceTrackFolder()};
+    LoadedTrack track = LoadTrackFolder(ConformanceTrackFolder());
 };
 
 TEST_F(Determinism, TheSameInputsAfterARewindGiveTheSameFrames) {

@@ -1,6 +1,6 @@
 #include "base/Files.h"
+#include "playback/TrackFolder.h"
 #include "replay/ReplayCommand.h"
-#include "replay/ReplayTrack.h"
 #include "replay/Words.h"
 #include "support/Conformance.h"
 
@@ -99,10 +99,10 @@ TEST_F(ReplayCommand, TheDescriptionAlsoGivesWhatThatRunDoesNotShow) {
                                         {"FlagAeroHitWidthInMeters", "4294967000", "15"}}) {
         Write("track.json", Edited("track.json", fmt::format("{}\": {}", key, from), fmt::format("{}\": {}", key, to)));
     }
-    const ReplayTrack track(folder.Path());
-    const SimulationConfig& rules = track.Parameters.Config;
-    EXPECT_TRUE(track.Parameters.TutorialIsActive);
-    EXPECT_EQ(track.Parameters.Weather, Weather::ICE);
+    const LoadedTrack track = LoadTrackFolder(folder.Path());
+    const SimulationConfig& rules = track.Race().Config;
+    EXPECT_TRUE(track.Race().TutorialIsActive);
+    EXPECT_EQ(track.Race().Weather, Weather::ICE);
     EXPECT_THAT((std::array{rules.RespawnSpeedFactor.Raw, rules.OutsideTrackFrictionMultiplier.Raw,
                             rules.FlagHardHitWidthInMeters.Raw, rules.FlagSoftHitWidthInMeters.Raw,
                             rules.FlagAeroHitWidthInMeters.Raw}),

@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include <future>
+#include <latch>
 
 namespace vellora::test {
 namespace {
@@ -24,6 +25,7 @@ using namespace std::chrono_literals;
 constexpr const char* Email = "anna@example.org";
 constexpr const char* Password = "powder day";
 constexpr const char* Attacker = "192.0.2.66";
+constexpr const char* Owner = "198.51.100.7";
 
 /// A device whose account has an e-mail address and a password, and requests sent to the server without the network,
 /// from an address that the test chooses.
@@ -49,6 +51,19 @@ protected:
         return Serialization::Deserialize<Result>(response.Body).value_or(Result{});
     }
 
+    /// Hands the request to the server as the transport does, and gives its answer when it comes.
+    template <typename Operation>
+    std::future<server::Response> Serve(const Operation& request, std::string address) {
+        auto answer = std::make_shared<std::promise<server::Response>>();
+        std::future<server::Response> answered = answer->get_future();
+        server.Backend().Serve({.Method = "POST",
+                                .Path = fmt::format("{}VELLORA/{}", Endpoints::Hosted, Operation::Kind.Name),
+                                .Address = std::move(address),
+                                .Body = Serialization::Serialize(request, Serialization::Layout::OneLine)},
+                               [answer](server::Response response) { answer->set_value(std::move(response)); });
+        return answered;
+    }
+
     auto LogIn(std::string password, std::string address = Attacker, std::string email = Email) {
         return Send(Hosted::LoginWithEmailAddress{.Email = std::move(email), .Password = std::move(password)},
                     std::move(address));
@@ -60,18 +75,18 @@ protected:
     TestDevice device{homes.Path() / "first", server.Url()};
 };
 
-TEST_F(ServerLimits, FailedLoginsOfAnAccountWaitLongerAndLongerAndASuccessForgetsThem) {
+TEST_F(ServerLimits, FailedLoginsWaitLongerAndLongerButNeverKeepTheOwnerOut) {
     for (int failure = 0; failure < 5; ++failure) {
         EXPECT_TRUE(LogIn("wrong guess").Is(InvalidEmailOrPassword)) << failure;
     }
-    // The right password does not help while the account waits, and nothing is hashed for it.
-    EXPECT_TRUE(LogIn(Password, "198.51.100.7").Is(TooManyAttempts));
+    // The right password does not help the guesser while he waits, and nothing is hashed for it.
+    EXPECT_TRUE(LogIn(Password).Is(TooManyAttempts));
     clock.Advance(1s);
     EXPECT_TRUE(LogIn("wrong guess").Is(InvalidEmailOrPassword));
     clock.Advance(1s);
     EXPECT_TRUE(LogIn("wrong guess").Is(TooManyAttempts));
-    clock.Advance(1s);
-    EXPECT_TRUE(LogIn(Password));
+    // The owner, from an address that has not failed, does not wait for him, and his login forgets the failures.
+    EXPECT_TRUE(LogIn(Password, Owner));
     EXPECT_TRUE(LogIn("wrong guess").Is(InvalidEmailOrPassword));
     // An unknown address still says so, which the game tells apart.
     EXPECT_TRUE(LogIn(Password, Attacker, "nobody@example.org").Is(AccountNotFound));
@@ -84,6 +99,21 @@ TEST_F(ServerLimits, GuessesSentTogetherWaitAsIfSentOneAfterAnother) {
     }
     const auto waited = std::count_if(guesses.begin(), guesses.end(), [](auto& guess) { return guess.get(); });
     EXPECT_EQ(waited, 3);
+}
+
+TEST_F(ServerLimits, AnAddressMakesOnlyAFewAccountsAnHour) {
+    const int share = server::Limits{}.AccountsPerAddressPerHour;
+    const auto logIn = [this](int device, const char* address) {
+        return Send(Hosted::LoginWithAndroidDeviceID{fmt::format("device-{:016}", device), true}, address);
+    };
+    for (int device = 0; device < share; ++device) {
+        EXPECT_TRUE(logIn(device, Attacker)) << device;
+    }
+    EXPECT_TRUE(logIn(share, Attacker).Is(TooManyAttempts));
+    EXPECT_TRUE(logIn(0, Attacker));
+    EXPECT_TRUE(logIn(share, Owner));
+    clock.Advance(1h);
+    EXPECT_TRUE(logIn(share + 1, Attacker));
 }
 
 TEST(LoginThrottle, AnAddressThatFailsAtManyAccountsWaitsForEachAndForgetsInADay) {
@@ -100,25 +130,50 @@ TEST(LoginThrottle, AnAddressThatFailsAtManyAccountsWaitsForEachAndForgetsInADay
     EXPECT_EQ(throttle.Admit("other", Attacker, start + limits.FailureMemory), 0s);
 }
 
-TEST_F(ServerLimits, NoRequestWaitsForAPasswordToBeHashed) {
-    server::Turns& hashing = server.Backend().Guards.Hashing;
+TEST_F(ServerLimits, NoRequestWorkerWaitsForAPasswordToBeHashed) {
+    const server::Limits limits;
+    std::latch holding(limits.ConcurrentHashes);
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
-    std::vector<std::future<void>> holders;
-    for (int place = 0; place < server::Limits{}.ConcurrentHashes; ++place) {
-        holders.push_back(std::async(std::launch::async, [&] { hashing.Run([&] { released.wait(); }); }));
+    for (int place = 0; place < limits.ConcurrentHashes; ++place) {
+        server.Backend().Hashing.TryPost([&holding, released] {
+            holding.count_down();
+            released.wait();
+        });
     }
-    auto login = std::async(std::launch::async, [this] { return bool(LogIn(Password)); });
-    const auto giveUp = std::chrono::steady_clock::now() + 10s;
-    while (hashing.Busy() <= server::Limits{}.ConcurrentHashes && std::chrono::steady_clock::now() < giveUp) {
-        std::this_thread::yield();
-    }
+    holding.wait();
 
+    // Right passwords from more addresses than there are workers, and from no address that has failed.
+    std::vector<std::future<server::Response>> logins;
+    for (int login = 0; login < limits.RequestWorkers + limits.QueuedHashes; ++login) {
+        const Hosted::LoginWithEmailAddress request{.Email = Email, .Password = Password};
+        logins.push_back(Serve(request, fmt::format("198.51.100.{}", login)));
+    }
     auto inventory = std::async(std::launch::async, [this] { return bool(Call(Hosted::GetUserInventory{})); });
     EXPECT_EQ(inventory.wait_for(10s), std::future_status::ready);
+    // Those that found the queue of hashes full were told so at once, and the others are answered in their turn.
+    const auto giveUp = std::chrono::steady_clock::now() + 10s;
+    while (server.Backend().Requests.Busy() > 0 && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::yield();
+    }
+    std::vector<server::Response> turnedAway;
+    for (auto& login : logins) {
+        if (login.wait_for(0s) == std::future_status::ready) {
+            turnedAway.push_back(login.get());
+        }
+    }
+    EXPECT_EQ(std::ssize(turnedAway), limits.RequestWorkers);
+    for (const server::Response& response : turnedAway) {
+        EXPECT_EQ(response.Status, 503);
+        EXPECT_THAT(response.Headers, testing::Contains(std::pair<std::string, std::string>("Retry-After", "1")));
+    }
     release.set_value();
     EXPECT_TRUE(inventory.get());
-    EXPECT_TRUE(login.get());
+    for (auto& login : logins) {
+        if (login.valid()) {
+            EXPECT_EQ(login.get().Status, 200);
+        }
+    }
 }
 
 TEST_F(ServerLimits, ATicketEndsAWeekAfterItsLastUse) {
@@ -132,7 +187,7 @@ TEST_F(ServerLimits, ATicketEndsAWeekAfterItsLastUse) {
     EXPECT_EQ(device.Await(device.Registry().ServiceClient().PostAsync(Endpoints::AgreeToPolicy)).Status, 401u);
 }
 
-TEST_F(ServerLimits, ResetMailsAreAFewAnHourAndOnlyTheLatestCodeWorks) {
+TEST_F(ServerLimits, AStrangerUsesUpNeitherTheOwnersResetMailsNorHisCode) {
     const auto mailCode = [this] {
         const std::string mail(AsText(ReadFile(server.Backend().Outbox / (device.PlayerId() + ".txt")).value()));
         return mail.substr(mail.find("code=") + 5, 64);
@@ -142,18 +197,28 @@ TEST_F(ServerLimits, ResetMailsAreAFewAnHourAndOnlyTheLatestCodeWorks) {
             .Method = "POST", .Path = "/web/password", .Fields = {{"code", code}, {"password", "fresh snow"}}};
         return server.Backend().Handle(form).Status;
     };
-    std::vector<std::string> codes;
-    for (int mail = 0; mail < 3; ++mail) {
-        EXPECT_TRUE(Call(Hosted::SendAccountRecoveryEmail{Email, "VELLORA"}));
-        codes.push_back(mailCode());
+    const auto mail = [this](const std::string& address, const std::string& ticket) {
+        return Send(Hosted::SendAccountRecoveryEmail{Email, "VELLORA"}, address, {{"x-authorization", ticket}});
+    };
+    const std::string owner =
+        Send(Hosted::LoginWithEmailAddress{.Email = Email, .Password = Password}, Owner)->SessionTicket;
+    const std::string stranger =
+        Send(Hosted::LoginWithAndroidDeviceID{std::string(32, 's'), true}, Attacker)->SessionTicket;
+
+    EXPECT_TRUE(mail(Owner, owner));
+    const std::string code = mailCode();
+    for (int sent = 0; sent < 3; ++sent) {
+        EXPECT_TRUE(mail(Attacker, stranger)) << sent;
     }
-    EXPECT_TRUE(Call(Hosted::SendAccountRecoveryEmail{Email, "VELLORA"}).Is(TooManyAttempts));
-    EXPECT_EQ(mailCode(), codes.back());
-    EXPECT_EQ(reset(codes.front()), 400);
+    EXPECT_TRUE(mail(Attacker, stranger).Is(TooManyAttempts));
+    EXPECT_TRUE(mail(Owner, owner));
+    // Every code works until one of them is used.
+    const std::string latest = mailCode();
+    EXPECT_EQ(reset(code), 200);
+    EXPECT_EQ(reset(latest), 400);
 
     clock.Advance(1h);
-    EXPECT_TRUE(Call(Hosted::SendAccountRecoveryEmail{Email, "VELLORA"}));
-    EXPECT_EQ(reset(mailCode()), 200);
+    EXPECT_TRUE(mail(Attacker, stranger));
 }
 
 TEST_F(ServerLimits, ClaimIdsAreEachAccountsOwn) {

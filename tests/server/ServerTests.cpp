@@ -1,6 +1,6 @@
 #include "online/TestDevice.h"
 #include "online/TestServer.h"
-#include "server/http/Parsing.h"
+#include "server/http/Listener.h"
 #include "server/store/Secrets.h"
 #include "services/backend/hosted/DataOperations.h"
 #include "services/backend/hosted/EntityOperations.h"
@@ -140,7 +140,8 @@ TEST_F(Server, BoundsWhatAnAccountStores) {
     EXPECT_TRUE(Call(Hosted::GetUserData{{"40"}})->Data.empty());
     EXPECT_TRUE(Call(Hosted::UpdateUserData{{{"agreement", "9999-01-01"}}}).Is(NotAuthorized));
     EXPECT_FALSE(device.Await(device.Api().UploadFile("../name", "text")));
-    EXPECT_FALSE(device.Await(device.Api().UploadFile("huge", std::string(server::RequestHead::MaxBodySize + 1, 'x'))));
+    EXPECT_FALSE(
+        device.Await(device.Api().UploadFile("huge", std::string(server::ListenerOptions{}.MaxBodySize + 1, 'x'))));
 }
 
 TEST_F(Server, AnnouncesASeasonThatHasAPassAndEndsAhead) {
@@ -183,6 +184,12 @@ TEST_F(Server, ItsPagesAreMarkedAndEscapeWhatTheyRepeat) {
         EXPECT_THAT(page.Body, HasSubstr("Local stand-in"));
         EXPECT_THAT(page.Body, testing::Not(HasSubstr("<script>")));
     }
+}
+
+TEST_F(Server, AMethodThatAPathLacksGets405WithTheMethodsItHas) {
+    const server::Response response = server.Backend().Handle({.Method = "DELETE", .Path = "/hello"});
+    EXPECT_EQ(response.Status, 405);
+    EXPECT_THAT(response.Headers, testing::Contains(std::pair<std::string, std::string>("Allow", "GET, HEAD")));
 }
 
 TEST_F(Server, AnswersMalformedRequestsWith4xxAndLives) {

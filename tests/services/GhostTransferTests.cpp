@@ -1,7 +1,8 @@
 #include "OnlineTest.h"
-#include "autopilot/Run.h"
+#include "autopilot/Autopilot.h"
 #include "base/Files.h"
 #include "framework/phases/Phases.h"
+#include "framework/tracks/RaceTracks.h"
 #include "ghost/GhostStorage.h"
 #include "services/phases/GhostDownloadHandler.h"
 
@@ -15,7 +16,7 @@ namespace Popup = Phases::Popup;
 
 /// A run with a false start that the skier rewinds.
 GhostDataPair SkiARun() {
-    LoadedTrack track = LoadedTrack::Shipped(InstalledDataFolder() / "content", "Larchmeadow");
+    LoadedTrack track = LoadShippedTrack(InstalledDataFolder() / "content", "Larchmeadow");
     const SkiSettings skis(33, 33, 34);
     Run run(track, skis);
     Autopilot pilot(track.Race(), skis);

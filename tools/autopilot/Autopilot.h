@@ -1,6 +1,7 @@
 #pragma once
 
 #include "autopilot/RacingLine.h"
+#include "playback/Run.h"
 #include "simulation/SimulationInput.h"
 #include "simulation/SimulationState.h"
 #include "simulation/SkiSettings.h"
@@ -43,13 +44,13 @@ inline constexpr Skill Skill::Keyboard{.UsesKeys = true, .FlagClearance = 2.2f};
 inline constexpr Skill Skill::Expert{};
 
 /// Skis any track through nothing but the controls, with the same result on every machine.
-class Autopilot {
+class Autopilot final : public Pilot {
 public:
     /// `race` must outlive it. It has to know the skis, since they decide how fast it turns.
     Autopilot(const Parameters& race, const SkiSettings& skis, const Skill& skill = Skill::Expert);
 
     /// The input for the step that follows `frame`; a respawn after a crash. Call it once for each step.
-    SimulationInput Drive(const SimulationState& frame);
+    SimulationInput Drive(const SimulationState& frame) override;
 
     /// The keys to hold from now on, for a caller that presses them itself and asks again within a few steps.
     ArrowKeys KeysFor(const SimulationState& frame) const;

@@ -6,6 +6,7 @@
 #include "bake/SurfaceMaps.h"
 #include "collision/binding/RigidPhysicsShapes.h"
 #include "framework/tracks/CountryFlags.h"
+#include "framework/tracks/RaceTracks.h"
 #include "framework/tracks/TrackAssets.h"
 #include "ghost/GhostStorage.h"
 #include "track/TrackFiles.h"
@@ -93,7 +94,7 @@ TrackIdentifier BakeCourse(const Course& course, BakedFiles& files) {
     const Lane lane(course);
     const TrackFiles physics = BakePhysics(course, lane, files);
     Track asset = MakeAsset(description, lane, physics.Versions());
-    LoadedTrack track(asset, physics);
+    LoadedTrack track = LoadTrack(asset, physics);
     const std::vector<GhostDataPair> challengers = RecordChallengers(description, track);
     SetMedalTimes(asset, challengers);
     return {.TrackReference = "Tracks/" + asset.TrackName,

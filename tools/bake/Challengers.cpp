@@ -1,6 +1,8 @@
 #include "bake/Challengers.h"
 
+#include "autopilot/Autopilot.h"
 #include "engine/platform/Guid.h"
+#include "playback/Run.h"
 #include "track/Hash.h"
 
 #include <fmt/core.h>

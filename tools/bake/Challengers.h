@@ -1,8 +1,8 @@
 #pragma once
 
-#include "autopilot/Run.h"
 #include "framework/tracks/course/CourseDescription.h"
 #include "ghost/GhostDataPair.h"
+#include "playback/LoadedTrack.h"
 
 namespace vellora::Bake {
 

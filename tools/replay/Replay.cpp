@@ -1,50 +1,17 @@
 #include "replay/Replay.h"
 
-#include "base/LittleEndian.h"
+#include "base/Fnv1a.h"
+#include "playback/FrameNumbers.h"
 
 #include <fmt/format.h>
 
 namespace vellora::replay {
 namespace {
 
-/// Lays values out as a list of integers.
-template <size_t Count>
-class NumberList {
-public:
-    template <typename... Values>
-    explicit NumberList(const Values&... values) {
-        (Add(values), ...);
-    }
-
-    std::array<int64_t, Count> Numbers{};
-
-private:
-    void Add(int64_t value) { Numbers.at(count++) = value; }
-    void Add(SkierStatus status) { Add(int64_t(status)); }
-    void Add(F64 value) { Add(value.Raw); }
-    void Add(const DVector3& v) {
-        for (const F64 component : {v.X, v.Y, v.Z}) {
-            Add(component);
-        }
-    }
-    void Add(const DQuaternion& q) {
-        for (const F64 component : {q.X, q.Y, q.Z, q.W}) {
-            Add(component);
-        }
-    }
-
-    size_t count = 0;
-};
-
-/// 32-bit FNV-1a.
+/// Part of each trace line, so it never changes.
 uint32_t HashFrame(const SimulationState& frame) {
-    uint32_t hash = 2166136261;
-    for (const int64_t number : FrameNumbers(frame)) {
-        for (const uint8_t byte : ToLittleEndian(number)) {
-            hash = (hash ^ byte) * 16777619;
-        }
-    }
-    return hash;
+    Fnv1a32 hash;
+    return AddFrame(hash, frame).Value();
 }
 
 std::string DescribeEvents(const RaceEvents& events) {
@@ -90,9 +57,9 @@ std::string DescribeRecord(const RaceGameDataSingleRound& record) {
 
 } // namespace
 
-Replay::Replay(ReplayTrack& track, const SkiSettings& ski)
-    : world(track.World), simulation(track.Parameters, track.World, ski) {
-    simulation.StartGame(track.SkipStartAnimation);
+Replay::Replay(LoadedTrack& track, const SkiSettings& ski)
+    : world(track.World()), simulation(track.Race(), world, ski) {
+    simulation.StartGame(track.SkipsStartAnimation());
 }
 
 SimulationState Replay::Step(const RecordedRun::Step& step) {
@@ -102,16 +69,7 @@ SimulationState Replay::Step(const RecordedRun::Step& step) {
     return frame;
 }
 
-std::array<int64_t, 42> FrameNumbers(const SimulationState& f) {
-    return NumberList<42>(f.Rotation, f.Position, f.Velocity, f.RotationalVelocity, f.GroundPosition, f.GroundNormal,
-                          f.GroundForward, f.LiftOffPoint, f.JumpDistance, f.Lean, f.Height, f.LandingTime,
-                          f.SplineDistanceMeter, f.BigJumpSupressTime, f.JumpSuppressTime, f.CurrentFlagPair,
-                          f.PassedFlagCount, f.CurrentCheckpoint, f.SkierStatus, f.IsFlying, f.LandingFlat,
-                          f.LandingPointFound, f.WasBeamed, f.LandedAfterBigJump, f.IsOutsideTrack)
-        .Numbers;
-}
-
-std::string TraceRun(ReplayTrack& track, const RecordedRun& run) {
+std::string TraceRun(LoadedTrack& track, const RecordedRun& run) {
     Replay replay(track, run.Ski);
     std::string trace;
     for (const RecordedRun::Step& step : run.Steps) {
@@ -121,7 +79,7 @@ std::string TraceRun(ReplayTrack& track, const RecordedRun& run) {
     return trace;
 }
 
-std::string ResultOfRun(ReplayTrack& track, const RecordedRun& run) {
+std::string ResultOfRun(LoadedTrack& track, const RecordedRun& run) {
     Replay replay(track, run.Ski);
     for (const RecordedRun::Step& step : run.Steps) {
         replay.Step(step);

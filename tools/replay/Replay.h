@@ -1,8 +1,9 @@
 #pragma once
 
 #include "ghost/RaceGameData.h"
+#include "playback/FrameNumbers.h"
+#include "playback/LoadedTrack.h"
 #include "replay/RecordedRun.h"
-#include "replay/ReplayTrack.h"
 #include "simulation/GameSimulation.h"
 
 #include <array>
@@ -12,7 +13,7 @@ namespace vellora::replay {
 /// One skier, started on a track and stepped as the race host would. The track must outlive it, and may be shared.
 class Replay {
 public:
-    Replay(ReplayTrack& track, const SkiSettings& ski);
+    Replay(LoadedTrack& track, const SkiSettings& ski);
 
     /// Sets the world's clock, steps the skier and updates the record.
     SimulationState Step(const RecordedRun::Step& step);
@@ -27,13 +28,10 @@ private:
     RaceGameDataSingleRound record;
 };
 
-/// Every field of a frame in the order of declaration, a quaternion as X Y Z W.
-std::array<int64_t, 42> FrameNumbers(const SimulationState& frame);
-
 // The texts are described in docs/conformance.md.
 /// One line for each step.
-std::string TraceRun(ReplayTrack& track, const RecordedRun& run);
+std::string TraceRun(LoadedTrack& track, const RecordedRun& run);
 /// The race record after the last step.
-std::string ResultOfRun(ReplayTrack& track, const RecordedRun& run);
+std::string ResultOfRun(LoadedTrack& track, const RecordedRun& run);
 
 } // namespace vellora::replay

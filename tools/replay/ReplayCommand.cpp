@@ -1,6 +1,7 @@
 #include "replay/ReplayCommand.h"
 
 #include "base/SimulationHooks.h"
+#include "playback/TrackFolder.h"
 #include "replay/DynamicsScene.h"
 #include "replay/MathCases.h"
 #include "replay/Replay.h"
@@ -46,7 +47,7 @@ CommandResult Dispatch(const std::vector<std::string>& arguments) {
         return {0, ParseFile(arguments[1], [](ByteView bytes) { return EvaluateMathCases(AsText(bytes)); })};
     }
     if (arguments.size() == 3 && (arguments[0] == "trace" || arguments[0] == "result")) {
-        ReplayTrack track(arguments[1]);
+        LoadedTrack track = LoadTrackFolder(arguments[1]);
         const RecordedRun run = RecordedRun::Read(arguments[2]);
         return {0, arguments[0] == "trace" ? TraceRun(track, run) : ResultOfRun(track, run)};
     }

@@ -2,12 +2,36 @@
 
 #include "server/routes/Routes.h"
 
+#include <future>
+
 namespace vellora::server {
+namespace {
+
+/// Seconds after which a client that got 503 may try again: soon, since a queue empties fast.
+constexpr const char* RetryAfter = "1";
+
+Response Busy() {
+    return {.Status = Status::ServiceUnavailable,
+            .Body = R"({"success":false,"error":"The server is busy: try again in a second"})",
+            .Headers = {{"Retry-After", RetryAfter}}};
+}
+
+} // namespace
+
+/// A request from its arrival to its answer, which its steps share.
+struct Backend::Exchange {
+    Request Http;
+    Reply Answer;
+    std::optional<server::Call> Call;
+    std::optional<Aside> Rest;
+};
 
 Backend::Backend(const std::filesystem::path& dataFolder, const std::filesystem::path& content,
-                 const engine::Clock& clock, const Limits& limits)
-    : Store(dataFolder), Title(TitleContent::Read(content)), Outbox(dataFolder / "outbox"), Guards(limits),
-      clock(clock), verifier(content) {
+                 const engine::Clock& clock, const Limits& limits, const StoreOptions& storage)
+    : Store(dataFolder, storage), Title(TitleContent::Read(content)), Outbox(dataFolder / "outbox"), Guards(limits),
+      clock(clock), verifier(content), Hashing(limits.ConcurrentHashes, limits.QueuedHashes),
+      Verifying(limits.ConcurrentVerifications, limits.QueuedVerifications),
+      Requests(limits.RequestWorkers, limits.QueuedRequests) {
     AddTitleRoutes(router);
     AddLoginRoutes(router);
     AddAccountRoutes(router);
@@ -19,10 +43,40 @@ Backend::Backend(const std::filesystem::path& dataFolder, const std::filesystem:
     AddGhostRoutes(router);
 }
 
+void Backend::Serve(Request request, Reply reply) {
+    auto exchange = std::make_shared<Exchange>(std::move(request), std::move(reply));
+    if (!Requests.TryPost([this, exchange] { Work(exchange); })) {
+        exchange->Answer(Busy());
+    }
+}
+
 Response Backend::Handle(const Request& request) {
-    Call call{request, Store, Title, verifier, Guards, Outbox, std::chrono::floor<std::chrono::seconds>(clock.UtcNow()),
-              Secret};
-    return router.Dispatch(call);
+    std::promise<Response> answer;
+    std::future<Response> answered = answer.get_future();
+    Serve(request, [&answer](Response response) { answer.set_value(std::move(response)); });
+    return answered.get();
+}
+
+void Backend::Work(const std::shared_ptr<Exchange>& exchange) {
+    exchange->Call.emplace(exchange->Http, Store, Title, verifier, Guards, Outbox,
+                           std::chrono::floor<std::chrono::seconds>(clock.UtcNow()), Secret);
+    Outcome outcome = router.Dispatch(*exchange->Call);
+    if (Response* response = std::get_if<Response>(&outcome)) {
+        exchange->Answer(std::move(*response));
+        return;
+    }
+    Aside& aside = exchange->Rest.emplace(std::move(std::get<Aside>(outcome)));
+    const auto finish = [exchange] { exchange->Answer(Router::Finish(*exchange->Rest, *exchange->Call)); };
+    if (!PoolFor(aside.Where).TryPost(finish)) {
+        if (aside.IfTurnedAway) {
+            aside.IfTurnedAway();
+        }
+        exchange->Answer(Busy());
+    }
+}
+
+WorkerPool& Backend::PoolFor(Pool pool) {
+    return pool == Pool::Hashing ? Hashing : Verifying;
 }
 
 } // namespace vellora::server

@@ -4,17 +4,23 @@
 #include "server/GhostVerifier.h"
 #include "server/Router.h"
 #include "server/limits/Limits.h"
+#include "server/limits/WorkerPool.h"
 
 namespace vellora::server {
 
 /// The game's own service and the hosted service in one, without the network: a `Listener` hands it the requests.
+/// It works them out on threads of its own: quick ones on the request workers, and each slow step (a password hash,
+/// the replay of a ghost) on a pool of its kind, so that no worker waits for one. A full queue answers 503 at once.
 class Backend {
 public:
-    /// Throws when the content is malformed or the data folder cannot be used.
+    /// Throws when the content is malformed or the data folder cannot be used (see `Store`).
     Backend(const std::filesystem::path& dataFolder, const std::filesystem::path& content, const engine::Clock& clock,
-            const Limits& limits = {});
+            const Limits& limits = {}, const StoreOptions& storage = {});
 
-    /// Any thread may call it. It never throws.
+    /// Returns at once, and answers through `reply` from another thread, or at once with 503 and `Retry-After` when
+    /// the workers have too much to do. Any thread may call it. It never throws.
+    void Serve(Request request, Reply reply);
+    /// Serves the request and waits for its answer. For tests and tools that ask one question at a time.
     Response Handle(const Request& request);
 
     server::Store Store;
@@ -28,9 +34,21 @@ public:
     std::string Secret;
 
 private:
+    struct Exchange;
+
+    void Work(const std::shared_ptr<Exchange>& exchange);
+    WorkerPool& PoolFor(Pool pool);
+
     const engine::Clock& clock;
     GhostVerifier verifier;
     Router router;
+
+public:
+    /// Last, so that they finish their work before anything that it uses goes; the request workers first, since they
+    /// hand work to the others.
+    WorkerPool Hashing;
+    WorkerPool Verifying;
+    WorkerPool Requests;
 };
 
 } // namespace vellora::server

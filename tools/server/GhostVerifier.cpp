@@ -1,7 +1,8 @@
 #include "server/GhostVerifier.h"
 
-#include "autopilot/Run.h"
+#include "framework/tracks/RaceTracks.h"
 #include "ghost/GhostDataPair.h"
+#include "playback/Run.h"
 
 #include <algorithm>
 
@@ -48,7 +49,7 @@ GhostVerificationStatus GhostVerifier::Verify(const GhostDataPair& ghost, const 
         return GhostVerificationStatus::Fail;
     }
     // Each replay loads its own track, since a collision world serves one thread.
-    LoadedTrack track = LoadedTrack::Shipped(content, ghost.Track);
+    LoadedTrack track = LoadShippedTrack(content, ghost.Track);
     // The replay records the same inputs, so the rounds are equal exactly when all their figures are.
     const bool isTrue = ghost.Weather == track.Race().Weather && Replay(track, race) == race.Round;
     return isTrue ? GhostVerificationStatus::Success : GhostVerificationStatus::Fail;

@@ -5,6 +5,8 @@
 #include "services/backend/rest/Endpoints.h"
 #include "services/backend/rest/RestRecords.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 namespace vellora::server {
@@ -36,6 +38,49 @@ Response ToResponse(const Refusal& refusal, const Request& request) {
     return response;
 }
 
+/// Reads JSON only to follow its depth, and stops as soon as it is too deep. Malformed text is left to the reader.
+struct DepthCheck : nlohmann::json_sax<nlohmann::json> {
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool start_object(std::size_t) override { return Enter(); }
+    bool end_object() override { return Leave(); }
+    bool start_array(std::size_t) override { return Enter(); }
+    bool end_array() override { return Leave(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+    bool Enter() {
+        IsTooDeep = ++Depth > MaxJsonDepth;
+        return !IsTooDeep;
+    }
+    bool Leave() {
+        --Depth;
+        return true;
+    }
+
+    int Depth = 0;
+    bool IsTooDeep = false;
+};
+
+/// Turns refusals and failures into answers.
+template <typename Result, typename Work>
+Result Answer(const Call& call, Work work) {
+    try {
+        return work();
+    } catch (const Refusal& refusal) {
+        return ToResponse(refusal, call.Http);
+    } catch (...) {
+        // The path stays out of the log: it may be a file's address.
+        Console::ReportCurrentException("a request");
+        return Response{.Status = Status::InternalError};
+    }
+}
+
 } // namespace
 
 void Require(bool condition, ErrorCode code, std::string_view message) {
@@ -56,20 +101,31 @@ bool IsIdentifier(std::string_view text) {
                        [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
 }
 
-void Router::Add(const char* method, std::string path, Access access, Handler handler, Locking locking) {
-    routes.push_back({method, std::move(path), access, std::move(handler), locking});
+bool IsShallowJson(std::string_view text) {
+    DepthCheck check;
+    nlohmann::json::sax_parse(text, &check, nlohmann::json::input_format_t::json, false);
+    return !check.IsTooDeep;
 }
 
-Response Router::Dispatch(Call& call) const {
-    try {
-        return Run(Find(call.Http), call);
-    } catch (const Refusal& refusal) {
-        return ToResponse(refusal, call.Http);
-    } catch (...) {
-        // The path stays out of the log: it may be a file's address.
-        Console::ReportCurrentException("a request");
-        return {.Status = Status::InternalError};
+void Router::Add(const char* method, std::string path, Access access, Handler handler, Locking locking) {
+    const auto quick = [handler = std::move(handler)](Call& call) -> Outcome { return handler(call); };
+    routes.push_back({method, std::move(path), access, quick, locking});
+}
+
+void Router::AddSlow(const char* method, std::string path, Access access, SlowHandler handler) {
+    routes.push_back({method, std::move(path), access, std::move(handler), Locking::Manual});
+}
+
+Outcome Router::Dispatch(Call& call) const {
+    Outcome outcome = Answer<Outcome>(call, [&] { return Run(Find(call.Http), call); });
+    if (auto* response = std::get_if<Response>(&outcome); response && response->Status == Status::MethodNotAllowed) {
+        response->Headers.emplace_back("Allow", Allowed(call.Http.Path));
     }
+    return outcome;
+}
+
+Response Router::Finish(const Aside& aside, Call& call) {
+    return Answer<Response>(call, [&] { return aside.Rest(call); });
 }
 
 std::string Router::OperationPath(const char* name) {
@@ -89,14 +145,34 @@ const Router::Route& Router::Find(const Request& request) const {
                   "There is no such request"};
 }
 
-Response Router::Run(const Route& route, Call& call) {
+/// The listener answers HEAD wherever GET is allowed.
+std::string Router::Allowed(const std::string& path) const {
+    std::vector<std::string> methods;
+    for (const Route& route : routes) {
+        if (route.Path.ends_with('/') ? path.starts_with(route.Path) : path == route.Path) {
+            methods.push_back(route.Method);
+            if (route.Method == "GET") {
+                methods.emplace_back("HEAD");
+            }
+        }
+    }
+    std::sort(methods.begin(), methods.end());
+    methods.erase(std::unique(methods.begin(), methods.end()), methods.end());
+    std::string allowed;
+    for (const std::string& method : methods) {
+        allowed += (allowed.empty() ? "" : ", ") + method;
+    }
+    return allowed;
+}
+
+Outcome Router::Run(const Route& route, Call& call) {
     std::optional<Database::Transaction> transaction;
     if (route.Locking == Locking::Automatic) {
         transaction.emplace(call.Store.Tables);
     }
     call.Account = Authenticate(route.Needs, call);
     call.Tail = call.Http.Path.substr(route.Path.size());
-    Response response = route.Handle(call);
+    Outcome response = route.Handle(call);
     if (transaction) {
         transaction->Commit();
     }

@@ -8,6 +8,8 @@
 #include "services/backend/hosted/Operation.h"
 #include "services/backend/hosted/PlayFabResult.h"
 
+#include <variant>
+
 namespace vellora::server {
 
 class GhostVerifier;
@@ -35,6 +37,34 @@ struct Call {
     std::string Tail;
 };
 
+/// The pools of threads that take a request's slow step, each with a bounded queue.
+enum class Pool {
+    /// Password hashes: few at a time, since each takes 32 MiB.
+    Hashing,
+    /// Replays of uploaded ghosts.
+    Verifying,
+};
+
+/// The rest of a request, which waits for a slow step: it runs on a thread of `Where`, with the call, and with what it
+/// captured from the quick part, which must be copies. It opens its own transactions.
+struct Aside {
+    Pool Where;
+    std::function<Response(Call&)> Rest;
+    /// Runs in its place when the pool's queue is full and the request gets 503.
+    std::function<void()> IfTurnedAway = {};
+};
+
+/// What a route's quick part gives: the answer, or the slow step that comes before it.
+using Outcome = std::variant<Response, Aside>;
+
+/// The same for a hosted operation, whose rest gives its result.
+template <typename Result>
+struct Later {
+    Pool Where;
+    std::function<Result(Call&)> Rest;
+    std::function<void()> IfTurnedAway = {};
+};
+
 /// Thrown by a handler to turn the request down. Whatever it had changed is taken back.
 struct Refusal {
     int Status = Status::BadRequest;
@@ -53,8 +83,15 @@ Response JsonResponse(const auto& record) {
     return {.Body = Serialization::Serialize(record, Serialization::Layout::OneLine)};
 }
 
+/// True when no array or object of the JSON text lies deeper than `MaxJsonDepth`, found without building the document;
+/// malformed text passes, for the reader to refuse.
+bool IsShallowJson(std::string_view text);
+constexpr int MaxJsonDepth = 32;
+
+/// Refuses a body that nests deeper than any record, before any of it is built.
 template <typename T>
 T ReadJson(const Request& request) {
+    Require(IsShallowJson(request.Body), Status::BadRequest, "The body nests too deeply");
     std::optional<T> record = Serialization::Deserialize<T>(request.Body);
     Require(record.has_value(), Status::BadRequest, "The body is not the JSON that this request takes");
     return std::move(*record);
@@ -64,6 +101,8 @@ T ReadJson(const Request& request) {
 class Router {
 public:
     using Handler = std::function<Response(Call&)>;
+    /// A route's quick part, which may hand the rest to a pool.
+    using SlowHandler = std::function<Outcome(Call&)>;
 
     enum class Locking {
         /// The whole request is one transaction.
@@ -86,21 +125,42 @@ public:
         Add("POST", OperationPath(Operation::Kind.Name), Operation::Kind.Needs, handle, locking);
     }
 
-    /// Never throws.
-    Response Dispatch(Call& call) const;
+    /// A route with a slow step. Its quick part runs without a transaction.
+    void AddSlow(const char* method, std::string path, Access access, SlowHandler handler);
+
+    /// The same for an operation of the hosted service.
+    template <typename Operation>
+    void AddSlow(Later<typename Operation::Result> (*handler)(Call&, const Operation&)) {
+        const auto handle = [handler](Call& call) -> Outcome {
+            Later<typename Operation::Result> later = handler(call, ReadJson<Operation>(call.Http));
+            const auto rest = [rest = std::move(later.Rest)](Call& call) {
+                using Answer = PlayFabResult<typename Operation::Result>;
+                return JsonResponse(Answer{.Result = rest(call)});
+            };
+            return Aside{later.Where, rest, std::move(later.IfTurnedAway)};
+        };
+        AddSlow("POST", OperationPath(Operation::Kind.Name), Operation::Kind.Needs, handle);
+    }
+
+    /// Runs the quick part of the request's route. Never throws.
+    Outcome Dispatch(Call& call) const;
+    /// Runs the rest that the quick part handed aside. Never throws.
+    static Response Finish(const Aside& aside, Call& call);
 
 private:
     struct Route {
         std::string Method;
         std::string Path;
         Access Needs;
-        Handler Handle;
+        SlowHandler Handle;
         Router::Locking Locking;
     };
 
     static std::string OperationPath(const char* name);
     const Route& Find(const Request& request) const;
-    static Response Run(const Route& route, Call& call);
+    /// The methods of the routes that take the path, such as "GET, HEAD, POST".
+    std::string Allowed(const std::string& path) const;
+    static Outcome Run(const Route& route, Call& call);
 
     std::vector<Route> routes;
 };

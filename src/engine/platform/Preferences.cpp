@@ -9,15 +9,15 @@ namespace vellora::engine {
 namespace {
 
 namespace fs = std::filesystem;
-using PreferencesFile::Copy;
+using PreferencesFile::ParsedCopy;
 
 /// None when there is no file; an empty copy when there is one that cannot be read.
-std::optional<Copy> ReadCopy(const fs::path& path) {
+std::optional<ParsedCopy> ReadCopy(const fs::path& path) {
     if (std::error_code ignored; !fs::exists(path, ignored)) {
         return std::nullopt;
     }
     const auto bytes = ReadFile(path);
-    return bytes ? PreferencesFile::Parse({reinterpret_cast<const char*>(bytes->data()), bytes->size()}) : Copy{};
+    return bytes ? PreferencesFile::Parse({reinterpret_cast<const char*>(bytes->data()), bytes->size()}) : ParsedCopy{};
 }
 
 template <typename T>
@@ -33,12 +33,12 @@ bool PreferencesDamage::MayHaveLost(std::string_view key) const {
 }
 
 Preferences::Preferences(std::filesystem::path file) : path(std::move(file)) {
-    std::optional<Copy> current = ReadCopy(path);
+    std::optional<ParsedCopy> current = ReadCopy(path);
     if (current && current->IsWhole) {
         values = std::move(current->Values);
         return;
     }
-    const std::optional<Copy> older = ReadCopy(OlderCopy());
+    const std::optional<ParsedCopy> older = ReadCopy(OlderCopy());
     if (current || older) {
         Recover(current, older);
     }
@@ -103,7 +103,7 @@ void Preferences::Set(std::string_view key, PreferenceValue value) {
     hasUnsavedChanges = true;
 }
 
-void Preferences::Recover(const std::optional<Copy>& current, const std::optional<Copy>& older) {
+void Preferences::Recover(const std::optional<ParsedCopy>& current, const std::optional<ParsedCopy>& older) {
     damage.IsDamaged = true;
     const PreferenceChecksums* written = current && current->Checksums ? &*current->Checksums : nullptr;
     damage.IsListUnknown = written == nullptr;
@@ -111,7 +111,11 @@ void Preferences::Recover(const std::optional<Copy>& current, const std::optiona
         values = current->Values;
     }
     if (older) {
+        if (!written) {
+            DistrustChangedLines(*older);
+        }
         TakeFromOlderCopy(*older, written);
+        olderValues = older->Values;
     }
     if (written) {
         for (const auto& [key, checksum] : *written) {
@@ -126,7 +130,10 @@ void Preferences::Recover(const std::optional<Copy>& current, const std::optiona
     if (current && !KeepDamagedFile()) {
         return;
     }
-    const std::size_t fromOlder = values.size() - (current ? current->Values.size() : 0);
+    const auto fromOlder = std::ranges::count_if(values, [&](const auto& entry) {
+        const auto read = current ? current->Values.find(entry.first) : PreferenceValues::const_iterator();
+        return !current || read == current->Values.end() || read->second != entry.second;
+    });
     Console::Error("The preferences were {}: {} entries read, {} of them from the older copy and {} of those perhaps "
                    "older than the lost ones; {} lost",
                    current ? "damaged" : "missing", values.size(), fromOlder, damage.SetBack.size(),
@@ -137,7 +144,7 @@ void Preferences::Recover(const std::optional<Copy>& current, const std::optiona
 
 /// Where the damaged file's checksums can be read they tell which keys it held, and whether the older copy's value is
 /// the one that was lost; else every key that the damaged file lacks comes from the older copy.
-void Preferences::TakeFromOlderCopy(const Copy& older, const PreferenceChecksums* written) {
+void Preferences::TakeFromOlderCopy(const ParsedCopy& older, const PreferenceChecksums* written) {
     for (const auto& [key, value] : older.Values) {
         if (values.contains(key)) {
             continue;
@@ -147,10 +154,61 @@ void Preferences::TakeFromOlderCopy(const Copy& older, const PreferenceChecksums
             continue;
         }
         if (!written || checksum->second != PreferencesFile::ChecksumOf(key, value)) {
-            damage.SetBack.push_back(key);
+            NoteSetBack(key);
         }
         values.emplace(key, value);
     }
+}
+
+/// Without the damaged file's checksums nothing tells its lines from damage, so a line that differs from one that the
+/// older copy's checksums confirm is not believed over it: the older value is, and counts as set back.
+void Preferences::DistrustChangedLines(const ParsedCopy& older) {
+    if (!older.Checksums) {
+        return;
+    }
+    for (auto& [key, value] : values) {
+        const auto verified = older.Values.find(key);
+        if (verified != older.Values.end() && verified->second != value) {
+            value = verified->second;
+            NoteSetBack(key);
+        }
+    }
+}
+
+void Preferences::NoteSetBack(std::string_view key) {
+    if (std::ranges::find(damage.SetBack, key) == damage.SetBack.end()) {
+        damage.SetBack.emplace_back(key);
+    }
+}
+
+bool Preferences::SetBackTogether(std::initializer_list<std::string_view> keys) {
+    if (!damage.IsDamaged || !olderValues) {
+        return false;
+    }
+    bool isChanged = false;
+    for (const std::string_view key : keys) {
+        const auto older = olderValues->find(key);
+        const auto current = values.find(key);
+        const bool isOlderHeld = older != olderValues->end();
+        if (isOlderHeld == (current != values.end()) && (!isOlderHeld || older->second == current->second)) {
+            continue;
+        }
+        if (isOlderHeld) {
+            values.insert_or_assign(std::string(key), older->second);
+        } else {
+            values.erase(current);
+        }
+        NoteSetBack(key);
+        damage.Kept.erase(std::string(key));
+        if (isOlderHeld) {
+            damage.Kept.emplace(key);
+        }
+        hasUnsavedChanges = isChanged = true;
+    }
+    if (isChanged) {
+        Save();
+    }
+    return isChanged;
 }
 
 /// The damaged file stays in place until what it still holds is saved over it, so that a kill or a full disk in

@@ -59,6 +59,10 @@ public:
     bool Save();
 
     const PreferencesDamage& Damage() const { return damage; }
+    /// For entries that mean something only together, as a record and what refers to it: after a damaged load, gives
+    /// every one of them the older copy's value, or none where it had none, and saves. False when that changed
+    /// nothing, as when the load was not damaged or there was no older copy.
+    bool SetBackTogether(std::initializer_list<std::string_view> keys);
     /// The last save failed, and what it held is still unsaved.
     bool IsFailingToSave() const { return isFailingToSave; }
 
@@ -66,9 +70,11 @@ public:
 
 private:
     void Set(std::string_view key, PreferenceValue value);
-    void Recover(const std::optional<PreferencesFile::Copy>& current,
-                 const std::optional<PreferencesFile::Copy>& older);
-    void TakeFromOlderCopy(const PreferencesFile::Copy& older, const PreferenceChecksums* written);
+    void Recover(const std::optional<PreferencesFile::ParsedCopy>& current,
+                 const std::optional<PreferencesFile::ParsedCopy>& older);
+    void TakeFromOlderCopy(const PreferencesFile::ParsedCopy& older, const PreferenceChecksums* written);
+    void DistrustChangedLines(const PreferencesFile::ParsedCopy& older);
+    void NoteSetBack(std::string_view key);
     bool KeepDamagedFile();
     void KeepOlderCopy();
     void ForgetCopies();
@@ -79,6 +85,8 @@ private:
     std::filesystem::path path;
     PreferenceValues values;
     PreferencesDamage damage;
+    /// The older copy's entries, after a damaged load that could read it.
+    std::optional<PreferenceValues> olderValues;
     std::vector<std::pair<std::string, std::error_code>> reportedFailures;
     bool hasUnsavedChanges = false;
     bool forgetsOlderCopy = false;

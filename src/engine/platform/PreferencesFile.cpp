@@ -1,5 +1,7 @@
 #include "engine/platform/PreferencesFile.h"
 
+#include "base/Fnv1a.h"
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -37,11 +39,7 @@ std::string Unescape(std::string_view text) {
 
 /// 64-bit FNV-1a: it finds damage, not forgery, which anyone who can write the file can do anyway.
 std::uint64_t Hash(std::string_view text) {
-    std::uint64_t hash = 0xcbf29ce484222325;
-    for (const char c : text) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3;
-    }
-    return hash;
+    return Fnv1a64().Add(text).Value();
 }
 
 template <typename Number>
@@ -145,8 +143,8 @@ std::string Serialize(const PreferenceValues& values) {
     return fmt::format("{}\n{}\n{}{}\n", Header, LineOf(ChecksumsKey, ChecksumList(checksums)), body, Footer);
 }
 
-Copy Parse(std::string_view text) {
-    Copy copy;
+ParsedCopy Parse(std::string_view text) {
+    ParsedCopy copy;
     const std::vector<std::string_view> lines = LinesOf(text);
     bool isWhole = lines.size() >= 2 && lines.front() == Header && lines.back() == Footer && text.ends_with('\n');
     std::vector<Candidate> candidates;

@@ -21,8 +21,8 @@ namespace PreferencesFile {
 
 inline constexpr std::string_view ChecksumsKey = "#Checksums";
 
-/// One copy of the file as far as it can be read.
-struct Copy {
+/// What can be read of one copy of the file, the current one or the older one.
+struct ParsedCopy {
     /// Every entry whose line is whole and, where the file's checksums can be read, is what they say.
     PreferenceValues Values;
     /// The checksum of every entry that the file was written with; none where they cannot be read, or in a file of
@@ -33,7 +33,7 @@ struct Copy {
 };
 
 std::string Serialize(const PreferenceValues& values);
-Copy Parse(std::string_view text);
+ParsedCopy Parse(std::string_view text);
 
 /// The checksum that `Serialize` gives the entry's line.
 std::uint64_t ChecksumOf(std::string_view key, const PreferenceValue& value);

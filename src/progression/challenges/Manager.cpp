@@ -195,9 +195,10 @@ void Manager::RaceCompleted() {
 void Manager::ClaimRewardsIfNecessary(Challenge& challenge) {
     if (challenge.ShouldUnlock()) {
         // The rewards and the mark that they have been paid are saved together.
-        const PlayerProfileManager::Booking booking(game.Profiles);
+        PlayerProfileManager::BookingTransaction booking(game.Profiles);
         challenge.ClaimRewards(game.Profiles);
         Write(challenge);
+        booking.Commit();
         AllEvents::ChallengeCompleted(challenge.AssetId());
     }
 }

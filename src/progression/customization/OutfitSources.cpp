@@ -1,6 +1,6 @@
 #include "progression/customization/OutfitSources.h"
 
-#include <cstdint>
+#include "base/Fnv1a.h"
 
 namespace vellora {
 
@@ -8,12 +8,8 @@ int BibNumber(std::string_view playerId) {
     if (playerId.empty()) {
         return 0;
     }
-    // FNV-1a: fixed for good, as a player keeps his number across versions of the game.
-    std::uint32_t hash = 2166136261U;
-    for (const char letter : playerId) {
-        hash = (hash ^ static_cast<unsigned char>(letter)) * 16777619U;
-    }
-    return static_cast<int>(hash % 99U) + 1;
+    // Fixed for good, as a player keeps his number across versions of the game.
+    return static_cast<int>(Fnv1a32().Add(playerId).Value() % 99U) + 1;
 }
 
 } // namespace vellora

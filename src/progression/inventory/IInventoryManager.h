@@ -42,6 +42,11 @@ public:
     /// The booking that holds the held claims is on the disk under this id: writes and posts them as `ClaimReward`
     /// would have, and notes the booking as taken, so that no start takes it again.
     virtual void BookHeldClaims(std::string_view bookingId) = 0;
+    /// The booking that held them was abandoned: they no longer count, and the items that they made owned are as
+    /// they were.
+    virtual void DropHeldClaims() = 0;
+    /// Every claim that the server has not answered yet, held ones included; oldest first.
+    virtual std::vector<InventoryClaim> UnansweredClaims() const = 0;
 
     virtual engine::Future<ShopResponse> PurchaseItemWithShards(const InventoryItem& item) = 0;
     /// Fails when asked for real money, which the game does not take.
@@ -51,6 +56,11 @@ public:
     /// The device is being wiped: the cache file is not written again in this launch, or the next player would find
     /// this one's items and queued claims in it.
     virtual void StopWritingToDevice() = 0;
+    /// False from a start that found the cache damaged until the back end has been read: `Shards` then counts only
+    /// the claims on their way, and no balance is to be shown.
+    virtual bool IsBalanceKnown() const = 0;
+    /// The cache that this launch started from was damaged.
+    virtual bool FoundCacheDamaged() const = 0;
 
     Event<> OnShardsChanged;
     /// Raised when the items have been loaded, or queued claims have been booked.

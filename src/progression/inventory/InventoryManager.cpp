@@ -1,5 +1,6 @@
 #include "progression/inventory/InventoryManager.h"
 
+#include "base/WriteFailures.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Preferences.h"
 #include "framework/logging/Log.h"
@@ -54,9 +55,12 @@ void InventoryManager::Initialize() {
 }
 
 Task<> InventoryManager::Start() {
-    InventoryState cached = inventoryStorage.LoadFromLocalStorage();
-    const bool tookBooking = TakeStoredBooking(cached);
-    co_await LoadInventory(cached);
+    std::optional<InventoryState> cached = inventoryStorage.LoadFromLocalStorage();
+    isCacheDamaged = !cached;
+    isBalanceKnown = cached.has_value();
+    InventoryState state = std::move(cached).value_or(InventoryState());
+    const bool tookBooking = TakeStoredBooking(state);
+    co_await LoadInventory(state);
     if (tookBooking) {
         SaveInventoryToLocal();
     }
@@ -69,20 +73,26 @@ Task<> InventoryManager::Start() {
     isReady = true;
 }
 
-/// A booking that reached the preferences before the game ended, and whose claims the cache may not hold yet.
+/// The booking that the preferences hold, whose claims the cache may not hold yet, or not any more: a damaged cache
+/// takes them all again, and the service books each only once. The record stays until the service has answered all
+/// of them; then only its id is kept, for no start to take it again.
 bool InventoryManager::TakeStoredBooking(InventoryState& cached) const {
     engine::Preferences& preferences = services.Environment().Preferences;
     const std::optional<ClaimBooking> booking = ClaimBooking::Read(preferences);
     if (!booking) {
         return false;
     }
+    const auto isQueued = [&](const InventoryClaim& claim) {
+        return std::ranges::find(cached.PendingClaims, claim) != cached.PendingClaims.end();
+    };
     if (cached.Bookings.Contains(booking->Id)) {
-        // The cache holds its claims for good, and a cache that is lost later must not bring them back.
-        ClaimBooking::Forget(preferences);
+        if (!booking->Claims.empty() && std::ranges::none_of(booking->Claims, isQueued)) {
+            ClaimBooking{booking->Id, {}}.Write(preferences);
+        }
         return false;
     }
     for (const InventoryClaim& claim : booking->Claims) {
-        if (std::find(cached.PendingClaims.begin(), cached.PendingClaims.end(), claim) == cached.PendingClaims.end()) {
+        if (!isQueued(claim)) {
             cached.PendingClaims.push_back(claim);
         }
     }
@@ -98,6 +108,7 @@ Task<> InventoryManager::LoadInventory(InventoryState cached) {
     }
     const PendingClaimSyncResult posted = co_await ApplyPendingClaims(cached.PendingClaims);
     const bool wasRead = co_await LoadInventoryFromPlayFab();
+    isBalanceKnown |= wasRead;
     if (wasRead) {
         for (const InventoryClaim& claim : posted.NotAppliedClaims) {
             AddPendingClaim(claim);
@@ -170,13 +181,19 @@ void InventoryManager::AnnounceInventory() {
     OnInventoryChanges.Raise();
 }
 
+/// Not before the balance is known: a cache of a made-up one would be believed at the next start. Until then the
+/// preferences' booking record holds the claims.
 void InventoryManager::SaveInventoryToLocal() const {
-    if (!mayWriteToDevice) {
+    if (!mayWriteToDevice || !isBalanceKnown) {
         return;
     }
     InventoryState state{syncedShards, collection.GetAll(), skiPasses, pendingClaims, bookings};
     state.PendingClaims.insert(state.PendingClaims.end(), claimsUnderWay.begin(), claimsUnderWay.end());
-    inventoryStorage.SaveToLocalStorage(state);
+    const std::error_code error = inventoryStorage.SaveToLocalStorage(state);
+    if (error && services.Environment().WriteFailures.Report("inventory", error)) {
+        Korvel::Log::Error(LogChannel::Inventory, "The inventory cannot be saved to {}: {}",
+                           inventoryStorage.FileName().string(), error.message());
+    }
 }
 
 void InventoryManager::SetOwned(std::string_view itemId, bool isOwned) {

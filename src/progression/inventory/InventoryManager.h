@@ -32,10 +32,14 @@ public:
     void HoldClaims() override { isHoldingClaims = true; }
     const std::vector<InventoryClaim>& HeldClaims() const override { return heldClaims; }
     void BookHeldClaims(std::string_view bookingId) override;
+    void DropHeldClaims() override;
+    std::vector<InventoryClaim> UnansweredClaims() const override;
     engine::Future<ShopResponse> PurchaseItemWithShards(const InventoryItem& item) override;
     engine::Future<ShopResponse> PurchaseSkiPass(std::string seasonId, bool realMoney) override;
     engine::Future<> UpdateInventoryFromPlayFab() override;
     void StopWritingToDevice() override { mayWriteToDevice = false; }
+    bool IsBalanceKnown() const override { return isBalanceKnown; }
+    bool FoundCacheDamaged() const override { return isCacheDamaged; }
 
     /// Checks again which items the game can show, after content has been downloaded.
     void RefreshAvailability();
@@ -94,10 +98,14 @@ private:
     Claims claimsUnderWay;
     /// Made in a booking that is not on the disk yet. They count, and a kill forgets them with the booking.
     Claims heldClaims;
+    /// The items that held claims made owned, which were not owned before.
+    std::vector<std::string> itemsOwnedByHeldClaims;
     bool isHoldingClaims = false;
     /// Those whose claims were taken.
     TakenBookings bookings;
     bool isSyncDue = false;
+    bool isBalanceKnown = true;
+    bool isCacheDamaged = false;
     bool isReady = false;
     bool mayWriteToDevice = true;
     Connection onlineReports;

@@ -29,6 +29,9 @@ bool InventoryManager::ClaimReward(const Reward& reward) {
     const std::optional<InventoryClaim> claim = MakeClaim(reward);
     if (claim && isHoldingClaims) {
         heldClaims.push_back(*claim);
+        if (const auto item = collection.Get(claim->Item); item && !item->Owned) {
+            itemsOwnedByHeldClaims.push_back(claim->Item);
+        }
         SetOwned(claim->Item, true);
         OnShardsChanged.Raise();
     } else if (claim && IsOnline()) {
@@ -51,6 +54,7 @@ Task<InventoryManager::ClaimOutcome> InventoryManager::Post(InventoryClaim claim
 /// One write for all of them, which also notes the booking as taken.
 void InventoryManager::BookHeldClaims(std::string_view bookingId) {
     isHoldingClaims = false;
+    itemsOwnedByHeldClaims.clear();
     if (heldClaims.empty()) {
         return;
     }
@@ -65,6 +69,23 @@ void InventoryManager::BookHeldClaims(std::string_view bookingId) {
             tasks.Start(ApplyClaimUnderWay(claim));
         }
     }
+}
+
+void InventoryManager::DropHeldClaims() {
+    isHoldingClaims = false;
+    heldClaims.clear();
+    for (const std::string& item : std::exchange(itemsOwnedByHeldClaims, {})) {
+        SetOwned(item, false);
+    }
+    OnShardsChanged.Raise();
+}
+
+std::vector<InventoryClaim> InventoryManager::UnansweredClaims() const {
+    Claims claims = pendingClaims;
+    for (const Claims* more : {&claimsUnderWay, &heldClaims}) {
+        claims.insert(claims.end(), more->begin(), more->end());
+    }
+    return claims;
 }
 
 Task<> InventoryManager::ImmediatelyApplyClaim(InventoryClaim claim) {
@@ -123,6 +144,10 @@ Task<> InventoryManager::SyncPendingClaims() {
             OnInventoryChanges.Raise();
         }
         Settle(result);
+        if (!isBalanceKnown && co_await LoadInventoryFromPlayFab()) {
+            isBalanceKnown = true;
+            AnnounceInventory();
+        }
         SaveInventoryToLocal();
     }
 }

@@ -2,7 +2,10 @@
 
 #include "base/Bytes.h"
 #include "base/Files.h"
+#include "framework/logging/Log.h"
 #include "framework/util/Serialization.h"
+
+#include <algorithm>
 
 namespace vellora {
 
@@ -78,6 +81,25 @@ std::shared_ptr<InventoryItem> Restore(const StoredItem& stored) {
     return item;
 }
 
+bool IsPossible(const StoredInventory& stored) {
+    const auto isItem = [&](std::string_view id) {
+        return std::ranges::any_of(stored.Items, [id](const StoredItem& item) { return item.Id == id; });
+    };
+    const auto isPossibleItem = [](const StoredItem& item) {
+        return !item.Id.empty() && item.Price >= 0 && static_cast<int>(item.Type) >= 0 &&
+               item.Type <= InventoryItemType::Icon;
+    };
+    const auto isPossiblePass = [](const SkiPassItem& pass) {
+        return pass.PriceShards >= 0 && pass.PriceRealMoney >= 0;
+    };
+    const auto isPossibleClaim = [&](const InventoryClaim& claim) {
+        return !claim.Id.empty() && claim.Shards >= 0 && (claim.Item.empty() || isItem(claim.Item));
+    };
+    return stored.Shards >= 0 && std::ranges::all_of(stored.Items, isPossibleItem) &&
+           std::ranges::all_of(stored.SkiPasses, isPossiblePass) &&
+           std::ranges::all_of(stored.PendingClaims, isPossibleClaim);
+}
+
 } // namespace
 
 bool TakenBookings::Contains(std::string_view bookingId) const {
@@ -91,8 +113,12 @@ void TakenBookings::Note(std::string bookingId) {
     }
 }
 
-InventoryState InventoryState::Parse(std::string_view json) {
-    const auto stored = Serialization::Deserialize<StoredInventory>(json).value_or(StoredInventory());
+std::optional<InventoryState> InventoryState::Parse(std::string_view json) {
+    const std::optional<StoredInventory> read = Serialization::Deserialize<StoredInventory>(json);
+    if (!read || !IsPossible(*read)) {
+        return std::nullopt;
+    }
+    const StoredInventory& stored = *read;
     InventoryState state{.Shards = stored.Shards,
                          .SkiPasses = stored.SkiPasses,
                          .PendingClaims = stored.PendingClaims,
@@ -116,12 +142,21 @@ std::string InventoryState::Serialize() const {
     return Serialization::Serialize(stored);
 }
 
-InventoryState InventoryStorage::LoadFromLocalStorage() const {
-    return InventoryState::Parse(AsText(ReadFile(fileName).value_or(Bytes())));
+std::optional<InventoryState> InventoryStorage::LoadFromLocalStorage() const {
+    if (std::error_code ignored; !std::filesystem::exists(fileName, ignored)) {
+        return InventoryState();
+    }
+    const std::optional<Bytes> bytes = ReadFile(fileName);
+    std::optional<InventoryState> state = bytes ? InventoryState::Parse(AsText(*bytes)) : std::nullopt;
+    if (!state) {
+        Korvel::Log::Error(LogChannel::Inventory, "The inventory's cache {} is damaged, and is not used",
+                           fileName.string());
+    }
+    return state;
 }
 
-void InventoryStorage::SaveToLocalStorage(const InventoryState& state) const {
-    std::ignore = WriteFileAtomically(fileName, state.Serialize());
+std::error_code InventoryStorage::SaveToLocalStorage(const InventoryState& state) const {
+    return WriteFileAtomically(fileName, state.Serialize());
 }
 
 } // namespace vellora

@@ -29,8 +29,9 @@ private:
 
 /// What the device keeps of the inventory, so that the game can start without the back end.
 struct InventoryState {
-    /// An empty state for a text that is not such a file.
-    static InventoryState Parse(std::string_view json);
+    /// None for a text that is not such a file, or that holds what cannot be: a negative balance, price or claim, an
+    /// item type that does not exist, a claim without an id or of an item that the stored catalogue lacks.
+    static std::optional<InventoryState> Parse(std::string_view json);
     std::string Serialize() const;
 
     /// As the back end has booked them, without those of the claims.
@@ -42,15 +43,17 @@ struct InventoryState {
     TakenBookings Bookings;
 };
 
-/// The inventory's cache file. It never fails: a file that cannot be read is an empty state, and a write that fails or
-/// is cut off leaves the old file.
+/// The inventory's cache file. A write that fails or is cut off leaves the old file.
 class InventoryStorage {
 public:
     explicit InventoryStorage(const std::filesystem::path& appDataFolder) : fileName(appDataFolder / "inventory") {}
 
     const std::filesystem::path& FileName() const { return fileName; }
-    InventoryState LoadFromLocalStorage() const;
-    void SaveToLocalStorage(const InventoryState& state) const;
+    /// An empty state when there is no file; none, and a line in the log, when there is one that is damaged. Every
+    /// write replaces the file whole, so an empty one is damaged too.
+    std::optional<InventoryState> LoadFromLocalStorage() const;
+    /// Why the state could not be saved; none once it is on the disk.
+    [[nodiscard]] std::error_code SaveToLocalStorage(const InventoryState& state) const;
 
 private:
     std::filesystem::path fileName;

@@ -43,6 +43,7 @@ bool PlayerProfileManager::IsLoggedIn() const {
 }
 
 void PlayerProfileManager::Initialize() {
+    storage.KeepBookingWhole();
     game.Services.ServiceBackend().Authentication().RegisterPlayerProfileManager(*this);
     tasks.Start(Load());
 }

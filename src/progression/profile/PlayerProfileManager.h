@@ -52,18 +52,24 @@ public:
         bool IsMerged = false;
     };
 
-    /// While one lives, saves wait, and so do the reward claims, which count at once; when the last one ends, the
-    /// profile and those claims reach the device in one write, and only then are the claims posted. A game that is
-    /// killed at any moment therefore starts again with all that was booked in it, or with none of it.
-    class Booking {
+    /// Books as one what is done while it is open. Saves wait, and so do the reward claims, which count at once;
+    /// `Commit` on the outermost one puts the profile and those claims on the device in one write, and only then are
+    /// the claims posted. A game that is killed at any moment therefore starts again with all that was booked, or with
+    /// none of it. One that ends without `Commit`, as when a step throws, abandons the whole booking: the profile and
+    /// the claims are as they were when the outermost one opened, and that is logged.
+    class BookingTransaction {
     public:
-        explicit Booking(PlayerProfileManager& manager);
-        ~Booking();
-        Booking(const Booking&) = delete;
-        Booking& operator=(const Booking&) = delete;
+        explicit BookingTransaction(PlayerProfileManager& manager);
+        ~BookingTransaction();
+        BookingTransaction(const BookingTransaction&) = delete;
+        BookingTransaction& operator=(const BookingTransaction&) = delete;
+
+        /// Once; an error thrown by the write abandons the booking before it propagates.
+        void Commit();
 
     private:
         PlayerProfileManager& manager;
+        bool isEnded = false;
     };
 
     PlayerProfileManager(Collaborators collaborators, PlayerLoadout defaultLoadout);
@@ -147,7 +153,9 @@ private:
     engine::Task<> MergeInventoryOnRecovery();
     engine::Task<> ChangeNewsletterSubscription(bool subscribed, std::function<void(bool)> callback);
 
-    void EndBooking();
+    void EndBooking(bool isCommitted);
+    void CommitBooking();
+    void AbandonBooking();
     void Book(const RewardTrophy& reward);
     void Book(const RewardShard& reward);
     void Book(const RewardCustomization&) {}
@@ -162,6 +170,9 @@ private:
     bool isReady = false;
     bool hasWipedDevice = false;
     int openBookings = 0;
+    /// The profile as the outermost open booking found it, and whether an inner one has been abandoned.
+    std::optional<PlayerProfile> profileBeforeBooking;
+    bool isBookingAbandoned = false;
     bool isLocalSaveDue = false;
     bool isRemoteSaveDue = false;
     Event<> playerLoaded;

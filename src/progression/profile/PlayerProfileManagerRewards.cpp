@@ -1,5 +1,7 @@
+#include "base/Console.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Guid.h"
+#include "framework/logging/Log.h"
 #include "progression/Saturate.h"
 #include "progression/inventory/ClaimBooking.h"
 #include "progression/inventory/IInventoryManager.h"
@@ -29,24 +31,54 @@ std::int32_t PlayerProfileManager::CurrentSeasonTrophies() {
     return pass ? pass->Trophies : 0;
 }
 
-PlayerProfileManager::Booking::Booking(PlayerProfileManager& manager) : manager(manager) {
+PlayerProfileManager::BookingTransaction::BookingTransaction(PlayerProfileManager& manager) : manager(manager) {
     if (manager.openBookings++ == 0) {
+        manager.profileBeforeBooking = manager.profile;
+        manager.isBookingAbandoned = false;
         manager.game.Inventory.HoldClaims();
     }
 }
 
-PlayerProfileManager::Booking::~Booking() {
-    manager.EndBooking();
+PlayerProfileManager::BookingTransaction::~BookingTransaction() {
+    if (!isEnded) {
+        try {
+            manager.EndBooking(false);
+        } catch (...) {
+            Console::ReportCurrentException("abandoning a booking");
+        }
+    }
 }
 
-/// The claims go into the same save of the preferences as the profile that earned them.
-void PlayerProfileManager::EndBooking() {
+void PlayerProfileManager::BookingTransaction::Commit() {
+    if (!std::exchange(isEnded, true)) {
+        manager.EndBooking(true);
+    }
+}
+
+void PlayerProfileManager::EndBooking(bool isCommitted) {
+    isBookingAbandoned |= !isCommitted;
     if (--openBookings > 0) {
         return;
     }
+    if (isBookingAbandoned) {
+        AbandonBooking();
+        return;
+    }
+    try {
+        CommitBooking();
+    } catch (...) {
+        AbandonBooking();
+        throw;
+    }
+}
+
+/// The claims go into the same save of the preferences as the profile that earned them, and with them every claim of
+/// earlier bookings that the server has not answered yet: the record stays the one place that holds them all until it
+/// has, whatever becomes of the inventory's cache.
+void PlayerProfileManager::CommitBooking() {
     IInventoryManager& inventory = game.Inventory;
     const bool hasClaims = !inventory.HeldClaims().empty();
-    const ClaimBooking claims{hasClaims ? engine::Guid::New().ToString() : std::string(), inventory.HeldClaims()};
+    const ClaimBooking claims{hasClaims ? engine::Guid::New().ToString() : std::string(), inventory.UnansweredClaims()};
     if (hasClaims && !hasWipedDevice) {
         storage.Keep(claims);
     }
@@ -55,14 +87,24 @@ void PlayerProfileManager::EndBooking() {
     if ((std::exchange(isLocalSaveDue, false) || hasClaims) && profile) {
         SaveProfileLocal();
     }
+    profileBeforeBooking.reset();
     inventory.BookHeldClaims(claims.Id);
     if (std::exchange(isRemoteSaveDue, false) && profile) {
         SaveProfileRemote();
     }
 }
 
+void PlayerProfileManager::AbandonBooking() {
+    Korvel::Log::Error("A booking was abandoned before its end: the profile and the claims are as they were before it");
+    profile = std::exchange(profileBeforeBooking, std::nullopt);
+    isBookingAbandoned = false;
+    isLocalSaveDue = false;
+    isRemoteSaveDue = false;
+    game.Inventory.DropHeldClaims();
+}
+
 void PlayerProfileManager::AddRaceProgression(const FinishedRace& race) {
-    const Booking booking(*this);
+    BookingTransaction booking(*this);
     TrackProfileData& track = Profile().GetProfileDataForTrack(race.Trackname);
     RaceProgression progression{ProgressionItem(*this), race.Trackname, race.Result.Time,
                                 track.IsBeatenBy(race.Result)};
@@ -80,14 +122,16 @@ void PlayerProfileManager::AddRaceProgression(const FinishedRace& race) {
     progression.UpdateCurrentValues(*this);
     game.Progression.Add(progression);
     TrySaveProfile();
+    booking.Commit();
 }
 
 void PlayerProfileManager::AddReward(const RewardWithSource& reward) {
     if (reward.Reward) {
-        const Booking booking(*this);
+        BookingTransaction booking(*this);
         OnRewardReceived.Raise(reward);
         std::visit([this](const auto& kind) { Book(kind); }, *reward.Reward);
         SaveProfileLocal();
+        booking.Commit();
     }
 }
 

@@ -1,10 +1,12 @@
 #include "progression/profile/ProfileStorage.h"
 
+#include "base/Bytes.h"
 #include "base/Files.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Preferences.h"
 #include "framework/logging/Log.h"
 #include "progression/inventory/ClaimBooking.h"
+#include "progression/inventory/InventoryStorage.h"
 #include "progression/profile/PlayerProfileEncoder.h"
 
 namespace vellora {
@@ -65,6 +67,35 @@ void ProfileStorage::Save(const PlayerProfile& profile) {
 
 void ProfileStorage::Keep(const ClaimBooking& booking) {
     booking.Write(preferences);
+}
+
+void ProfileStorage::KeepBookingWhole() {
+    const engine::PreferencesDamage& damage = preferences.Damage();
+    if (!damage.IsDamaged) {
+        return;
+    }
+    const auto isNotAsWritten = [&](std::string_view key) {
+        return std::ranges::find(damage.SetBack, key) != damage.SetBack.end() ||
+               std::ranges::find(damage.Lost, key) != damage.Lost.end();
+    };
+    const std::optional<ClaimBooking> record = ClaimBooking::Read(preferences);
+    const bool isRecordTorn = isNotAsWritten(ClaimBooking::Key) || (preferences.HasKey(ClaimBooking::Key) && !record);
+    const bool isProfileTorn =
+        isNotAsWritten(KeyProfile) || isNotAsWritten(KeyProfileChallengers) || isNotAsWritten(KeyProfilePlayfabData);
+    if (!isRecordTorn && !(isProfileTorn && record)) {
+        return;
+    }
+    const std::optional<Bytes> bytes = ReadFile(InventoryStorage(folders.AppData).FileName());
+    const std::optional<InventoryState> cache = bytes ? InventoryState::Parse(AsText(*bytes)) : std::nullopt;
+    // A torn record is now the older copy's, the one that the cache took last unless it took the lost one after it.
+    const bool hasCacheTaken =
+        cache && (isRecordTorn ? cache->Bookings.Last() != (record ? std::string_view(record->Id) : std::string_view())
+                               : cache->Bookings.Contains(record->Id));
+    if (!hasCacheTaken &&
+        preferences.SetBackTogether({KeyProfile, KeyProfileChallengers, KeyProfilePlayfabData, ClaimBooking::Key})) {
+        Korvel::Log::Error(
+            "The stored profile and its booking were from different saves: both are set back to before it");
+    }
 }
 
 void ProfileStorage::DeleteEverything() {

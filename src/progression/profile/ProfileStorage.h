@@ -31,6 +31,12 @@ public:
     /// Goes to the disk with the next save, in place of the one before.
     void Keep(const ClaimBooking& booking);
 
+    /// After a damaged load of the preferences, before the profile is loaded. The profile, as a booking saved it, and
+    /// the booking's record of claims mean something only together: when one of them is not as it was written and the
+    /// inventory's cache has not taken that booking, so that its claims are nowhere else, all of them are set back to
+    /// the older copy, which is the profile before the booking. Once the cache has taken it, they are left alone.
+    void KeepBookingWhole();
+
     /// Empties the preferences and the app data folder. The first failure is logged and ends it.
     void DeleteEverything();
 

@@ -129,6 +129,37 @@ TEST_F(DamagedPreferencesTest, ALineThatIsNoLongerWhatWasWrittenIsNotBelieved) {
     EXPECT_EQ(store.GetInt("Since"), 2) << "the lines that are whole are kept";
 }
 
+TEST_F(DamagedPreferencesTest, WithoutItsChecksumsALineThatDiffersFromAVerifiedOlderOneIsNotBelieved) {
+    std::string text(written.begin(), written.end());
+    text[text.find("#Checksums\t") + 12] = 'z';
+    text[text.find(Salt)] = '5';
+    Damage(Bytes(text.begin(), text.end()));
+    const Preferences store(File);
+    ASSERT_TRUE(store.Damage().IsListUnknown);
+    ExpectOnlyWhatIsNamed(store);
+    EXPECT_EQ(store.GetString("PlayerProfile"), std::string(300, 'p'));
+    EXPECT_EQ(store.GetInt("Since"), 2) << "a line that the older copy lacks is still believed";
+}
+
+TEST_F(DamagedPreferencesTest, EntriesThatBelongTogetherAreSetBackTogether) {
+    EXPECT_FALSE(Preferences(File).SetBackTogether({"PlayerProfile", "MuteMusic"})) << "nothing was damaged";
+    std::string text(written.begin(), written.end());
+    text[text.find("iMuteMusic\t") + 11] = '7';
+    Damage(Bytes(text.begin(), text.end()));
+    {
+        Preferences store(File);
+        ASSERT_EQ(store.Damage().SetBack, std::vector<std::string>{"MuteMusic"});
+        EXPECT_EQ(store.GetString("PlayerProfile"), std::string(300, 'q'));
+        EXPECT_TRUE(store.SetBackTogether({"PlayerProfile", "MuteMusic", "Since"}));
+        EXPECT_EQ(store.Damage().SetBack, (std::vector<std::string>{"MuteMusic", "PlayerProfile", "Since"}));
+    }
+    const Preferences store(File);
+    EXPECT_EQ(store.GetString("PlayerProfile"), std::string(300, 'p'));
+    EXPECT_EQ(store.GetInt("MuteMusic", -1), 0);
+    EXPECT_FALSE(store.HasKey("Since")) << "the older copy had none";
+    EXPECT_EQ(store.GetString("DeviceIdSalt"), Salt);
+}
+
 TEST_F(DamagedPreferencesTest, WithBothCopiesGoneOnlyTheLossIsLeft) {
     const std::string text(written.begin(), written.end());
     Damage(Bytes(written.begin(), written.begin() + static_cast<std::ptrdiff_t>(text.find("sDeviceIdSalt") + 5)));

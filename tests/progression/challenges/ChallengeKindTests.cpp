@@ -1,6 +1,7 @@
-#include "autopilot/Run.h"
+#include "autopilot/Autopilot.h"
 #include "engine/localization/Culture.h"
 #include "engine/platform/Random.h"
+#include "framework/tracks/RaceTracks.h"
 #include "framework/tracks/TrackList.h"
 #include "progression/challenges/ChallengeKinds.h"
 #include "progression/challenges/ChallengeLibrary.h"
@@ -146,7 +147,7 @@ TEST(ChallengePools, ADrawSkipsWhatIsPickedAlreadyAndEndsWhenNothingIsLeft) {
 }
 
 RaceScript RecordWin(const std::filesystem::path& content, const TrackIdentifier& identifier) {
-    LoadedTrack track = LoadedTrack::Shipped(content, identifier.TrackName);
+    LoadedTrack track = LoadShippedTrack(content, identifier.TrackName);
     const SkiSettings skis(SkiSettings::Preset::ALLROUND, "");
     Autopilot pilot(track.Race(), skis, Skill::Keyboard);
     vellora::Run run(track, skis);

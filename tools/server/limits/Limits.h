@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 
 namespace vellora::server {
 
@@ -10,6 +11,8 @@ struct Limits {
     std::chrono::seconds TicketLifetime = std::chrono::days(7);
 
     /// Failed password logins that cost no wait, for one account and for one address (which a household may share).
+    /// The account's count holds back only addresses that have failed themselves, so that guesses from elsewhere never
+    /// keep the owner out.
     int FreeFailuresPerAccount = 5;
     int FreeFailuresPerAddress = 10;
     /// Each failure beyond those doubles the wait before the next try, from one second up to this.
@@ -17,10 +20,29 @@ struct Limits {
     /// Failures are forgotten after this long without another; an account's also by a successful login.
     std::chrono::seconds FailureMemory = std::chrono::days(1);
 
-    /// Password-reset mails to one account within an hour.
+    /// Password-reset mails to one account from one address, and from one address to any accounts, within an hour.
     int ResetMailsPerHour = 3;
-    /// Passwords hashed at the same time. Each hash takes 32 MiB.
+    int ResetMailsPerAddressPerHour = 10;
+    /// New accounts, and new passwords (each of which costs a hash), from one address within an hour. A logout makes
+    /// a new account.
+    int AccountsPerAddressPerHour = 30;
+    int NewPasswordsPerAddressPerHour = 10;
+
+    /// Threads that work out the answers to requests, and the requests that may wait for one; past them, 503.
+    int RequestWorkers = 16;
+    int QueuedRequests = 256;
+    /// Passwords hashed at the same time, each in 32 MiB, and the hashes that may wait for a turn.
     int ConcurrentHashes = 2;
+    int QueuedHashes = 16;
+    /// Ghosts replayed at the same time, and the uploads that may wait for a turn.
+    int ConcurrentVerifications = 2;
+    int QueuedVerifications = 8;
+    /// Uploads that are replayed, for one account within an hour and for all within a minute. A race takes longer
+    /// than a minute.
+    int VerificationsPerAccountPerHour = 60;
+    int VerificationsPerMinute = 120;
+    /// The bytes of verified ghosts that one account keeps.
+    std::size_t GhostBytesPerAccount = 32 << 20;
 };
 
 } // namespace vellora::server

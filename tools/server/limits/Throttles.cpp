@@ -30,10 +30,23 @@ void Prune(Table& table, Time now, std::chrono::seconds memory, LastOf lastOf) {
 
 } // namespace
 
+Safeguards::Safeguards(const Limits& limits)
+    : Settings(limits), Logins(Settings), ResetMails(Settings.ResetMailsPerHour, std::chrono::hours(1)),
+      ResetMailsFromAddress(Settings.ResetMailsPerAddressPerHour, std::chrono::hours(1)),
+      NewAccounts(Settings.AccountsPerAddressPerHour, std::chrono::hours(1)),
+      NewPasswords(Settings.NewPasswordsPerAddressPerHour, std::chrono::hours(1)),
+      Verifications(Settings.VerificationsPerAccountPerHour, std::chrono::hours(1)),
+      AllVerifications(Settings.VerificationsPerMinute, std::chrono::minutes(1)) {}
+
 std::chrono::seconds LoginThrottle::Admit(const std::string& account, const std::string& address, Time now) {
     const std::lock_guard lock(mutex);
-    const std::chrono::seconds wait = std::max(Wait(accounts, account, limits.FreeFailuresPerAccount, now),
-                                               Wait(addresses, address, limits.FreeFailuresPerAddress, now));
+    Forget(accounts, account, now);
+    Forget(addresses, address, now);
+    // Guesses from elsewhere must not lock out the owner, who has not failed.
+    const bool hasAddressFailed = addresses.contains(address);
+    const std::chrono::seconds wait = std::max(
+        hasAddressFailed ? Wait(accounts, account, limits.FreeFailuresPerAccount, now) : std::chrono::seconds(),
+        Wait(addresses, address, limits.FreeFailuresPerAddress, now));
     if (wait == std::chrono::seconds::zero()) {
         Count(accounts, account, now);
         Count(addresses, address, now);
@@ -44,21 +57,27 @@ std::chrono::seconds LoginThrottle::Admit(const std::string& account, const std:
 void LoginThrottle::Succeeded(const std::string& account, const std::string& address) {
     const std::lock_guard lock(mutex);
     accounts.erase(account);
-    if (const auto found = addresses.find(address); found != addresses.end() && --found->second.Count <= 0) {
-        addresses.erase(found);
+    Uncount(addresses, address);
+}
+
+void LoginThrottle::Withdrawn(const std::string& account, const std::string& address) {
+    const std::lock_guard lock(mutex);
+    Uncount(accounts, account);
+    Uncount(addresses, address);
+}
+
+void LoginThrottle::Forget(Table& table, const std::string& key, Time now) {
+    if (const auto found = table.find(key); found != table.end() && now - found->second.Last >= limits.FailureMemory) {
+        table.erase(found);
     }
 }
 
-std::chrono::seconds LoginThrottle::Wait(Table& table, const std::string& key, int freeCount, Time now) const {
+std::chrono::seconds LoginThrottle::Wait(const Table& table, const std::string& key, int freeCount, Time now) const {
     const auto found = table.find(key);
     if (found == table.end()) {
         return {};
     }
     const Failures& failures = found->second;
-    if (now - failures.Last >= limits.FailureMemory) {
-        table.erase(found);
-        return {};
-    }
     if (failures.Count < freeCount) {
         return {};
     }
@@ -76,7 +95,13 @@ void LoginThrottle::Count(Table& table, const std::string& key, Time now) {
     failures.Last = now;
 }
 
-bool Quota::Take(const std::string& key, Time now) {
+void LoginThrottle::Uncount(Table& table, const std::string& key) {
+    if (const auto found = table.find(key); found != table.end() && --found->second.Count <= 0) {
+        table.erase(found);
+    }
+}
+
+std::chrono::seconds Quota::Take(const std::string& key, Time now) {
     const std::lock_guard lock(mutex);
     Prune(events, now, window, [](const std::deque<Time>& times) { return times.empty() ? Time() : times.back(); });
     std::deque<Time>& times = events[key];
@@ -84,10 +109,10 @@ bool Quota::Take(const std::string& key, Time now) {
         times.pop_front();
     }
     if (std::ssize(times) >= count) {
-        return false;
+        return times.empty() ? window : times.front() + window - now;
     }
     times.push_back(now);
-    return true;
+    return {};
 }
 
 } // namespace vellora::server

@@ -2,10 +2,8 @@
 
 #include "server/limits/Limits.h"
 
-#include <atomic>
 #include <deque>
 #include <mutex>
-#include <semaphore>
 #include <string>
 #include <unordered_map>
 
@@ -19,11 +17,13 @@ public:
     explicit LoginThrottle(const Limits& limits) : limits(limits) {}
 
     /// Zero when a password of `account` may be tried from `address` now; otherwise how long the caller must wait.
-    /// A try that is let through counts as a failure until `Succeeded`, so that guesses sent in parallel wait as
-    /// their sequence would.
+    /// The account's failures hold back only an address that has failed too. A try that is let through counts as a
+    /// failure until `Succeeded` or `Withdrawn`, so that guesses sent in parallel wait as their sequence would.
     std::chrono::seconds Admit(const std::string& account, const std::string& address, Time now);
     /// The try that was let through had the right password.
     void Succeeded(const std::string& account, const std::string& address);
+    /// The try that was let through was never made.
+    void Withdrawn(const std::string& account, const std::string& address);
 
 private:
     struct Failures {
@@ -32,8 +32,11 @@ private:
     };
     using Table = std::unordered_map<std::string, Failures>;
 
-    std::chrono::seconds Wait(Table& table, const std::string& key, int freeCount, Time now) const;
+    /// Drops the key's failures once they are old enough to be forgotten.
+    void Forget(Table& table, const std::string& key, Time now);
+    std::chrono::seconds Wait(const Table& table, const std::string& key, int freeCount, Time now) const;
     void Count(Table& table, const std::string& key, Time now);
+    static void Uncount(Table& table, const std::string& key);
 
     const Limits& limits;
     std::mutex mutex;
@@ -46,8 +49,9 @@ class Quota {
 public:
     Quota(int count, std::chrono::seconds window) : count(count), window(window) {}
 
-    /// False, with nothing counted, when the key has had its share.
-    bool Take(const std::string& key, Time now);
+    /// Zero, with the event counted, when the key has some of its share left; otherwise how long until it has, with
+    /// nothing counted.
+    std::chrono::seconds Take(const std::string& key, Time now);
 
 private:
     const int count;
@@ -56,48 +60,21 @@ private:
     std::unordered_map<std::string, std::deque<Time>> events;
 };
 
-/// Lets a few threads at a time do work that takes much memory, and the others wait for a turn.
-class Turns {
-public:
-    explicit Turns(int places) : places(places) {}
-
-    template <typename Work>
-    auto Run(Work work) {
-        const Turn turn(*this);
-        return work();
-    }
-
-    /// The threads that wait for a turn or have one.
-    int Busy() const { return busy; }
-
-private:
-    struct Turn {
-        explicit Turn(Turns& turns) : turns(turns) {
-            ++turns.busy;
-            turns.places.acquire();
-        }
-        ~Turn() {
-            turns.places.release();
-            --turns.busy;
-        }
-        Turns& turns;
-    };
-
-    std::counting_semaphore<> places;
-    std::atomic<int> busy = 0;
-};
-
 /// What the routes share to keep one client from taking the server for itself.
 struct Safeguards {
-    explicit Safeguards(const Limits& limits)
-        : Settings(limits), Logins(Settings), ResetMails(Settings.ResetMailsPerHour, std::chrono::hours(1)),
-          Hashing(Settings.ConcurrentHashes) {}
+    explicit Safeguards(const Limits& limits);
 
     const Limits Settings;
     LoginThrottle Logins;
+    /// Keyed by the account and the address that asks, and by the address alone.
     Quota ResetMails;
-    /// Taken for each password hash, which bounds the memory that hashes take.
-    Turns Hashing;
+    Quota ResetMailsFromAddress;
+    /// By address.
+    Quota NewAccounts;
+    Quota NewPasswords;
+    /// By account, and under one key for all.
+    Quota Verifications;
+    Quota AllVerifications;
 };
 
 } // namespace vellora::server

@@ -71,15 +71,24 @@ void Archive(Call& call, ArchivedGhost upload) {
     transaction.Commit();
 }
 
-Response UploadGhost(Call& call) {
-    Require(IsIdentifier(call.Tail), Status::BadRequest, "This cannot be a ghost's id");
-    const std::optional<GhostDataPair> ghost = TryReadGhost(call.Http.Body);
-    Require(ghost.has_value(), Status::BadRequest, "This is not a ghost file, or bytes follow it");
-    // The game remembers whom it has beaten by the id in the file.
-    Require(ghost->GhostId == call.Tail, Status::BadRequest, "The file holds another ghost");
-    const GhostVerificationStatus verdict = call.Verifier.Verify(*ghost, UploaderOf(call));
-    Archive(call, {call.Tail, call.Account, FingerprintOf(*ghost), verdict, call.Http.Body});
+Response JudgeAndArchive(Call& call, const GhostDataPair& ghost, const Uploader& uploader) {
+    const GhostVerificationStatus verdict = call.Verifier.Verify(ghost, uploader);
+    Archive(call, {call.Tail, call.Account, FingerprintOf(ghost), verdict, call.Http.Body});
     return JsonResponse(BackendResponse{.Success = true});
+}
+
+/// The replay is the slow step, and each account and all together have a rate of them.
+Outcome UploadGhost(Call& call) {
+    Require(IsIdentifier(call.Tail), Status::BadRequest, "This cannot be a ghost's id");
+    std::optional<GhostDataPair> read = TryReadGhost(call.Http.Body);
+    Require(read.has_value(), Status::BadRequest, "This is not a ghost file, or bytes follow it");
+    // The game remembers whom it has beaten by the id in the file.
+    Require(read->GhostId == call.Tail, Status::BadRequest, "The file holds another ghost");
+    const Uploader uploader = UploaderOf(call);
+    RequireNoWait(call.Guards.Verifications.Take(call.Account, call.Now), "uploads");
+    RequireNoWait(call.Guards.AllVerifications.Take({}, call.Now), "uploads from all players");
+    auto ghost = std::make_shared<const GhostDataPair>(std::move(*read));
+    return Aside{Pool::Verifying, [ghost, uploader](Call& call) { return JudgeAndArchive(call, *ghost, uploader); }};
 }
 
 Response GetGhostRecord(Call& call) {
@@ -109,7 +118,7 @@ Response GetGhostFile(Call& call) {
 } // namespace
 
 void AddGhostRoutes(Router& router) {
-    router.Add("POST", Endpoints::Ghost, Access::Ticket, UploadGhost, Router::Locking::Manual);
+    router.AddSlow("POST", Endpoints::Ghost, Access::Ticket, UploadGhost);
     router.Add("GET", Endpoints::Ghost, Access::Ticket, GetGhostRecord);
     router.Add("GET", std::string(ContentPath) + Endpoints::Ghost, Access::Open, GetGhostFile);
 }

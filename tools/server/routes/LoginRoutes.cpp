@@ -40,22 +40,33 @@ std::string PasswordHashOf(Call& call, const std::string& account) {
     return call.Store.Accounts.Find(account).value_or(Account{}).PasswordHash;
 }
 
-/// Only a try that the throttle lets through is hashed, outside any transaction. The login itself is one, in which
-/// the password must still be the one that was checked.
-LoginResult LogInWithPassword(Call& call, const std::optional<std::string>& account, std::string_view password,
-                              ErrorCode wrong, const Hosted::InfoRequest& info) {
+/// The login is one transaction, in which the password must still be the one that was checked.
+LoginResult CheckPassword(Call& call, const std::string& account, const std::string& password, const std::string& hash,
+                          ErrorCode wrong, const Hosted::InfoRequest& info) {
+    Require(MatchesPassword(password, hash), wrong, "The password is wrong");
+    call.Guards.Logins.Succeeded(account, call.Http.Address);
+
+    Database::Transaction transaction(call.Store.Tables);
+    Require(PasswordHashOf(call, account) == hash, wrong, "The password is wrong");
+    LoginResult result = LogIn(call, account, info);
+    transaction.Commit();
+    return result;
+}
+
+/// Only a try that the throttle lets through is hashed, on a thread of its own and outside any transaction.
+Later<LoginResult> LogInWithPassword(Call& call, const std::optional<std::string>& account, std::string_view password,
+                                     ErrorCode wrong, const Hosted::InfoRequest& info) {
     RequirePassword(password);
     Require(account.has_value(), ErrorCode::AccountNotFound, "There is no such account");
     const std::string hash = PasswordHashOf(call, *account);
     RequireNoWait(call.Guards.Logins.Admit(*account, call.Http.Address, call.Now), "failed logins");
-    Require(MatchesPasswordAside(call, password, hash), wrong, "The password is wrong");
-    call.Guards.Logins.Succeeded(*account, call.Http.Address);
-
-    Database::Transaction transaction(call.Store.Tables);
-    Require(PasswordHashOf(call, *account) == hash, wrong, "The password is wrong");
-    LoginResult result = LogIn(call, account, info);
-    transaction.Commit();
-    return result;
+    const auto check = [account = *account, password = std::string(password), hash, wrong, info](Call& call) {
+        return CheckPassword(call, account, password, hash, wrong, info);
+    };
+    const auto withdraw = [&logins = call.Guards.Logins, account = *account, address = call.Http.Address] {
+        logins.Withdrawn(account, address);
+    };
+    return {Pool::Hashing, check, withdraw};
 }
 
 /// Linking an identity again is no error, so that a promotion which broke off can be repeated.
@@ -70,22 +81,24 @@ NoFields LinkProvider(Call& call, const Identity& identity) {
     return {};
 }
 
+/// Accounts cost nothing to make, so each address makes only a few.
 LoginResult LoginWithDevice(Call& call, const Hosted::LoginWithAndroidDeviceID& request) {
     Accounts& accounts = call.Store.Accounts;
     const Identity device = DeviceIdentity(request.AndroidDeviceId);
     if (request.CreateAccount && !accounts.WithIdentity(device)) {
+        RequireNoWait(call.Guards.NewAccounts.Take(call.Http.Address, call.Now), "new accounts");
         accounts.Link(accounts.Create(call.Now), device);
     }
     return LogIn(call, accounts.WithIdentity(device), request.InfoRequestParameters);
 }
 
-LoginResult LoginWithEmail(Call& call, const Hosted::LoginWithEmailAddress& request) {
+Later<LoginResult> LoginWithEmail(Call& call, const Hosted::LoginWithEmailAddress& request) {
     RequireEmail(request.Email);
     return LogInWithPassword(call, call.Store.Accounts.WithEmail(request.Email), request.Password,
                              ErrorCode::InvalidEmailOrPassword, request.InfoRequestParameters);
 }
 
-LoginResult LoginWithUsername(Call& call, const Hosted::LoginWithPlayFab& request) {
+Later<LoginResult> LoginWithUsername(Call& call, const Hosted::LoginWithPlayFab& request) {
     return LogInWithPassword(call, call.Store.Accounts.WithUsername(request.Username), request.Password,
                              ErrorCode::InvalidUsernameOrPassword, request.InfoRequestParameters);
 }
@@ -124,31 +137,34 @@ void RequireFreeLogin(Call& call, const Hosted::AddUsernamePassword& request) {
             "The e-mail address is taken");
 }
 
-/// The checks come before the hash, so that a request which must fail costs none, and again after it.
-NoFields AddUsernamePassword(Call& call, const Hosted::AddUsernamePassword& request) {
-    RequireEmail(request.Email);
-    RequirePassword(request.Password);
-    // The game uses account ids as user names, so nobody may take another's.
-    RequireCaller(call, request.Username);
-    RequireFreeLogin(call, request);
-    const std::string hash = HashPasswordAside(call, request.Password);
+void StorePassword(Call& call, const Hosted::AddUsernamePassword& request) {
+    const std::string hash = HashPassword(request.Password);
 
     Database::Transaction transaction(call.Store.Tables);
     RequireFreeLogin(call, request);
     call.Store.Accounts.SetLogin(call.Account, request.Username, request.Email);
     call.Store.Accounts.SetPasswordHash(call.Account, hash);
     transaction.Commit();
-    return {};
+}
+
+/// The checks come before the hash, so that a request which must fail costs none, and again after it.
+Later<NoFields> AddUsernamePassword(Call& call, const Hosted::AddUsernamePassword& request) {
+    RequireEmail(request.Email);
+    RequirePassword(request.Password);
+    // The game uses account ids as user names, so nobody may take another's.
+    RequireCaller(call, request.Username);
+    RequireFreeLogin(call, request);
+    RequireNewPasswordFrom(call);
+    return {Pool::Hashing, [request](Call& call) {
+                StorePassword(call, request);
+                return NoFields{};
+            }};
 }
 
 } // namespace
 
-std::string HashPasswordAside(Call& call, std::string_view password) {
-    return call.Guards.Hashing.Run([&] { return HashPassword(password); });
-}
-
-bool MatchesPasswordAside(Call& call, std::string_view password, const std::string& hash) {
-    return call.Guards.Hashing.Run([&] { return MatchesPassword(password, hash); });
+void RequireNewPasswordFrom(Call& call) {
+    RequireNoWait(call.Guards.NewPasswords.Take(call.Http.Address, call.Now), "new passwords");
 }
 
 void RequireNoWait(std::chrono::seconds wait, std::string_view what) {
@@ -160,14 +176,14 @@ void RequireNoWait(std::chrono::seconds wait, std::string_view what) {
 
 void AddLoginRoutes(Router& router) {
     router.Add(LoginWithDevice);
-    router.Add(LoginWithEmail, Router::Locking::Manual);
-    router.Add(LoginWithUsername, Router::Locking::Manual);
+    router.AddSlow(LoginWithEmail);
+    router.AddSlow(LoginWithUsername);
     router.Add(LoginWithGoogle);
     router.Add(LoginWithApple);
     router.Add(LinkDevice);
     router.Add(LinkGoogle);
     router.Add(LinkApple);
-    router.Add(AddUsernamePassword, Router::Locking::Manual);
+    router.AddSlow(AddUsernamePassword);
 }
 
 } // namespace vellora::server

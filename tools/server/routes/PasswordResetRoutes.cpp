@@ -1,6 +1,7 @@
 #include "base/Files.h"
 #include "server/routes/Page.h"
 #include "server/routes/Routes.h"
+#include "server/store/Secrets.h"
 #include "services/accounts/AccountRules.h"
 
 #include <fmt/core.h>
@@ -16,12 +17,10 @@ NoFields SendAccountRecoveryEmail(Call& call, const Hosted::SendAccountRecoveryE
     Require(request.TitleId == TitleId, ErrorCode::InvalidTitleId, "This is another title's server");
     const auto account = call.Store.Accounts.WithEmail(request.Email);
     Require(account.has_value(), ErrorCode::AccountNotFound, "No account has this address");
-    if (!call.Guards.ResetMails.Take(*account, call.Now)) {
-        throw Refusal{Status::TooManyRequests, ErrorCode::TooManyAttempts,
-                      "Too many mails to this address: try again within the hour"};
-    }
-    // Only the latest mail is kept, so only its code works.
-    call.Store.Accounts.RevokeVouchers({Identity::Mailbox, *account});
+    // Whoever asks has a share of his own, so that a stranger can use up neither the owner's mails nor his code,
+    // which works until it expires or a new password is chosen.
+    RequireNoWait(call.Guards.ResetMails.Take(*account + '|' + call.Http.Address, call.Now), "mails to this address");
+    RequireNoWait(call.Guards.ResetMailsFromAddress.Take(call.Http.Address, call.Now), "reset mails");
 
     // The mail holds a path, not a whole address: the caller chooses the host name under which it reaches us.
     const std::string code = call.Store.Accounts.IssueVoucher({Identity::Mailbox, *account}, call.Now);
@@ -51,18 +50,11 @@ Response Expired() {
     return Page(PageTitle, "<p>This link has expired. Ask for a new one in the game.</p>", Status::BadRequest);
 }
 
-/// The new password is hashed outside any transaction; the code must still hold in the one that stores it.
-Response SetPassword(Call& call) {
-    Accounts& accounts = call.Store.Accounts;
-    const std::string code = call.Http.Field("code");
-    if (!accounts.CheckVoucher(Identity::Mailbox, code, call.Now)) {
-        return Expired();
-    }
-    if (!AccountRules::IsPassword(call.Http.Field("password"))) {
-        return ShowForm(call, Status::BadRequest);
-    }
-    const std::string hash = HashPasswordAside(call, call.Http.Field("password"));
+/// The code must still hold in the transaction that stores the new password.
+Response StorePassword(Call& call, const std::string& code, const std::string& password) {
+    const std::string hash = HashPassword(password);
 
+    Accounts& accounts = call.Store.Accounts;
     Database::Transaction transaction(call.Store.Tables);
     const auto reader = accounts.CheckVoucher(Identity::Mailbox, code, call.Now);
     if (!reader) {
@@ -75,6 +67,20 @@ Response SetPassword(Call& call) {
     return Page("Password changed", "<p>You can now sign in with it.</p>");
 }
 
+/// The new password is hashed on a thread of its own, outside any transaction.
+Outcome SetPassword(Call& call) {
+    const std::string code = call.Http.Field("code");
+    const std::string password = call.Http.Field("password");
+    if (!call.Store.Accounts.CheckVoucher(Identity::Mailbox, code, call.Now)) {
+        return Expired();
+    }
+    if (!AccountRules::IsPassword(password)) {
+        return ShowForm(call, Status::BadRequest);
+    }
+    RequireNewPasswordFrom(call);
+    return Aside{Pool::Hashing, [code, password](Call& call) { return StorePassword(call, code, password); }};
+}
+
 } // namespace
 
 std::filesystem::path MailOf(const Call& call, const std::string& account) {
@@ -84,7 +90,7 @@ std::filesystem::path MailOf(const Call& call, const std::string& account) {
 void AddPasswordResetRoutes(Router& router) {
     router.Add(SendAccountRecoveryEmail);
     router.Add("GET", ResetPath, Access::Open, [](Call& call) { return ShowForm(call, Status::Ok); });
-    router.Add("POST", ResetPath, Access::Open, SetPassword, Router::Locking::Manual);
+    router.AddSlow("POST", ResetPath, Access::Open, SetPassword);
 }
 
 } // namespace vellora::server

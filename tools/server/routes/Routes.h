@@ -31,10 +31,8 @@ std::filesystem::path MailOf(const Call& call, const std::string& account);
 /// What the caller may be told of its own account.
 CombinedInfo DescribeCaller(Call& call, const Hosted::InfoRequest& request);
 
-/// These take long, so they wait for no lock and never run inside a transaction. At most `Limits::ConcurrentHashes`
-/// of them run at a time.
-std::string HashPasswordAside(Call& call, std::string_view password);
-bool MatchesPasswordAside(Call& call, std::string_view password, const std::string& hash);
+/// Refuses with 429 when the caller's address has set its share of new passwords, each of which costs a hash.
+void RequireNewPasswordFrom(Call& call);
 
 /// Refuses with 429 and the wait in whole seconds unless it is zero.
 void RequireNoWait(std::chrono::seconds wait, std::string_view what);

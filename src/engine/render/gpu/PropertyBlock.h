@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Fnv1a.h"
 #include "engine/scene/Math.h"
 
 #include <cstdint>
@@ -17,18 +18,14 @@ class Texture;
 /// Stands for the name of a shader's uniform. A `constexpr` one costs nothing at run time.
 class PropertyId {
 public:
-    constexpr PropertyId(std::string_view name) {
-        for (const char letter : name) {
-            hash = (hash ^ static_cast<unsigned char>(letter)) * 0x100000001b3;
-        }
-    }
+    constexpr PropertyId(std::string_view name) : hash(Fnv1a64().Add(name).Value()) {}
     constexpr PropertyId(const char* name) : PropertyId(std::string_view(name)) {}
     PropertyId(const std::string& name) : PropertyId(std::string_view(name)) {}
 
     bool operator==(const PropertyId&) const = default;
 
 private:
-    std::uint64_t hash = 0xcbf29ce484222325;
+    std::uint64_t hash;
 };
 
 /// Named values for shaders. A uniform takes its value from the draw's own block, else from the material, else from

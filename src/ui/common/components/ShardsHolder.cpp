@@ -11,6 +11,12 @@ namespace vellora {
 
 void ShardsHolder::SetShards(int count) {
     shards = count;
+    isUnknown = false;
+    Refresh();
+}
+
+void ShardsHolder::SetUnknown() {
+    isUnknown = true;
     Refresh();
 }
 
@@ -28,10 +34,11 @@ void ShardsHolder::OnEnable() {
 }
 
 void ShardsHolder::Refresh() {
-    if (!shardsText || !shards) {
+    if (!shardsText || (!shards && !isUnknown)) {
         return;
     }
-    std::string amount = Util::FormatCurrency(*shards, Use<engine::Localization>().CurrentCulture());
+    std::string amount =
+        isUnknown ? std::string("\u2013") : Util::FormatCurrency(*shards, Use<engine::Localization>().CurrentCulture());
     if (updateTextWidth) {
         Misc::SetTextAndUpdateWidth(shardsText, std::move(amount));
     } else {
@@ -41,9 +48,16 @@ void ShardsHolder::Refresh() {
 
 void PlayerCurrencySetter::OnFrame() {
     const IInventoryManager* inventory = Systems::Instance() ? Systems::Get().InventoryManager : nullptr;
-    if (inventory && shardsHolder && inventory->Shards() != cachedShardCount) {
-        cachedShardCount = inventory->Shards();
-        shardsHolder->SetShards(cachedShardCount);
+    if (!inventory || !shardsHolder) {
+        return;
+    }
+    const std::optional<int> shards = inventory->IsBalanceKnown() ? std::optional(inventory->Shards()) : std::nullopt;
+    if (shards != std::exchange(cachedShardCount, shards)) {
+        if (shards) {
+            shardsHolder->SetShards(*shards);
+        } else {
+            shardsHolder->SetUnknown();
+        }
     }
 }
 

@@ -9,6 +9,8 @@ namespace vellora {
 class ShardsHolder : public engine::Component {
 public:
     void SetShards(int count);
+    /// For an amount that is not known: shows a dash.
+    void SetUnknown();
     /// A price that the player cannot pay is shown in red.
     void SetAffordable(bool affordable);
 
@@ -21,6 +23,7 @@ private:
     void Refresh();
 
     std::optional<int> shards;
+    bool isUnknown = false;
     /// The amount's own colour, kept while it is red.
     std::optional<engine::Color> ownColor;
 };
@@ -31,7 +34,8 @@ class PlayerCurrencySetter : public engine::Component {
     void OnFrame() override;
 
     engine::Ref<ShardsHolder> shardsHolder;
-    int cachedShardCount = -1;
+    /// None while the balance is not known.
+    std::optional<int> cachedShardCount = -1;
 };
 
 /// The shard sign and an amount, for a price.

@@ -1,7 +1,10 @@
 #include "ui/menus/notices/SavedDataNotices.h"
 
+#include "base/WriteFailures.h"
 #include "engine/platform/Preferences.h"
 #include "framework/Systems.h"
+#include "progression/inventory/ClaimBooking.h"
+#include "progression/inventory/IInventoryManager.h"
 #include "progression/profile/ProfileStorage.h"
 #include "progression/seasons/GameData.h"
 #include "services/backend/LocalServiceStorage.h"
@@ -20,13 +23,14 @@ struct Losses {
     bool Progress = false;
     bool IsProgressSetBack = false;
     bool Settings = false;
+    bool Inventory = false;
 
-    bool Any() const { return Account || Progress || IsProgressSetBack || Settings; }
+    bool Any() const { return Account || Progress || IsProgressSetBack || Settings || Inventory; }
 };
 
 bool IsProgress(std::string_view key) {
     return key == ProfileStorage::KeyProfile || key == ProfileStorage::KeyProfileChallengers ||
-           key == ProfileStorage::KeyProfilePlayfabData || key == GameData::GameDataPrefKey;
+           key == ProfileStorage::KeyProfilePlayfabData || key == GameData::GameDataPrefKey || key == ClaimBooking::Key;
 }
 
 bool IsSettings(std::string_view key) {
@@ -56,24 +60,20 @@ public:
         engine::Label* Progress;
         engine::Label* ProgressSetBack;
         engine::Label* Settings;
+        engine::Label* Inventory;
     };
 
     void SetLines(Lines value) { lines = value; }
 
 protected:
     void OnStart() override {
-        const Losses losses = LossesOf(Use<engine::Preferences>().Damage());
-        lines.Account->Object().SetActive(losses.Account);
-        lines.Progress->Object().SetActive(losses.Progress && !losses.Account);
-        lines.ProgressSetBack->Object().SetActive(losses.IsProgressSetBack && !losses.Progress && !losses.Account);
-        lines.Settings->Object().SetActive(losses.Settings);
-        isDamageToTell = losses.Any();
-        // Saving what a damaged file still held may have failed already.
-        isFailureToTell = hasToldFailure = Use<engine::Preferences>().IsFailingToSave();
-        saving = Use<engine::Preferences>().SaveFailed.Subscribe([this](std::error_code) {
-            isFailureToTell = !hasToldFailure;
-            hasToldFailure = true;
-        });
+        TellDamage();
+        // Saving what a damaged file still held, or the start's first saves, may have failed already.
+        const auto& failures = Use<WriteFailures>();
+        isFailureToTell = Use<engine::Preferences>().IsFailingToSave() || failures.IsProgressUnsaved();
+        hasToldFailure = isFailureToTell;
+        saving += Use<engine::Preferences>().SaveFailed.Subscribe([this](std::error_code) { TellFailure(); });
+        saving += failures.ProgressUnsaved.Subscribe([this] { TellFailure(); });
     }
 
     void OnFrame() override {
@@ -83,7 +83,12 @@ protected:
         if (!systems.IsCurrentPhase(MainMenu::Main) || isPopUpOpen) {
             return;
         }
+        if (!hasLookedAtInventory && systems.InventoryManager && systems.InventoryManager->IsReady()) {
+            hasLookedAtInventory = true;
+            TellDamage();
+        }
         if (std::exchange(isDamageToTell, false)) {
+            hasToldDamage = true;
             popups.SetNextPhase(Popup::SavedDataDamaged);
         } else if (std::exchange(isFailureToTell, false)) {
             popups.SetNextPhase(Popup::CannotSave);
@@ -91,8 +96,32 @@ protected:
     }
 
 private:
+    /// The first time only: the player cannot help it again.
+    void TellFailure() {
+        if (!std::exchange(hasToldFailure, true)) {
+            isFailureToTell = true;
+        }
+    }
+
+    /// The inventory's cache is read once the inventory has started, which may be after this.
+    void TellDamage() {
+        Losses losses = LossesOf(Use<engine::Preferences>().Damage());
+        const IInventoryManager* inventory = Systems::Get().InventoryManager;
+        // Online, the back end has given back all that the cache held by the time the inventory is ready.
+        losses.Inventory =
+            inventory && inventory->IsReady() && inventory->FoundCacheDamaged() && !inventory->IsBalanceKnown();
+        lines.Account->Object().SetActive(losses.Account);
+        lines.Progress->Object().SetActive(losses.Progress && !losses.Account);
+        lines.ProgressSetBack->Object().SetActive(losses.IsProgressSetBack && !losses.Progress && !losses.Account);
+        lines.Settings->Object().SetActive(losses.Settings);
+        lines.Inventory->Object().SetActive(losses.Inventory && !losses.Account);
+        isDamageToTell = losses.Any() && !hasToldDamage;
+    }
+
     Lines lines{};
-    Connection saving;
+    bool hasLookedAtInventory = false;
+    bool hasToldDamage = false;
+    Connections saving;
     bool isDamageToTell = false;
     bool isFailureToTell = false;
     bool hasToldFailure = false;
@@ -118,7 +147,8 @@ void BuildSavedDataNotices(engine::SceneObject& root) {
     root.Add<SavedDataNoticeOpener>().SetLines({.Account = line("LostAccount", "Saved data: Account"),
                                                 .Progress = line("LostProgress", "Saved data: Progress"),
                                                 .ProgressSetBack = line("ProgressSetBack", "Saved data: Set back"),
-                                                .Settings = line("LostSettings", "Saved data: Settings")});
+                                                .Settings = line("LostSettings", "Saved data: Settings"),
+                                                .Inventory = line("LostInventory", "Saved data: Inventory")});
     const PopUpCard failing = Notice(root, Popup::CannotSave, Text("Cannot save: Title"));
     Body(failing.Body, Text("Cannot save: Text"));
 }

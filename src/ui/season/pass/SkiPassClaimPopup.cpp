@@ -20,9 +20,10 @@ void SkiPassClaimPopup::ClaimItem() {
         bool claimed = false;
         {
             // The reward and the tier's mark that it has been paid reach the disk in one write.
-            const PlayerProfileManager::Booking booking(*Systems::Get().PlayerProfileManager);
+            PlayerProfileManager::BookingTransaction booking(*Systems::Get().PlayerProfileManager);
             claimed = Systems::Get().InventoryManager->ClaimReward(_reward);
             report(claimed, _isFreeTier);
+            booking.Commit();
         }
         if (claimed) {
             OnItemClaimed.Raise();

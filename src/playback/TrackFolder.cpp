@@ -1,16 +1,24 @@
-#include "replay/ReplayTrack.h"
+#include "playback/TrackFolder.h"
 
-#include "replay/Words.h"
-#include "simulation/TrackLoading.h"
+#include "base/Files.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-namespace vellora::replay {
+namespace vellora {
 namespace {
 
 using nlohmann::json;
 
 constexpr std::string_view DescriptionFile = "track.json";
+
+Bytes ReadWholeFile(const std::filesystem::path& file) {
+    std::optional<Bytes> bytes = ReadFile(file);
+    if (!bytes) {
+        throw std::runtime_error(fmt::format("{}: the file can't be read", file.string()));
+    }
+    return std::move(*bytes);
+}
 
 /// A fraction is refused rather than truncated: it would mean that the file does not hold raw values.
 F64 ToFixed(const json& raw) {
@@ -41,11 +49,17 @@ TrackVersionBundle ReadVersions(const json& versions) {
             versions.at("FeatureMapsVersion")};
 }
 
-void Describe(ReplayTrack& track, const json& description) {
-    track.World.SetTimeStep(ToFixed(description.at("timeStep")));
-    track.SkipStartAnimation = description.at("skipStartAnimation").get<bool>();
+/// What a track.json says, besides the files.
+struct Description {
+    Parameters Race;
+    F64 TimeStep;
+    bool SkipStartAnimation = false;
+};
 
-    Parameters& parameters = track.Parameters;
+Description Describe(const json& description) {
+    Description result{.TimeStep = ToFixed(description.at("timeStep")),
+                       .SkipStartAnimation = description.at("skipStartAnimation").get<bool>()};
+    Parameters& parameters = result.Race;
     parameters.Config = ReadConfig(description.at("simulationConfig"));
     parameters.TrackName = description.at("trackName").get<std::string>();
     parameters.TrackStartSplinePos = ToFixed(description.at("splineStartPos"));
@@ -55,23 +69,29 @@ void Describe(ReplayTrack& track, const json& description) {
     }
     parameters.Weather = Weather(description.at("weather").get<int32_t>());
     parameters.TutorialIsActive = description.at("tutorialIsActive").get<bool>();
+    // The files' own, which the track takes when it loads them.
     parameters.TrackVersion = ReadVersions(description.at("versions"));
+    return result;
 }
 
-} // namespace
-
-ReplayTrack::ReplayTrack(const TrackFiles& files, std::string_view description) {
-    World.Open();
-    LoadTrackPhysics(files, World, Parameters);
+Description Describe(std::string_view text) {
     try {
-        Describe(*this, json::parse(description));
+        return Describe(json::parse(text));
     } catch (const json::exception& error) {
         throw FormatError(fmt::format("{} can't be loaded. {}", DescriptionFile, error.what()));
     }
 }
 
-ReplayTrack::ReplayTrack(const std::filesystem::path& folder)
-    : ReplayTrack(ReadTrackFiles(folder), AsText(ReadWholeFile(folder / DescriptionFile))) {}
+} // namespace
+
+LoadedTrack LoadTrackFolder(const TrackFiles& files, std::string_view description) {
+    Description described = Describe(description);
+    return {files, std::move(described.Race), described.TimeStep, described.SkipStartAnimation};
+}
+
+LoadedTrack LoadTrackFolder(const std::filesystem::path& folder) {
+    return LoadTrackFolder(ReadTrackFiles(folder), AsText(ReadWholeFile(folder / DescriptionFile)));
+}
 
 TrackFiles ReadTrackFiles(const std::filesystem::path& folder) {
     TrackFiles files;
@@ -81,4 +101,4 @@ TrackFiles ReadTrackFiles(const std::filesystem::path& folder) {
     return files;
 }
 
-} // namespace vellora::replay
+} // namespace vellora
