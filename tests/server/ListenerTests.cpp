@@ -358,6 +358,9 @@ int OpenDescriptors() {
 }
 
 TEST(Listener, WaitsWithoutSpinningWhileItHasNoDescriptorsAndAcceptsOnceItHas) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' runtime opens descriptors of its own to check memory, and finds none";
+#endif
     const server::Listener listener({}, Echo);
     // Their descriptors come first: connecting takes none.
     std::vector<std::unique_ptr<Client>> waiting;
