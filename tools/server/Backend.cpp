@@ -27,8 +27,8 @@ struct Backend::Exchange {
 };
 
 Backend::Backend(const std::filesystem::path& dataFolder, const std::filesystem::path& content,
-                 const engine::Clock& clock, const Limits& limits)
-    : Store(dataFolder), Title(TitleContent::Read(content)), Outbox(dataFolder / "outbox"), Guards(limits),
+                 const engine::Clock& clock, const Limits& limits, const StoreOptions& storage)
+    : Store(dataFolder, storage), Title(TitleContent::Read(content)), Outbox(dataFolder / "outbox"), Guards(limits),
       clock(clock), verifier(content), Hashing(limits.ConcurrentHashes, limits.QueuedHashes),
       Verifying(limits.ConcurrentVerifications, limits.QueuedVerifications),
       Requests(limits.RequestWorkers, limits.QueuedRequests) {
