@@ -40,6 +40,10 @@ if(NOT VELLORA_CORE_ONLY)
     vellora_require(httplib cpp-httplib libcpp-httplib-dev)
     vellora_require(sqlite sqlite3 libsqlite3-dev)
     vellora_require(qrcodegen qrcodegencpp libqrcodegencpp-dev)
+    find_package(Boost 1.81 QUIET CONFIG COMPONENTS headers)
+    if(NOT Boost_FOUND)
+        list(APPEND VELLORA_MISSING_PACKAGES libboost1.81-dev)
+    endif()
 
     # The typefaces, which content/ copies beside the game's data.
     set(VELLORA_FONTS "")

@@ -4,13 +4,55 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace vellora {
 namespace {
 
+/// A temporary file is named after the file it becomes: "<name>.<six random letters or digits>.partial".
+constexpr std::string_view TemporarySuffix = ".partial";
+constexpr std::size_t RandomLength = 6;
+
 std::error_code LastError() {
     return {errno, std::generic_category()};
+}
+
+/// Ends in "." and the random part that `mkostemps` fills in.
+bool EndsInRandomPart(std::string_view name) {
+    if (name.size() <= RandomLength + 1 || name[name.size() - RandomLength - 1] != '.') {
+        return false;
+    }
+    return std::all_of(name.end() - RandomLength, name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+bool IsTemporaryName(std::string_view name, std::initializer_list<std::string_view> olderNames) {
+    if (name.ends_with(TemporarySuffix)) {
+        name.remove_suffix(TemporarySuffix.size());
+        return EndsInRandomPart(name);
+    }
+    return EndsInRandomPart(name) &&
+           std::ranges::find(olderNames, name.substr(0, name.size() - RandomLength - 1)) != olderNames.end();
+}
+
+/// A new, empty temporary file beside `path`, and its name; none with the reason in `error`.
+std::optional<std::pair<int, std::string>> CreateTemporaryFileFor(const std::filesystem::path& path,
+                                                                  std::error_code& error) {
+    if (path.has_parent_path()) {
+        std::filesystem::create_directories(path.parent_path(), error);
+    }
+    if (error) {
+        return std::nullopt;
+    }
+    std::string name = path.string() + "." + std::string(RandomLength, 'X') + std::string(TemporarySuffix);
+    const int file = mkostemps(name.data(), static_cast<int>(TemporarySuffix.size()), O_CLOEXEC);
+    if (file < 0) {
+        error = LastError();
+        return std::nullopt;
+    }
+    return std::pair(file, std::move(name));
 }
 
 std::error_code WriteAndSync(int file, std::span<const std::uint8_t> bytes, FileAccess access) {
@@ -52,21 +94,18 @@ std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& p
 std::error_code WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                                     FileAccess access) {
     std::error_code error;
-    if (path.has_parent_path()) {
-        std::filesystem::create_directories(path.parent_path(), error);
+    const auto temporary = CreateTemporaryFileFor(path, error);
+    if (!temporary) {
+        return error;
     }
-    std::string temporary = path.string() + ".XXXXXX";
-    const int file = error ? -1 : mkostemp(temporary.data(), O_CLOEXEC);
-    if (file < 0) {
-        return error ? error : LastError();
-    }
+    const auto& [file, name] = *temporary;
     error = WriteAndSync(file, bytes, access);
     close(file);
     if (!error) {
-        std::filesystem::rename(temporary, path, error);
+        std::filesystem::rename(name, path, error);
     }
     if (error) {
-        unlink(temporary.c_str());
+        unlink(name.c_str());
     } else {
         SyncFolderOf(path);
     }
@@ -78,20 +117,44 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
 }
 
 std::error_code CreateNewFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (file < 0) {
-        return LastError();
+    std::error_code error;
+    const auto temporary = CreateTemporaryFileFor(path, error);
+    if (!temporary) {
+        return error;
     }
-    const std::error_code error = WriteAndSync(file, bytes, FileAccess::Everyone);
+    const auto& [file, name] = *temporary;
+    error = WriteAndSync(file, bytes, FileAccess::Everyone);
     close(file);
-    if (error) {
-        unlink(path.c_str());
+    // Unlike a rename, a second name never replaces a file that has the name already.
+    if (!error && link(name.c_str(), path.c_str()) != 0) {
+        error = LastError();
+    }
+    unlink(name.c_str());
+    if (!error) {
+        SyncFolderOf(path);
     }
     return error;
 }
 
-AppendOnlyFile::AppendOnlyFile(const std::filesystem::path& path, bool empties)
-    : file(open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (empties ? O_TRUNC : 0), 0644)) {
+std::size_t RemoveTemporaryFiles(const std::filesystem::path& folder,
+                                 std::initializer_list<std::string_view> olderNames) {
+    std::size_t removed = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code ignored;
+        const bool isFile = entry->is_regular_file(ignored) && !entry->is_symlink(ignored);
+        if (isFile && IsTemporaryName(entry->path().filename().string(), olderNames) &&
+            std::filesystem::remove(entry->path(), ignored)) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+AppendOnlyFile::AppendOnlyFile(const std::filesystem::path& path, Contents contents)
+    : file(open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (contents == Contents::Dropped ? O_TRUNC : 0),
+                0644)) {
     if (file < 0) {
         openError = LastError();
     }

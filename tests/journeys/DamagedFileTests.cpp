@@ -21,6 +21,7 @@ namespace {
 
 using namespace Phases;
 using testing::ElementsAre;
+using testing::HasSubstr;
 namespace fs = std::filesystem;
 
 constexpr const char* Course = "Larchmeadow";
@@ -376,6 +377,26 @@ TEST(FailingSaveJourney, IsToldOnceAndLoggedOncePerKind) {
     std::erase_if(lines, [](const std::string& line) { return line.find("[Host]") != std::string::npos; });
     EXPECT_THAT(lines, ElementsAre(testing::HasSubstr("older copy of the preferences could not be kept"),
                                    testing::HasSubstr("preferences could not be saved")));
+}
+
+/// A configuration file written by hand: each value that the game cannot take as it stands is named with its place.
+TEST(MistakenConfigJourney, NamesEachMistakeAndPlaysUnderTheNearestRules) {
+    const TemporaryFolder home;
+    const ErrorCapture errors;
+    Journey game(home.Path(), {.Config = "respawnSpeedFactor = 99999\nplayerWidth = \"wide\"\nplayerWidht = 500\n"
+                                         "flagCenterOffset = 99999999999999\n[[x]]\n"});
+    game.ReachMainMenu();
+    const GameConfig& config = game.Root().Config;
+    EXPECT_EQ(config.RespawnSpeedFactor.Value(), 10);
+    EXPECT_EQ(config.PlayerWidthInMillimeters.Value(), 400);
+    EXPECT_EQ(config.FlagCenterOffset.Value(), 1);
+    const std::string file = "vlr/config.toml:";
+    EXPECT_THAT(errors.Lines(), ElementsAre(HasSubstr(file + "1: respawnSpeedFactor = 99999 is out of its range"),
+                                            HasSubstr(file + "2: playerWidth takes a number"),
+                                            HasSubstr(file + "3: playerWidht is no key"),
+                                            HasSubstr(file + "4: flagCenterOffset = 99999999999999 is out of"),
+                                            HasSubstr(file + "5: x is a list of tables")));
+    game.EnterTrack(Course, Opponent::Offered);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedFileTest, testing::ValuesIn(Cases()), [](const auto& info) {

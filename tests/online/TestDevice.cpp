@@ -19,7 +19,7 @@ TestDevice::TestDevice(const std::filesystem::path& home, const std::string& ser
     : Folders(engine::Folders::Under(home, InstalledDataFolder())), Preferences(Folders.Settings / "preferences"),
       Localization(ShippedStrings()), Device{.UniqueIdentifier = "test-device",
                                              .IsInternetReachable = [] { return true; }},
-      Services({World.GetScheduler(), Preferences, Folders, Localization, Random, Device,
+      Services({World.GetScheduler(), Preferences, Folders, WriteFailures, Localization, Random, Device,
                 [this](const std::string& url) { OpenedUrls.push_back(url); }},
                Systems, Systems.Config) {
     Systems.Services = &Services;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/WriteFailures.h"
 #include "engine/localization/Localization.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Folders.h"
@@ -51,6 +52,7 @@ public:
     engine::World World;
     engine::Folders Folders;
     engine::Preferences Preferences;
+    vellora::WriteFailures WriteFailures;
     engine::Localization Localization;
     engine::Random Random;
     engine::Device Device;

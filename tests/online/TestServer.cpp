@@ -24,8 +24,8 @@ std::string BodyOf(const httplib::Result& result) {
 
 } // namespace
 
-TestServer::TestServer(const engine::Clock* clock, server::ListenerOptions options)
-    : backend(data.Path(), InstalledDataFolder() / "content", clock ? *clock : systemClock),
+TestServer::TestServer(const engine::Clock* clock, server::ListenerOptions options, const server::Limits& limits)
+    : backend(data.Path(), InstalledDataFolder() / "content", clock ? *clock : systemClock, limits),
       options(std::move(options)) {
     ReservePort();
     Start();
@@ -57,7 +57,7 @@ void TestServer::Stop() {
 }
 
 void TestServer::Start() {
-    listener.emplace(options, std::bind_front(&TestServer::Serve, this));
+    listener.emplace(options, std::bind_front(&TestServer::Post, this));
 }
 
 void TestServer::SetTitleData(const std::string& key, const std::string& value) {
@@ -118,6 +118,13 @@ std::string TestServer::SignIn(const std::string& pageUrl, std::map<std::string,
     const bool isPosted = QuotedAfter(page, "method=\"") == "post";
     return QuotedAfter(BodyOf(isPosted ? browser.Post(action.c_str(), form) : browser.Get(action.c_str(), form, {})),
                        "url=");
+}
+
+void TestServer::Post(server::Request request, server::Reply reply) {
+    const bool isQueued = workers.TryPost([this, request, reply] { reply(Serve(request)); });
+    if (!isQueued) {
+        reply({.Status = server::Status::ServiceUnavailable, .Headers = {{"Retry-After", "1"}}});
+    }
 }
 
 server::Response TestServer::Serve(const server::Request& request) {

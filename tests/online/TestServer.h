@@ -3,6 +3,7 @@
 #include "engine/scene/World.h"
 #include "server/Backend.h"
 #include "server/http/Listener.h"
+#include "server/limits/WorkerPool.h"
 #include "support/TestFolders.h"
 
 #include <condition_variable>
@@ -32,7 +33,8 @@ public:
     static constexpr int Always = -1;
 
     /// It is up from the start. Without a clock it uses the system's. With a certificate it speaks TLS.
-    explicit TestServer(const engine::Clock* clock = nullptr, server::ListenerOptions options = {});
+    explicit TestServer(const engine::Clock* clock = nullptr, server::ListenerOptions options = {},
+                        const server::Limits& limits = {});
     ~TestServer();
 
     /// It stays the same while the server is down, when connections are refused.
@@ -72,6 +74,7 @@ private:
     };
 
     void ReservePort();
+    void Post(server::Request request, server::Reply reply);
     server::Response Serve(const server::Request& request);
     std::optional<Fault> Admit(const server::Request& request);
 
@@ -89,6 +92,8 @@ private:
     int heldCount = 0;
     int releaseCount = 0;
 
+    /// Run the requests, so that a held one holds up only its own thread.
+    server::WorkerPool workers{16, 256};
     std::optional<server::Listener> listener;
 };
 

@@ -319,7 +319,8 @@ TEST(Saving, AKillLeavesTheOldStateOrTheNew) {
     const auto save = [&](int generation) {
         engine::Preferences preferences(folders.Settings / "preferences");
         ProfileStorage(preferences, folders).Save({.ProfileVersion = generation, .Challengers = {generation}});
-        cache.SaveToLocalStorage({.PendingClaims = std::vector(ClaimCount, InventoryClaim{"claim", generation})});
+        std::ignore =
+            cache.SaveToLocalStorage({.PendingClaims = std::vector(ClaimCount, InventoryClaim{"claim", generation})});
     };
     save(1);
     for (int round = 0; round < 40; ++round) {

@@ -1,9 +1,11 @@
 #include "base/Files.h"
+#include "base/WriteFailures.h"
 #include "framework/GlobalData.h"
 #include "framework/config/GameConfig.h"
 #include "race/SimulationManager.h"
 #include "race/ghosts/GhostData.h"
 #include "support/ErrorCapture.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestFolders.h"
 
 #include <gmock/gmock.h>
@@ -49,7 +51,8 @@ struct GhostLibraryTest : Test {
                     .TrackName = "Hill",
                     .Weather = Weather::SUN,
                     .TrackVersion = {"a", "b", "c", "d"}};
-    GhostData Library{Folder.Path(), Config, Clock};
+    WriteFailures Failures;
+    GhostData Library{Folder.Path(), Config, Clock, Failures};
 };
 
 TEST_F(GhostLibraryTest, TheDefaultRulesAreThoseThatTheChallengersWereRacedUnder) {
@@ -140,6 +143,18 @@ TEST_F(GhostLibraryTest, ARunWhoseNameIsTakenIsSavedUnderTheNextNumber) {
     EXPECT_THAT(Library.GetGhostDataInfosFor("Hill"), SizeIs(3));
     EXPECT_TRUE(std::filesystem::exists(Folder.Path() / "ver12_2024-03-05_02-07-09_Hill-3.ghost"));
     EXPECT_THAT(Errors.Lines(), IsEmpty());
+}
+
+TEST_F(GhostLibraryTest, AFullDiskLeavesNoFileAndIsReportedOnce) {
+    {
+        const test::FileSizeLimit full(16);
+        EXPECT_FALSE(Library.SaveToFile(Run("first", {{1}})));
+        Clock.Advance(std::chrono::seconds(1));
+        EXPECT_FALSE(Library.SaveToFile(Run("second", {{1}})));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(Folder.Path()));
+    EXPECT_TRUE(Failures.IsProgressUnsaved());
+    EXPECT_THAT(Errors.Lines(), ElementsAre(HasSubstr("Failed to save ghost to")));
 }
 
 } // namespace

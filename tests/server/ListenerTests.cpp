@@ -1,44 +1,72 @@
-#include "server/http/Connection.h"
 #include "server/http/Listener.h"
+#include "server/http/detail/Reading.h"
+#include "support/TestFolders.h"
 
-#include <fmt/core.h>
+#include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
-#include <future>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace vellora::test {
 namespace {
 
 using namespace std::chrono_literals;
-using server::Clock;
-using server::RequestHead;
+using server::ListenerOptions;
 
-/// A socket of the test's own, closed when it goes.
+/// A socket of the test's own, closed when it goes. `from` binds it to a local address of its own.
 struct Client {
-    explicit Client(int port) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
-        const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
+    /// A socket that is not yet connected.
+    Client() : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
         // A guard against a test that hangs, not a measure of anything.
         const timeval patience{.tv_sec = 20};
         setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        isConnected = connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    explicit Client(int port, const char* from = nullptr) : Client() {
+        if (from) {
+            sockaddr_in local{.sin_family = AF_INET};
+            inet_pton(AF_INET, from, &local.sin_addr);
+            bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof local);
+        }
+        Connect(port);
     }
     ~Client() { close(socket); }
+
+    void Connect(int port) {
+        const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
+        isConnected = connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
 
     bool Send(std::string_view bytes) const {
         return send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
     }
 
-    /// Everything until the server closes the connection.
-    std::string Answer() const {
+    /// One answer, its head and as much of its body as its length says, or what came before the server closed.
+    std::string Answer(bool hasBody = true) const {
         std::string answer;
-        char chunk[4096];
-        for (ssize_t size = 0; (size = recv(socket, chunk, sizeof chunk, 0)) > 0;) {
-            answer.append(chunk, static_cast<std::size_t>(size));
+        char byte = 0;
+        // The head a byte at a time, so that nothing of a next answer is taken.
+        while (!answer.ends_with("\r\n\r\n") && recv(socket, &byte, 1, 0) == 1) {
+            answer += byte;
+        }
+        const std::size_t field = answer.find("Content-Length: ");
+        std::size_t left = hasBody && field != std::string::npos ? std::stoul(answer.substr(field + 16)) : 0;
+        std::vector<char> chunk(64 * 1024);
+        for (ssize_t size = 0; left > 0 && (size = recv(socket, chunk.data(), std::min(left, chunk.size()), 0)) > 0;) {
+            answer.append(chunk.data(), static_cast<std::size_t>(size));
+            left -= static_cast<std::size_t>(size);
         }
         return answer;
     }
@@ -48,38 +76,54 @@ struct Client {
         return answer.starts_with("HTTP/1.1 ") ? std::atoi(answer.c_str() + 9) : 0;
     }
 
+    /// True once the server has closed the connection.
+    bool IsClosed() const {
+        char byte = 0;
+        return recv(socket, &byte, 1, 0) <= 0;
+    }
+
     int socket;
     bool isConnected = false;
 };
 
+int PortOf(const server::Listener& listener) {
+    return std::stoi(listener.Url().substr(listener.Url().rfind(':') + 1));
+}
+
+/// Answers at once with the path, and with the body's size for a body.
+void Echo(server::Request request, server::Reply reply) {
+    const std::string body =
+        request.Body.empty() ? "hello " + request.Path : fmt::format("{} bytes", request.Body.size());
+    reply({.ContentType = "text/plain", .Body = body});
+}
+
+bool AwaitConnections(const server::Listener& listener, int count) {
+    const auto giveUp = std::chrono::steady_clock::now() + 20s;
+    while (listener.ConnectionCount() != count && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(1ms);
+    }
+    return listener.ConnectionCount() == count;
+}
+
 class Listening : public testing::Test {
 protected:
-    int Port() const { return std::stoi(listener.Url().substr(listener.Url().rfind(':') + 1)); }
+    int Port() const { return PortOf(listener); }
 
-    /// Gives whether the listener's open connections came to `count` within the test's patience.
-    bool AwaitConnections(int count) const {
-        const auto giveUp = std::chrono::steady_clock::now() + 20s;
-        while (listener.ConnectionCount() != count && std::chrono::steady_clock::now() < giveUp) {
-            std::this_thread::sleep_for(1ms);
-        }
-        return listener.ConnectionCount() == count;
-    }
-
-    server::Listener listener{{}, [](const server::Request& request) {
-                                  return server::Response{.ContentType = "text/plain", .Body = "hello " + request.Path};
-                              }};
+    server::Listener listener{{}, Echo};
 };
 
-TEST(RequestHead, IsTurnedAwayWithTheStatusOfWhatIsWrong) {
+TEST(Request, IsTurnedAwayWithTheStatusOfWhatIsWrong) {
+    const ListenerOptions options;
     const auto head = [](const std::string& lines) { return "POST /a HTTP/1.1\r\nHost: h\r\n" + lines + "\r\n"; };
     std::string manyHeaders;
-    for (std::size_t header = 0; header < RequestHead::MaxHeaderCount; ++header) {
+    for (std::size_t header = 0; header < options.MaxHeaderCount; ++header) {
         manyHeaders += fmt::format("X-{}: 1\r\n", header);
     }
     const std::pair<std::string, int> cases[] = {
-        {head(""), 0},
-        {head(manyHeaders.substr(manyHeaders.find('\n') + 1)), 0},
+        {head(""), -1},
+        {head(manyHeaders.substr(manyHeaders.find('\n') + 1)), -1},
         {head(manyHeaders), 431},
+        {head(std::string(options.MaxHeadSize, 'a') + ": b\r\n"), 431},
         {head(" folded: line\r\n"), 400},
         {head("Host: other\r\n"), 400},
         {head("Content-Length: 3\r\nContent-Length: 4\r\n"), 400},
@@ -88,47 +132,54 @@ TEST(RequestHead, IsTurnedAwayWithTheStatusOfWhatIsWrong) {
         // A server in front that ends lines at a lone line feed would see a length here.
         {head("X-A: b\nContent-Length: 40\r\n"), 400},
         {head("X-A: b\x01\r\n"), 400},
-        {head("X-A: b\tc \x80\r\n"), 0},
+        {head("X-A: b\tc \x80\r\n"), -1},
+        {head("Content-Encoding: gzip\r\n"), 415},
         {head("Transfer-Encoding: chunked\r\n"), 411},
         {head("Transfer-Encoding: chunked\r\nContent-Length: 3\r\n"), 400},
-        {head(fmt::format("Content-Length: {}\r\n", RequestHead::MaxBodySize + 1)), 413},
-        {head("Content-Length: 99999999999999999999999\r\n"), 413},
-        {"GET /" + std::string(RequestHead::MaxTargetLength, 'a') + " HTTP/1.1\r\nHost: h\r\n\r\n", 414},
+        {head(fmt::format("Content-Length: {}\r\n", options.MaxBodySize + 1)), 413},
+        {head("Content-Length: 99999999999999999999999\r\n"), 400},
+        {head("Content-Length: 5\r\n") + "abc", 0},
+        {"GET /" + std::string(options.MaxTargetLength, 'a') + " HTTP/1.1\r\nHost: h\r\n\r\n", 414},
         {"GET /%zz HTTP/1.1\r\nHost: h\r\n\r\n", 400},
         {"GET /a?b=%2 HTTP/1.1\r\nHost: h\r\n\r\n", 400},
         {"GET a HTTP/1.1\r\nHost: h\r\n\r\n", 400},
         {"GET /a\nb HTTP/1.1\r\nHost: h\r\n\r\n", 400},
         {"GET /a b HTTP/1.1\r\nHost: h\r\n\r\n", 400},
         {"GET /a\x7f HTTP/1.1\r\nHost: h\r\n\r\n", 400},
-        {"PATCH /a HTTP/1.1\r\nHost: h\r\n\r\n", 405},
+        {"GET /a HTTP/2.0\r\nHost: h\r\n\r\n", 400},
+        {"GET /a\r\n\r\n", 400},
+        // The router answers what the listener does not know, with the methods that the path has.
+        {"PATCH /a HTTP/1.1\r\nHost: h\r\n\r\n", -1},
     };
     for (const auto& [text, status] : cases) {
-        const auto parsed = server::ParseHead(text);
-        EXPECT_EQ(std::holds_alternative<int>(parsed) ? std::get<int>(parsed) : 0, status) << text.substr(0, 80);
+        const auto read = server::detail::ReadRequest(text, options);
+        EXPECT_EQ(std::holds_alternative<int>(read) ? std::get<int>(read) : -1, status) << text.substr(0, 80);
     }
 }
 
-TEST(RequestHead, DecodesThePathAndTheQuery) {
-    const auto head = std::get<RequestHead>(
-        server::ParseHead("GET /a%20b/%2F?x=1+2&y=%26&x=3&flag HTTP/1.1\r\nHost: h:1\r\nContent-Length: 5\r\n"
-                          "Expect: 100-Continue\r\n\r\n"));
-    EXPECT_EQ(head.Request.Path, "/a b//");
-    EXPECT_EQ(head.Request.Fields, (std::map<std::string, std::string>{{"flag", ""}, {"x", "1 2"}, {"y", "&"}}));
-    EXPECT_EQ(head.BodySize, 5u);
-    EXPECT_TRUE(head.ExpectsContinue);
+TEST(Request, DecodesThePathTheQueryAndAForm) {
+    const auto read = server::detail::ReadRequest(
+        "HEAD /a%20b/%2F?x=1+2&y=%26&x=3&flag HTTP/1.1\r\nHost: h:1\r\nContent-Length: 5\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\n\r\nz=%41",
+        {});
+    const auto& request = std::get<server::Request>(read);
+    EXPECT_EQ(request.Method, "GET");
+    EXPECT_EQ(request.Path, "/a b//");
+    EXPECT_EQ(request.Fields, (std::map<std::string, std::string>{{"flag", ""}, {"x", "1 2"}, {"y", "&"}, {"z", "A"}}));
+    EXPECT_EQ(request.Header("host"), "h:1");
 }
 
 TEST_F(Listening, AnswersA431ToAFloodOfHeadersAndLetsItGo) {
     for (const std::string& line : {std::string(8000, 'a'), std::string("b")}) {
         const Client flood(Port());
         std::string head = "GET /hello HTTP/1.1\r\nHost: h\r\n";
-        while (head.size() < 4 * RequestHead::MaxSize) {
+        while (head.size() < 4 * ListenerOptions{}.MaxHeadSize) {
             head += "X-Flood: " + line + "\r\n";
         }
         flood.Send(head);
         EXPECT_EQ(flood.Status(), 431);
     }
-    EXPECT_TRUE(AwaitConnections(0));
+    EXPECT_TRUE(AwaitConnections(listener, 0));
 }
 
 TEST_F(Listening, IdleAndSlowClientsHoldUpNoOther) {
@@ -137,7 +188,7 @@ TEST_F(Listening, IdleAndSlowClientsHoldUpNoOther) {
         idle.push_back(std::make_unique<Client>(Port()));
         idle.back()->Send("GET /hello HTTP/1.1\r\nX-Slow: ");
     }
-    ASSERT_TRUE(AwaitConnections(64));
+    ASSERT_TRUE(AwaitConnections(listener, 64));
     // One byte to each now and then, as a client does that means to hold a server's threads.
     std::atomic<bool> isDone = false;
     std::thread trickle([&] {
@@ -165,16 +216,48 @@ TEST_F(Listening, SendsTheWholeAnswerWhateverRangeIsAsked) {
     EXPECT_THAT(answer, testing::EndsWith("\r\n\r\nhello /abcdef"));
 }
 
+TEST_F(Listening, AConnectionCarriesOneRequestAfterAnotherAndHeadHasNoBody) {
+    const Client client(Port());
+    client.Send("HEAD /first HTTP/1.1\r\nHost: h\r\n\r\nGET /second HTTP/1.1\r\nHost: h\r\n\r\n");
+    const std::string head = client.Answer(false);
+    EXPECT_THAT(head, testing::StartsWith("HTTP/1.1 200 "));
+    EXPECT_THAT(head, testing::HasSubstr("Content-Length: 12\r\n"));
+    const std::string second = client.Answer();
+    EXPECT_THAT(second, testing::StartsWith("HTTP/1.1 200 "));
+    EXPECT_THAT(second, testing::EndsWith("\r\n\r\nhello /second"));
+    client.Send("GET /third HTTP/1.1\r\nHost: h\r\nConnection: close\r\n\r\n");
+    EXPECT_THAT(client.Answer(), testing::EndsWith("\r\n\r\nhello /third"));
+    EXPECT_TRUE(client.IsClosed());
+}
+
+TEST_F(Listening, SendsContinueBeforeTheBodyAndTheAnswerAfterIt) {
+    const Client client(Port());
+    client.Send("POST /a HTTP/1.1\r\nHost: h\r\nContent-Length: 4\r\nExpect: 100-continue\r\n\r\n");
+    EXPECT_EQ(client.Answer(false), "HTTP/1.1 100 Continue\r\n\r\n");
+    client.Send("abcd");
+    EXPECT_THAT(client.Answer(), testing::EndsWith("\r\n\r\n4 bytes"));
+}
+
+TEST(Listener, AHeadOrBodyThatIsLateGets408) {
+    const server::Listener listener({.HeadTimeout = 200ms, .BodyTimeout = 200ms}, Echo);
+    for (const std::string& sent :
+         {std::string("GET /hello HTTP/1.1\r\nHost: h\r\nX-Slow: a"),
+          std::string("POST /a HTTP/1.1\r\nHost: h\r\nContent-Length: 10\r\n\r\nabc"), std::string()}) {
+        const Client client(PortOf(listener));
+        client.Send(sent);
+        EXPECT_EQ(client.Status(), 408) << sent;
+    }
+}
+
 TEST(Listener, EndsTheAnswersThatWaitLongestWhenSlowReadersHoldTooMany) {
     // More than the sockets of both ends hold, so that most of each answer waits in the listener.
     constexpr std::size_t AnswerSize = 16 << 20;
-    server::Listener listener({.MaxUnsentBytes = AnswerSize}, [](const server::Request&) {
-        return server::Response{.ContentType = "text/plain", .Body = std::string(AnswerSize, 'a')};
+    const server::Listener listener({.MaxUnsentBytes = AnswerSize}, [](server::Request, server::Reply reply) {
+        reply({.ContentType = "text/plain", .Body = std::string(AnswerSize, 'a')});
     });
-    const int port = std::stoi(listener.Url().substr(listener.Url().rfind(':') + 1));
     std::vector<std::unique_ptr<Client>> readers;
     for (int reader = 0; reader < 3; ++reader) {
-        readers.push_back(std::make_unique<Client>(port));
+        readers.push_back(std::make_unique<Client>(PortOf(listener)));
         readers.back()->Send("GET /a HTTP/1.1\r\nHost: h\r\n\r\n");
         // Each answer in turn, so that which waits longest is known.
         std::this_thread::sleep_for(200ms);
@@ -184,24 +267,216 @@ TEST(Listener, EndsTheAnswersThatWaitLongestWhenSlowReadersHoldTooMany) {
     EXPECT_THAT(readers[2]->Answer(), testing::EndsWith("\r\n\r\n" + std::string(AnswerSize, 'a')));
 }
 
-TEST(Connection, AHeadOrBodyThatIsLateGets408) {
-    const server::ListenerOptions options;
-    for (const std::string& sent : {std::string("GET /hello HTTP/1.1\r\nHost: h\r\nX-Slow: a"),
-                                    std::string("POST /a HTTP/1.1\r\nHost: h\r\nContent-Length: 10\r\n\r\nabc")}) {
-        int ends[2];
-        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, ends), 0);
-        const Clock::time_point start{};
-        server::Connection connection(ends[0], nullptr, {}, options, start);
-        EXPECT_EQ(send(ends[1], sent.data(), sent.size(), 0), std::ssize(sent));
-        connection.Step(start + 1s);
-        EXPECT_FALSE(connection.HasRequest());
-        EXPECT_LE(connection.Deadline(), start + 1s + std::max(options.HeadTimeout, options.BodyTimeout));
-        connection.Expire(connection.Deadline());
-        char answer[16] = {};
-        EXPECT_GT(recv(ends[1], answer, sizeof answer - 1, 0), 0);
-        EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 408 ")) << sent;
-        close(ends[1]);
+TEST(Listener, HoldsNoMoreBodiesThanItsBoundAndTheSilentHoldersMakeRoom) {
+    constexpr std::size_t Body = 1 << 20;
+    const server::Listener listener({.EvictableSilence = 100ms, .MaxHeldRequestBytes = 4 * Body}, Echo);
+    const std::string head = fmt::format("POST /a HTTP/1.1\r\nHost: h\r\nContent-Length: {}\r\n\r\n", Body);
+    // Each holds its body but the last byte, as long as the server lets it.
+    std::vector<std::unique_ptr<Client>> holders;
+    for (int holder = 0; holder < 10; ++holder) {
+        holders.push_back(std::make_unique<Client>(PortOf(listener)));
+        holders.back()->Send(head + std::string(Body - 1, 'a'));
+        std::this_thread::sleep_for(150ms);
     }
+    const int closed = static_cast<int>(
+        std::count_if(holders.begin(), holders.end() - 4, [](const auto& holder) { return holder->IsClosed(); }));
+    EXPECT_EQ(closed, 6);
+    const Client honest(PortOf(listener));
+    honest.Send(head + std::string(Body, 'b'));
+    EXPECT_THAT(honest.Answer(), testing::EndsWith(fmt::format("\r\n\r\n{} bytes", Body)));
+}
+
+TEST(Listener, AClientThatKeepsSendingIsNotCutForSilentOnes) {
+    const server::Listener listener({.MaxConnections = 16, .EvictableSilence = 200ms}, Echo);
+    const Client upload(PortOf(listener));
+    constexpr int Pieces = 40;
+    upload.Send(fmt::format("POST /a HTTP/1.1\r\nHost: h\r\nContent-Length: {}\r\n\r\n", Pieces * 1000));
+    std::vector<std::unique_ptr<Client>> silent;
+    for (int piece = 0; piece < Pieces; ++piece) {
+        EXPECT_TRUE(upload.Send(std::string(1000, 'a'))) << piece;
+        silent.push_back(std::make_unique<Client>(PortOf(listener)));
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_THAT(upload.Answer(), testing::EndsWith(fmt::format("\r\n\r\n{} bytes", Pieces * 1000)));
+    EXPECT_LE(listener.ConnectionCount(), 16);
+}
+
+TEST(Listener, ClientsPastItsConnectionsWaitTheirTurnRatherThanBeingCut) {
+    const server::Listener listener({.MaxConnections = 32, .EvictableSilence = 10s}, Echo);
+    constexpr int Count = 120;
+    std::vector<std::unique_ptr<Client>> clients;
+    for (int client = 0; client < Count; ++client) {
+        clients.push_back(std::make_unique<Client>(PortOf(listener)));
+    }
+    std::vector<std::thread> threads;
+    std::atomic<int> answered = 0;
+    for (const auto& client : clients) {
+        threads.emplace_back([&client = *client, &answered] {
+            client.Send("GET /hello HTTP/1.1\r\nHost: h\r\nConnection: close\r\n\r\n");
+            answered += client.Answer().ends_with("hello /hello") ? 1 : 0;
+            shutdown(client.socket, SHUT_RDWR);
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(answered, Count);
+}
+
+TEST(Listener, AnAddressPastItsShareGivesUpItsSilentConnections) {
+    const server::Listener listener({.MaxConnectionsPerAddress = 4}, Echo);
+    std::vector<std::unique_ptr<Client>> crowd;
+    for (int client = 0; client < 8; ++client) {
+        crowd.push_back(std::make_unique<Client>(PortOf(listener), "127.0.0.2"));
+        std::this_thread::sleep_for(20ms);
+    }
+    for (int client = 0; client < 8; ++client) {
+        if (client < 4) {
+            EXPECT_TRUE(crowd[client]->IsClosed()) << client;
+        }
+    }
+    crowd.back()->Send("GET /hello HTTP/1.1\r\nHost: h\r\n\r\n");
+    EXPECT_THAT(crowd.back()->Answer(), testing::EndsWith("hello /hello"));
+    // The machine's own address has no share of its own.
+    std::vector<std::unique_ptr<Client>> local;
+    for (int client = 0; client < 8; ++client) {
+        local.push_back(std::make_unique<Client>(PortOf(listener)));
+    }
+    EXPECT_TRUE(AwaitConnections(listener, 12));
+}
+
+/// The processor time that the whole process has taken.
+std::chrono::microseconds ProcessorTime() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto time = [](const timeval& value) { return value.tv_sec * 1'000'000 + value.tv_usec; };
+    return std::chrono::microseconds(time(usage.ru_utime) + time(usage.ru_stime));
+}
+
+int OpenDescriptors() {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}
+
+TEST(Listener, WaitsWithoutSpinningWhileItHasNoDescriptorsAndAcceptsOnceItHas) {
+    const server::Listener listener({}, Echo);
+    // Their descriptors come first: connecting takes none.
+    std::vector<std::unique_ptr<Client>> waiting;
+    for (int client = 0; client < 16; ++client) {
+        waiting.push_back(std::make_unique<Client>());
+    }
+    rlimit before{};
+    getrlimit(RLIMIT_NOFILE, &before);
+    rlimit scarce = before;
+    scarce.rlim_cur = static_cast<rlim_t>(OpenDescriptors());
+    setrlimit(RLIMIT_NOFILE, &scarce);
+    for (const auto& client : waiting) {
+        client->Connect(PortOf(listener));
+    }
+    const auto start = ProcessorTime();
+    std::this_thread::sleep_for(1s);
+    const auto spent = ProcessorTime() - start;
+    setrlimit(RLIMIT_NOFILE, &before);
+    EXPECT_TRUE(std::all_of(waiting.begin(), waiting.end(), [](const auto& client) { return client->isConnected; }));
+    EXPECT_LT(spent, 200ms);
+    for (const auto& client : waiting) {
+        client->Send("GET /hello HTTP/1.1\r\nHost: h\r\n\r\n");
+        EXPECT_THAT(client->Answer(), testing::EndsWith("hello /hello"));
+    }
+}
+
+/// A self-signed certificate and its key, in PEM files.
+ListenerOptions WithCertificate(const std::filesystem::path& folder) {
+    const ListenerOptions options{.Certificate = folder / "certificate.pem", .PrivateKey = folder / "key.pem"};
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_RSA_gen(2048), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_set_version(certificate.get(), X509_VERSION_3);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_set_issuer_name(certificate.get(), X509_get_subject_name(certificate.get()));
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    const std::unique_ptr<FILE, decltype(&fclose)> certificateFile(fopen(options.Certificate.c_str(), "w"), fclose);
+    const std::unique_ptr<FILE, decltype(&fclose)> keyFile(fopen(options.PrivateKey.c_str(), "w"), fclose);
+    PEM_write_X509(certificateFile.get(), certificate.get());
+    PEM_write_PrivateKey(keyFile.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+    return options;
+}
+
+/// Shakes hands over TLS, sends the requests one after another on the connection, and gives their answers' bodies.
+std::vector<std::string> AskOverTls(int port, SSL_CTX* context, int requests) {
+    const Client client(port);
+    const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context), SSL_free);
+    SSL_set_fd(tls.get(), client.socket);
+    std::vector<std::string> bodies;
+    if (SSL_connect(tls.get()) != 1) {
+        return bodies;
+    }
+    for (int request = 0; request < requests; ++request) {
+        const std::string text = fmt::format("GET /{} HTTP/1.1\r\nHost: h\r\n\r\n", request);
+        SSL_write(tls.get(), text.data(), static_cast<int>(text.size()));
+        std::string answer;
+        char chunk[256];
+        while (!answer.ends_with(fmt::format("hello /{}", request))) {
+            const int size = SSL_read(tls.get(), chunk, sizeof chunk);
+            if (size <= 0) {
+                return bodies;
+            }
+            answer.append(chunk, static_cast<std::size_t>(size));
+        }
+        bodies.push_back(answer.substr(answer.find("\r\n\r\n") + 4));
+    }
+    return bodies;
+}
+
+/// The processor time of each of the process's threads that has this name.
+std::vector<long> ThreadTimes(const std::string& name) {
+    std::vector<long> times;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string comm;
+        std::getline(std::ifstream(task.path() / "comm"), comm);
+        if (comm != name) {
+            continue;
+        }
+        std::string stat;
+        std::getline(std::ifstream(task.path() / "stat"), stat);
+        std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+        std::string field;
+        long user = 0;
+        long system = 0;
+        for (int index = 3; index <= 15 && fields >> field; ++index) {
+            user = index == 14 ? std::stol(field) : user;
+            system = index == 15 ? std::stol(field) : system;
+        }
+        times.push_back(user + system);
+    }
+    return times;
+}
+
+TEST(Listener, ShakesHandsOnSeveralThreadsAndKeepsTheConnection) {
+    const TemporaryFolder folder;
+    const server::Listener listener(WithCertificate(folder.Path()), Echo);
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    EXPECT_EQ(AskOverTls(PortOf(listener), context.get(), 3),
+              (std::vector<std::string>{"hello /0", "hello /1", "hello /2"}));
+
+    std::vector<std::thread> loops;
+    std::atomic<int> answered = 0;
+    for (int loop = 0; loop < 8; ++loop) {
+        loops.emplace_back([&] {
+            for (int handshake = 0; handshake < 60; ++handshake) {
+                answered += static_cast<int>(AskOverTls(PortOf(listener), context.get(), 1).size());
+            }
+        });
+    }
+    for (std::thread& loop : loops) {
+        loop.join();
+    }
+    EXPECT_EQ(answered, 8 * 60);
+    std::vector<long> times = ThreadTimes("http-io");
+    std::sort(times.rbegin(), times.rend());
+    ASSERT_GE(times.size(), 2u);
+    // Not all on one thread: the second busiest took a fair part of the busiest's time.
+    EXPECT_GT(times[1] * 4, times[0]) << fmt::format("{}", fmt::join(times, ", "));
 }
 
 } // namespace

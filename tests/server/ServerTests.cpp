@@ -1,6 +1,6 @@
 #include "online/TestDevice.h"
 #include "online/TestServer.h"
-#include "server/http/Parsing.h"
+#include "server/http/Listener.h"
 #include "server/store/Secrets.h"
 #include "services/backend/hosted/DataOperations.h"
 #include "services/backend/hosted/EntityOperations.h"
@@ -140,7 +140,8 @@ TEST_F(Server, BoundsWhatAnAccountStores) {
     EXPECT_TRUE(Call(Hosted::GetUserData{{"40"}})->Data.empty());
     EXPECT_TRUE(Call(Hosted::UpdateUserData{{{"agreement", "9999-01-01"}}}).Is(NotAuthorized));
     EXPECT_FALSE(device.Await(device.Api().UploadFile("../name", "text")));
-    EXPECT_FALSE(device.Await(device.Api().UploadFile("huge", std::string(server::RequestHead::MaxBodySize + 1, 'x'))));
+    EXPECT_FALSE(
+        device.Await(device.Api().UploadFile("huge", std::string(server::ListenerOptions{}.MaxBodySize + 1, 'x'))));
 }
 
 TEST_F(Server, AnnouncesASeasonThatHasAPassAndEndsAhead) {
@@ -185,6 +186,12 @@ TEST_F(Server, ItsPagesAreMarkedAndEscapeWhatTheyRepeat) {
     }
 }
 
+TEST_F(Server, AMethodThatAPathLacksGets405WithTheMethodsItHas) {
+    const server::Response response = server.Backend().Handle({.Method = "DELETE", .Path = "/hello"});
+    EXPECT_EQ(response.Status, 405);
+    EXPECT_THAT(response.Headers, testing::Contains(std::pair<std::string, std::string>("Allow", "GET, HEAD")));
+}
+
 TEST_F(Server, AnswersMalformedRequestsWith4xxAndLives) {
     const auto post = [](const std::string& headers, const std::string& body) {
         return "POST /hosted/VELLORA/LoginWithAndroidDeviceID HTTP/1.1\r\nHost: h\r\n" + headers + "\r\n" + body;
@@ -220,6 +227,32 @@ TEST_F(Server, AnswersMalformedRequestsWith4xxAndLives) {
     }
     EXPECT_EQ(SendRaw("GET /hello HTTP/1.1\r\nHost: h\r\n\r\n"), 200);
     EXPECT_THAT(errors.Lines(), testing::IsEmpty());
+}
+
+TEST_F(Server, RefusesABodyThatNestsDeeperOrHoldsMoreThanAnyRecordBeforeReadingIt) {
+    const auto logIn = [this](const std::string& extra) {
+        const std::string body =
+            R"({"AndroidDeviceId": "0123456789abcdef", "CreateAccount": true, "Extra": )" + extra + "}";
+        return server.Backend().Handle(
+            {.Method = "POST", .Path = "/hosted/VELLORA/LoginWithAndroidDeviceID", .Body = body});
+    };
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const auto many = [](int count) {
+        std::string list = "[0";
+        for (int value = 1; value < count; ++value) {
+            list += ",0";
+        }
+        return list + "]";
+    };
+    // Beside the values of the record itself.
+    EXPECT_EQ(logIn(nested(server::MaxJsonDepth - 1)).Status, 200);
+    EXPECT_EQ(logIn(many(server::MaxJsonValues - 10)).Status, 200);
+    for (const std::string& extra : {nested(server::MaxJsonDepth), nested(500'000), many(server::MaxJsonValues)}) {
+        const server::Response refused = logIn(extra);
+        EXPECT_EQ(refused.Status, 400) << extra.substr(0, 40);
+        EXPECT_THAT(refused.Body, HasSubstr("too many values")) << extra.substr(0, 40);
+    }
+    EXPECT_TRUE(server::IsModestJson(R"(["[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["])"));
 }
 
 } // namespace

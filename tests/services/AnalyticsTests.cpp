@@ -30,7 +30,7 @@ struct AnalyticsRun : TestDevice {
     }
 
     engine::ManualClock Clock;
-    AnalyticsLog Log{Folders.Cache / "analytics", Clock};
+    AnalyticsLog Log{Folders.Cache / "analytics", Clock, WriteFailures};
     AnalyticsManager Manager{World.GetScheduler(), Preferences, Systems.Config, Log, "device"};
 };
 
@@ -103,6 +103,12 @@ TEST(Analytics, AFullDiskTearsNoRecordAndIsLoggedOnce) {
         for (int count = 0; count < 20; ++count) {
             AllEvents::ChallengePicked(std::string(100, 'x'));
         }
+    }
+    // Room for one more line now and then, as on a disk that is nearly full, is no new failure.
+    AllEvents::AccountDelete();
+    {
+        const FileSizeLimit full(std::filesystem::file_size(run.Log.File()));
+        AllEvents::ChallengePicked("full again");
     }
     AllEvents::AccountDelete();
     const std::vector<std::string> lines = run.Lines();

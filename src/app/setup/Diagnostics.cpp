@@ -1,5 +1,8 @@
 #include "app/setup/Setup.h"
+#include "base/Console.h"
+#include "base/Files.h"
 #include "base/SimulationHooks.h"
+#include "base/WriteFailures.h"
 #include "engine/render/Renderer.h"
 #include "framework/BuildInformation.h"
 #include "framework/logging/Assert.h"
@@ -43,9 +46,23 @@ struct HostLogCapture {
     Console::Listener Listener = Korvel::Log::Instance().CaptureHostLog();
 };
 
+/// What writes that the process did not live to finish left in the player's folders. Earlier builds named the
+/// temporary files after the inventory and the preferences alone. This process is the only one of the game on these
+/// folders, and has not begun to write yet.
+void SweepCutOffSaves(const engine::Folders& folders) {
+    const std::size_t removed = RemoveTemporaryFiles(folders.AppData, {"inventory"}) +
+                                RemoveTemporaryFiles(folders.AppData / "downloads" / "ghosts") +
+                                RemoveTemporaryFiles(folders.Settings, {"preferences"});
+    if (removed > 0) {
+        Console::Info("Removed {} files of saves that were cut off", removed);
+    }
+}
+
 } // namespace
 
 void SetUpDiagnostics(Composition& game) {
+    game.Provide<WriteFailures>();
+    SweepCutOffSaves(game.Use<engine::Folders>());
     if constexpr (!BuildInformation::IsRetailBuild) {
         game.Make<LogSaver>(game.Use<engine::Folders>().AppData, game.Use<engine::Clock>());
     }

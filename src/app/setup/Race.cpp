@@ -1,4 +1,5 @@
 #include "app/setup/Setup.h"
+#include "base/WriteFailures.h"
 #include "framework/phases/Phases.h"
 #include "framework/settings/SettingsManager.h"
 #include "progression/profile/PlayerProfileManager.h"
@@ -21,7 +22,8 @@ void FollowControlSetting(Composition& game) {
 
 void MakeGhostLibrary(Composition& game) {
     const GameConfig& config = game.Root.Config;
-    auto& library = game.Make<GhostData>(game.Use<engine::Folders>().AppData, config, game.Use<engine::Clock>());
+    auto& library = game.Make<GhostData>(game.Use<engine::Folders>().AppData, config, game.Use<engine::Clock>(),
+                                         game.Use<WriteFailures>());
     library.BeginScan(SimulationManager::CreateSimulationConfig(config),
                       game.Use<TrackList>().CreateAllTrackVersionBundles());
     game.Wiring += game.Root.PlayerProfileManager->OnDeletingLocalData.Subscribe(library, &GhostData::Clear);

@@ -1,6 +1,7 @@
 #include "services/Services.h"
 
 #include "app/setup/Setup.h"
+#include "base/WriteFailures.h"
 #include "engine/localization/Localization.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/SingleInstance.h"
@@ -28,7 +29,8 @@ bool PauseRunningRace() {
 }
 
 void MakeAnalytics(Composition& game) {
-    auto& log = game.Provide<AnalyticsLog>(game.Use<engine::Folders>().Cache / "analytics", game.Use<engine::Clock>());
+    auto& log = game.Provide<AnalyticsLog>(game.Use<engine::Folders>().Cache / "analytics", game.Use<engine::Clock>(),
+                                           game.Use<WriteFailures>());
     auto& analytics = game.Make<AnalyticsManager>(game.World.GetScheduler(), game.Use<engine::Preferences>(),
                                                   game.Root.Config, log, game.Use<engine::Device>().UniqueIdentifier);
     game.StartupComponents[StartupStep::Analytics] = game.Root.AnalyticsManager = &analytics;
@@ -40,6 +42,7 @@ void MakeServices(Composition& game) {
         .Scheduler = game.World.GetScheduler(),
         .Preferences = game.Use<engine::Preferences>(),
         .Folders = game.Use<engine::Folders>(),
+        .WriteFailures = game.Use<WriteFailures>(),
         .Localization = game.Use<engine::Localization>(),
         .Random = game.Use<engine::Random>(),
         .Device = game.Use<engine::Device>(),

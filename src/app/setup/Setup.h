@@ -9,7 +9,8 @@ namespace engine {
 class SingleInstance;
 } // namespace engine
 
-/// The log's capture and file, and the hooks of the deterministic core.
+/// The log's capture and file, the hooks of the deterministic core, and where the saves report a write that failed;
+/// removes what the saves of an earlier run left when it was cut off.
 void SetUpDiagnostics(Composition& game);
 
 /// The configuration, the settings, the start-up sequencer and the work of each fixed step.

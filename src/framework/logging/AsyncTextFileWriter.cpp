@@ -4,7 +4,8 @@
 
 namespace vellora::Korvel::Logging {
 
-AsyncTextFileWriter::AsyncTextFileWriter(const std::filesystem::path& filename) : file(filename, true) {
+AsyncTextFileWriter::AsyncTextFileWriter(const std::filesystem::path& filename)
+    : file(filename, AppendOnlyFile::Contents::Dropped) {
     if (file.Error()) {
         throw std::runtime_error("Cannot open " + filename.string());
     }

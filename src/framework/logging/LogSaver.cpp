@@ -6,7 +6,7 @@ namespace {
 std::unique_ptr<AppendOnlyFile> Open(const std::filesystem::path& path) {
     std::error_code reportedBelow;
     std::filesystem::create_directories(path.parent_path(), reportedBelow);
-    auto file = std::make_unique<AppendOnlyFile>(path, true);
+    auto file = std::make_unique<AppendOnlyFile>(path, AppendOnlyFile::Contents::Dropped);
     if (file->Error()) {
         Console::Error("Cannot write the log file {}: {}", path.string(), file->Error().message());
     }

@@ -1,5 +1,6 @@
 #include "progression/inventory/InventoryManager.h"
 
+#include "base/WriteFailures.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Preferences.h"
 #include "framework/logging/Log.h"
@@ -188,7 +189,11 @@ void InventoryManager::SaveInventoryToLocal() const {
     }
     InventoryState state{syncedShards, collection.GetAll(), skiPasses, pendingClaims, bookings};
     state.PendingClaims.insert(state.PendingClaims.end(), claimsUnderWay.begin(), claimsUnderWay.end());
-    inventoryStorage.SaveToLocalStorage(state);
+    const std::error_code error = inventoryStorage.SaveToLocalStorage(state);
+    if (error && services.Environment().WriteFailures.Report("inventory", error)) {
+        Korvel::Log::Error(LogChannel::Inventory, "The inventory cannot be saved to {}: {}",
+                           inventoryStorage.FileName().string(), error.message());
+    }
 }
 
 void InventoryManager::SetOwned(std::string_view itemId, bool isOwned) {

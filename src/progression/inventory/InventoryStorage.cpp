@@ -155,8 +155,8 @@ std::optional<InventoryState> InventoryStorage::LoadFromLocalStorage() const {
     return state;
 }
 
-void InventoryStorage::SaveToLocalStorage(const InventoryState& state) const {
-    std::ignore = WriteFileAtomically(fileName, state.Serialize());
+std::error_code InventoryStorage::SaveToLocalStorage(const InventoryState& state) const {
+    return WriteFileAtomically(fileName, state.Serialize());
 }
 
 } // namespace vellora

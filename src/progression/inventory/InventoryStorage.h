@@ -52,7 +52,8 @@ public:
     /// An empty state when there is no file; none, and a line in the log, when there is one that is damaged. Every
     /// write replaces the file whole, so an empty one is damaged too.
     std::optional<InventoryState> LoadFromLocalStorage() const;
-    void SaveToLocalStorage(const InventoryState& state) const;
+    /// Why the state could not be saved; none once it is on the disk.
+    [[nodiscard]] std::error_code SaveToLocalStorage(const InventoryState& state) const;
 
 private:
     std::filesystem::path fileName;

@@ -14,20 +14,22 @@
 namespace vellora {
 namespace {
 
-/// Gives the ghost's id, also when its file could not be written.
+/// Gives the ghost's id once its file is on the disk, and none when it could not be written: a best time then names no
+/// ghost, rather than one that the next start cannot find.
 std::string SaveGhost(const SimulationManager& host) {
     const Systems& systems = Systems::Get();
     const RaceGameData& race = host.PlayerRaceData();
     const GhostDataPair ghost =
         GhostData::CreateGhostdata(GhostIdGenerator::CreateId(race.PlayerInfo.Id), race, host.GetParameters());
+    bool isOnDisk = false;
     if (systems.GhostManager) {
         systems.GhostManager->SaveGhostData(ghost);
-        systems.GhostManager->SaveToFile(ghost);
+        isOnDisk = systems.GhostManager->SaveToFile(ghost);
     }
     if (systems.Services && systems.Config.ShouldAutoUploadGhosts.BoolValue()) {
         systems.Services->Backend().UploadGhost(ghost.GhostId, ghost);
     }
-    return ghost.GhostId;
+    return isOnDisk ? ghost.GhostId : std::string();
 }
 
 void BookProgression(const SimulationManager& host, const std::string& ownGhostId, PlayerProfileManager& profiles) {

@@ -1,6 +1,7 @@
 #include "race/ghosts/GhostData.h"
 
 #include "base/Files.h"
+#include "base/WriteFailures.h"
 #include "engine/platform/Guid.h"
 #include "framework/GlobalData.h"
 #include "framework/config/GameConfig.h"
@@ -113,8 +114,9 @@ struct GhostData::Scan {
     std::future<Listing> Result;
 };
 
-GhostData::GhostData(fs::path appData, const GameConfig& gameConfig, const engine::Clock& wallClock)
-    : folder(std::move(appData)), config(gameConfig), clock(wallClock) {}
+GhostData::GhostData(fs::path appData, const GameConfig& gameConfig, const engine::Clock& wallClock,
+                     WriteFailures& writeFailures)
+    : folder(std::move(appData)), config(gameConfig), clock(wallClock), failures(writeFailures) {}
 
 GhostData::~GhostData() = default;
 
@@ -170,7 +172,9 @@ bool GhostData::SaveToFile(const GhostDataPair& ghost, const fs::path& path) {
     Bytes bytes;
     GhostStorage::WriteToStream(bytes, ghost);
     if (const std::error_code error = CreateNewFile(path, bytes)) {
-        Korvel::Log::Error("Failed to save ghost to {}. Reason: {}", path.string(), error.message());
+        if (failures.Report("ghost", error)) {
+            Korvel::Log::Error("Failed to save ghost to {}. Reason: {}", path.string(), error.message());
+        }
         return false;
     }
     GhostFileSavedAt.Raise(path);

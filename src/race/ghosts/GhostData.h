@@ -10,6 +10,7 @@
 namespace vellora {
 
 class GlobalData;
+class WriteFailures;
 struct GameConfig;
 struct Parameters;
 
@@ -27,8 +28,9 @@ public:
 
     static constexpr std::string_view SaveFileExtension = "ghost";
 
-    /// Both must outlive the library.
-    GhostData(std::filesystem::path appData, const GameConfig& gameConfig, const engine::Clock& wallClock);
+    /// All of them must outlive the library.
+    GhostData(std::filesystem::path appData, const GameConfig& gameConfig, const engine::Clock& wallClock,
+              WriteFailures& writeFailures);
     ~GhostData();
 
     /// When the configuration asks for it, starts listing, in the background, the folder's ghosts that were raced
@@ -40,9 +42,10 @@ public:
 
     static GhostDataPair CreateGhostdata(std::string id, RaceGameData race, const Parameters& parameters);
     void SaveGhostData(GhostDataPair ghost);
-    /// Into the library's folder, under a name made of the time and the track. A failure is logged.
+    /// Into the library's folder, under a name made of the time and the track. True once the file is whole and on the
+    /// disk; a failure is reported.
     bool SaveToFile(const GhostDataPair& ghost);
-    /// Never replaces a file.
+    /// Never replaces a file. A failure leaves no file of that name.
     bool SaveToFile(const GhostDataPair& ghost, const std::filesystem::path& path);
     static std::string GenerateFileName(engine::DateTime utc, std::string_view track);
     const std::filesystem::path& GetGhostDataDirectoryPath() const { return folder; }
@@ -92,6 +95,7 @@ private:
     std::filesystem::path folder;
     const GameConfig& config;
     const engine::Clock& clock;
+    WriteFailures& failures;
     std::vector<Ghost> ghostData;
     Listing ghostDataInfos;
     std::unique_ptr<Scan> scan;

@@ -1,6 +1,7 @@
 #include "services/analytics/AnalyticsLog.h"
 
 #include "base/Files.h"
+#include "base/WriteFailures.h"
 #include "framework/logging/Log.h"
 #include "framework/util/Serialization.h"
 
@@ -33,8 +34,9 @@ struct Line {
 
 } // namespace
 
-AnalyticsLog::AnalyticsLog(const std::filesystem::path& folder, const engine::Clock& clock)
-    : file(folder / "events.jsonl"), clock(clock) {}
+AnalyticsLog::AnalyticsLog(const std::filesystem::path& folder, const engine::Clock& clock,
+                           WriteFailures& writeFailures)
+    : file(folder / "events.jsonl"), clock(clock), failures(writeFailures) {}
 
 std::error_code AnalyticsLog::CheckAndFixDependencies() const {
     std::error_code error;
@@ -57,10 +59,10 @@ void AnalyticsLog::Append(const std::string& line) {
         std::filesystem::rename(file, file.parent_path() / "events.previous.jsonl", error);
     }
     error = AppendWholeRecord(file, line);
-    if (error && error != lastFailure) {
+    // A disk that is nearly full takes a short line now and then, and refuses the next.
+    if (error && failures.Report("analytics", error, WriteFailures::Holds::Records)) {
         Korvel::Log::Error(LogChannel::Analytics, "Events cannot be written to {}: {}", file.string(), error.message());
     }
-    lastFailure = error;
 }
 
 } // namespace vellora

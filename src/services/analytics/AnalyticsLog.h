@@ -9,6 +9,8 @@
 
 namespace vellora {
 
+class WriteFailures;
+
 /// The analytics service on a desktop: a file of one JSON object a line, which nothing sends anywhere. A full file
 /// replaces the one before it, so there are never more than two.
 class AnalyticsLog {
@@ -24,7 +26,8 @@ public:
     static constexpr std::string_view ParameterLevelName = "level_name";
     static constexpr std::string_view ParameterLevel = "level";
 
-    AnalyticsLog(const std::filesystem::path& folder, const engine::Clock& clock);
+    /// Both must outlive the log.
+    AnalyticsLog(const std::filesystem::path& folder, const engine::Clock& clock, WriteFailures& writeFailures);
 
     /// Makes the folder; gives the reason when it cannot.
     std::error_code CheckAndFixDependencies() const;
@@ -39,14 +42,14 @@ public:
     Event<std::string_view, const EventParameters&> OnCollected;
 
 private:
-    /// Writes the line whole or not at all. A failure is logged when it differs from the one before.
+    /// Writes the line whole or not at all. Each reason for a failure is logged once.
     void Append(const std::string& line);
 
     std::filesystem::path file;
     const engine::Clock& clock;
     std::string userId;
     bool isCollecting = false;
-    std::error_code lastFailure;
+    WriteFailures& failures;
 };
 
 } // namespace vellora

@@ -5,6 +5,8 @@
 
 namespace vellora {
 
+class WriteFailures;
+
 namespace engine {
 class Localization;
 class Preferences;
@@ -19,6 +21,8 @@ struct ServiceEnvironment {
     engine::Scheduler& Scheduler;
     engine::Preferences& Preferences;
     const engine::Folders& Folders;
+    /// Where the saves to the device report a write that failed.
+    vellora::WriteFailures& WriteFailures;
     const engine::Localization& Localization;
     engine::Random& Random;
     const engine::Device& Device;

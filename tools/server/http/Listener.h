@@ -17,13 +17,30 @@ struct ListenerOptions {
     std::filesystem::path Certificate;
     std::filesystem::path PrivateKey;
 
-    /// Threads that run the handler. Waiting for a client never takes one.
-    int Workers = 16;
-    /// Connections open at once. When they are all taken, the oldest that has not yet sent its request makes room.
+    /// Threads that read, write and shake hands for every connection. None of them ever waits for a client.
+    int IoThreads = 4;
+    /// Connections open at once. Past them new clients wait in the system's backlog, until a connection ends or one
+    /// that has been silent for `EvictableSilence` makes room.
     int MaxConnections = 512;
-    /// Requests whose answer is being worked out or waits for a worker; beyond them a request gets 503.
-    int MaxQueuedRequests = 256;
-    /// From the connection to the end of the request's head, and from there to the end of its body.
+    /// Connections open at once from one address, but for 127.0.0.1 and ::1, which every program of this machine
+    /// shares. A further one takes the place of that address's connection that has been silent longest.
+    int MaxConnectionsPerAddress = 64;
+    /// How long a connection must have sent nothing before another may take its place. A client that keeps sending,
+    /// however slowly its body comes, is never cut; one whose request is being answered never either.
+    std::chrono::milliseconds EvictableSilence = std::chrono::seconds(1);
+
+    /// The request line and headers, the target alone, and the count of header lines: past them 431, or 414.
+    std::size_t MaxHeadSize = 16 * 1024;
+    std::size_t MaxTargetLength = 2048;
+    std::size_t MaxHeaderCount = 64;
+    /// Past it 413.
+    std::size_t MaxBodySize = 1 << 20;
+    /// Bytes of request bodies held, all connections together, from the head until the answer. Past them the holder
+    /// that has been silent longest makes room, and without one the request gets 503.
+    std::size_t MaxHeldRequestBytes = 64 << 20;
+
+    /// From the connection, or the end of the last answer, to the end of the request's head; from there to the end of
+    /// its body.
     std::chrono::milliseconds HeadTimeout = std::chrono::seconds(10);
     std::chrono::milliseconds BodyTimeout = std::chrono::seconds(30);
     /// For the whole answer to be taken.
@@ -33,17 +50,19 @@ struct ListenerOptions {
     std::size_t MaxUnsentBytes = 64 << 20;
 };
 
-/// Serves HTTP/1.1, one request for each connection, on threads of its own for as long as it lives. One thread waits
-/// for every client and reads and writes for them, so a slow or idle client costs a socket and a few kilobytes and
-/// holds up nobody. It turns away oversized and malformed requests by itself; `RequestHead` has the bounds.
+/// Serves HTTP/1.1 with keep-alive, on threads of its own for as long as it lives. A slow or idle client costs a socket
+/// and a few kilobytes and holds up nobody. It turns away oversized and malformed requests by itself, answers HEAD as
+/// GET without the body, and hands every other request to the handler.
 class Listener {
 public:
-    /// Runs on many threads at once, and must not throw.
-    using Handler = std::function<Response(const Request&)>;
+    /// Called on an I/O thread: it must return at once, and never block or throw. The reply may come from any thread.
+    using Handler = std::function<void(Request, Reply)>;
 
     /// Throws `std::runtime_error` when the port is taken or the certificate cannot be used.
     Listener(const ListenerOptions& options, Handler handler);
     ~Listener();
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
 
     /// Such as "http://127.0.0.1:8471".
     const std::string& Url() const { return url; }

@@ -1,5 +1,6 @@
 #include "ui/menus/notices/SavedDataNotices.h"
 
+#include "base/WriteFailures.h"
 #include "engine/platform/Preferences.h"
 #include "framework/Systems.h"
 #include "progression/inventory/ClaimBooking.h"
@@ -67,12 +68,12 @@ public:
 protected:
     void OnStart() override {
         TellDamage();
-        // Saving what a damaged file still held may have failed already.
-        isFailureToTell = hasToldFailure = Use<engine::Preferences>().IsFailingToSave();
-        saving = Use<engine::Preferences>().SaveFailed.Subscribe([this](std::error_code) {
-            isFailureToTell = !hasToldFailure;
-            hasToldFailure = true;
-        });
+        // Saving what a damaged file still held, or the start's first saves, may have failed already.
+        const auto& failures = Use<WriteFailures>();
+        isFailureToTell = Use<engine::Preferences>().IsFailingToSave() || failures.IsProgressUnsaved();
+        hasToldFailure = isFailureToTell;
+        saving += Use<engine::Preferences>().SaveFailed.Subscribe([this](std::error_code) { TellFailure(); });
+        saving += failures.ProgressUnsaved.Subscribe([this] { TellFailure(); });
     }
 
     void OnFrame() override {
@@ -95,6 +96,13 @@ protected:
     }
 
 private:
+    /// The first time only: the player cannot help it again.
+    void TellFailure() {
+        if (!std::exchange(hasToldFailure, true)) {
+            isFailureToTell = true;
+        }
+    }
+
     /// The inventory's cache is read once the inventory has started, which may be after this.
     void TellDamage() {
         Losses losses = LossesOf(Use<engine::Preferences>().Damage());
@@ -113,7 +121,7 @@ private:
     Lines lines{};
     bool hasLookedAtInventory = false;
     bool hasToldDamage = false;
-    Connection saving;
+    Connections saving;
     bool isDamageToTell = false;
     bool isFailureToTell = false;
     bool hasToldFailure = false;

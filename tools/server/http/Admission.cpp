@@ -1,0 +1,192 @@
+#include "server/http/Admission.h"
+
+#include <algorithm>
+
+namespace vellora::server {
+namespace {
+
+/// The addresses that every local program connects from, whose connections no share of their own can bound.
+bool IsShared(const std::string& address) {
+    return address == "127.0.0.1" || address == "::1" || address == "::ffff:127.0.0.1";
+}
+
+void Call(const std::vector<Admission::Ender>& enders) {
+    for (const Admission::Ender& end : enders) {
+        end();
+    }
+}
+
+} // namespace
+
+std::optional<Admission::Id> Admission::Open(const std::string& address, Ender end, Clock::time_point now) {
+    Ended ended;
+    std::optional<Id> id;
+    {
+        const std::lock_guard lock(mutex);
+        if (!IsShared(address) && perAddress[address] >= options.MaxConnectionsPerAddress) {
+            if (Entry* quietest = Quietest(address)) {
+                End(*quietest, ended);
+            }
+        }
+        if (IsShared(address) || perAddress[address] < options.MaxConnectionsPerAddress) {
+            id = nextId++;
+            entries.emplace(*id, Entry{.Address = address, .End = std::move(end), .Heard = now});
+            ++perAddress[address];
+            ++open;
+        }
+    }
+    Call(ended);
+    return id;
+}
+
+void Admission::Close(Id id) {
+    Ended ignored;
+    const std::lock_guard lock(mutex);
+    if (const auto found = entries.find(id); found != entries.end()) {
+        End(found->second, ignored);
+        entries.erase(found);
+    }
+}
+
+bool Admission::HasRoom() const {
+    const std::lock_guard lock(mutex);
+    return open < options.MaxConnections;
+}
+
+bool Admission::MakeRoom(Clock::time_point now) {
+    Ended ended;
+    {
+        const std::lock_guard lock(mutex);
+        Entry* quietest = Quietest({});
+        if (quietest && now - quietest->Heard >= options.EvictableSilence) {
+            End(*quietest, ended);
+        }
+    }
+    Call(ended);
+    return !ended.empty();
+}
+
+void Admission::Heard(Id id, Clock::time_point now) {
+    const std::lock_guard lock(mutex);
+    if (const auto found = entries.find(id); found != entries.end()) {
+        found->second.Heard = now;
+    }
+}
+
+void Admission::Handling(Id id) {
+    const std::lock_guard lock(mutex);
+    if (const auto found = entries.find(id); found != entries.end() && found->second.Now == Phase::Reading) {
+        found->second.Now = Phase::Handling;
+    }
+}
+
+bool Admission::Hold(Id id, std::size_t bytes, Clock::time_point now) {
+    Ended ended;
+    bool fits = false;
+    {
+        const std::lock_guard lock(mutex);
+        const auto found = entries.find(id);
+        while (found != entries.end() && found->second.Now == Phase::Reading) {
+            if (held + bytes <= options.MaxHeldRequestBytes) {
+                held += bytes;
+                found->second.Held += bytes;
+                fits = true;
+                break;
+            }
+            Entry* quietest = Quietest({}, true);
+            if (!quietest || quietest == &found->second || now - quietest->Heard < options.EvictableSilence) {
+                break;
+            }
+            End(*quietest, ended);
+        }
+    }
+    Call(ended);
+    return fits;
+}
+
+void Admission::Answering(Id id, std::size_t bytes, Clock::time_point now) {
+    Ended ended;
+    {
+        const std::lock_guard lock(mutex);
+        const auto found = entries.find(id);
+        if (found == entries.end() || found->second.Now == Phase::Ended) {
+            return;
+        }
+        Entry& entry = found->second;
+        held -= entry.Held;
+        entry.Held = 0;
+        entry.Now = Phase::Answering;
+        entry.AnswerStarted = now;
+        entry.Unsent = bytes;
+        unsent += bytes;
+        ShedAnswers(ended);
+    }
+    Call(ended);
+}
+
+void Admission::Sent(Id id, Clock::time_point now) {
+    const std::lock_guard lock(mutex);
+    if (const auto found = entries.find(id); found != entries.end() && found->second.Now == Phase::Answering) {
+        unsent -= found->second.Unsent;
+        found->second.Unsent = 0;
+        found->second.Now = Phase::Reading;
+        found->second.Heard = now;
+    }
+}
+
+int Admission::Count() const {
+    const std::lock_guard lock(mutex);
+    return open;
+}
+
+std::size_t Admission::HeldBytes() const {
+    const std::lock_guard lock(mutex);
+    return held;
+}
+
+void Admission::End(Entry& entry, Ended& ended) {
+    if (entry.Now == Phase::Ended) {
+        return;
+    }
+    entry.Now = Phase::Ended;
+    --open;
+    if (--perAddress[entry.Address] == 0) {
+        perAddress.erase(entry.Address);
+    }
+    held -= entry.Held;
+    unsent -= entry.Unsent;
+    entry.Held = 0;
+    entry.Unsent = 0;
+    ended.push_back(std::move(entry.End));
+}
+
+Admission::Entry* Admission::Quietest(const std::string& address, bool holdsBody) {
+    Entry* quietest = nullptr;
+    for (auto& [id, entry] : entries) {
+        const bool fits = entry.Now == Phase::Reading && (address.empty() || entry.Address == address) &&
+                          (!holdsBody || entry.Held > 0);
+        if (fits && (!quietest || entry.Heard < quietest->Heard)) {
+            quietest = &entry;
+        }
+    }
+    return quietest;
+}
+
+/// Each answer has the same time to be taken, so the one that began first is the one that has waited longest. A client
+/// that is cut off sees fewer bytes than the answer announced.
+void Admission::ShedAnswers(Ended& ended) {
+    while (unsent > options.MaxUnsentBytes) {
+        Entry* oldest = nullptr;
+        for (auto& [id, entry] : entries) {
+            if (entry.Now == Phase::Answering && (!oldest || entry.AnswerStarted < oldest->AnswerStarted)) {
+                oldest = &entry;
+            }
+        }
+        if (!oldest) {
+            return;
+        }
+        End(*oldest, ended);
+    }
+}
+
+} // namespace vellora::server

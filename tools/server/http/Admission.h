@@ -1,0 +1,78 @@
+#pragma once
+
+#include "server/http/Listener.h"
+
+#include <mutex>
+#include <unordered_map>
+
+namespace vellora::server {
+
+using Clock = std::chrono::steady_clock;
+
+/// The bounds that all connections share: how many are open, from which addresses, and the bytes of requests and
+/// answers they hold. It chooses which connection makes room, and ends it through the callback that it was opened
+/// with. Any thread may call it.
+class Admission {
+public:
+    using Id = std::uint64_t;
+    /// Ends a connection. Called at most once, never under the admission's lock.
+    using Ender = std::function<void()>;
+
+    explicit Admission(const ListenerOptions& options) : options(options) {}
+
+    /// Counts a new connection in, or gives none when its address holds its share and nothing can make room.
+    std::optional<Id> Open(const std::string& address, Ender end, Clock::time_point now);
+    /// Forgets it, and gives back what it held.
+    void Close(Id id);
+
+    /// True while fewer connections are open than the bound.
+    bool HasRoom() const;
+    /// Ends the connection that has been silent longest, if one has been silent long enough. Gives whether it did.
+    bool MakeRoom(Clock::time_point now);
+
+    /// Bytes arrived, or a request is done and its connection waits for the next.
+    void Heard(Id id, Clock::time_point now);
+    /// The request is whole, and its answer is being worked out: nobody takes its place until it has been sent.
+    void Handling(Id id);
+
+    /// Holds a body of this size until `Answering`. False when it does not fit even after making room.
+    bool Hold(Id id, std::size_t bytes, Clock::time_point now);
+    /// Gives back the body, and counts the answer's bytes until `Sent`; may end the answers that have waited longest.
+    void Answering(Id id, std::size_t bytes, Clock::time_point now);
+    void Sent(Id id, Clock::time_point now);
+
+    int Count() const;
+    std::size_t HeldBytes() const;
+
+private:
+    enum class Phase { Reading, Handling, Answering, Ended };
+
+    struct Entry {
+        std::string Address;
+        Ender End;
+        Phase Now = Phase::Reading;
+        Clock::time_point Heard;
+        Clock::time_point AnswerStarted;
+        std::size_t Held = 0;
+        std::size_t Unsent = 0;
+    };
+
+    using Ended = std::vector<Ender>;
+
+    /// Under the lock: marks it ended, gives back what it held, and hands its ender to `ended`.
+    void End(Entry& entry, Ended& ended);
+    /// Under the lock: the reading connection, of `address` alone unless it is empty, that has been silent longest.
+    Entry* Quietest(const std::string& address, bool holdsBody = false);
+    void ShedAnswers(Ended& ended);
+
+    const ListenerOptions& options;
+    mutable std::mutex mutex;
+    std::unordered_map<Id, Entry> entries;
+    std::unordered_map<std::string, int> perAddress;
+    Id nextId = 1;
+    int open = 0;
+    std::size_t held = 0;
+    std::size_t unsent = 0;
+};
+
+} // namespace vellora::server

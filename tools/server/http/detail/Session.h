@@ -1,0 +1,29 @@
+#pragma once
+
+#include "server/http/Admission.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl/context.hpp>
+
+namespace vellora::server::detail {
+
+/// Closed when the listener goes, after which a late reply does nothing.
+struct Gate {
+    std::mutex Mutex;
+    bool IsOpen = true;
+};
+
+/// What every connection of a listener shares.
+struct Shared {
+    const ListenerOptions& Options;
+    const Listener::Handler Handler;
+    server::Admission& Admission;
+    /// None for plain HTTP.
+    boost::asio::ssl::context* Tls;
+    std::shared_ptr<detail::Gate> Gate;
+};
+
+/// Serves the connection until it ends. It must have a strand of its own as its executor.
+void Serve(boost::asio::ip::tcp::socket socket, Shared& shared);
+
+} // namespace vellora::server::detail
