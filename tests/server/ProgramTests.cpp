@@ -1,9 +1,12 @@
 #include "online/TestDevice.h"
+#include "services/backend/rest/Endpoints.h"
 #include "support/TestFolders.h"
 
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
+
+#include <fstream>
 
 namespace vellora::test {
 namespace {
@@ -38,10 +41,71 @@ public:
         EXPECT_EQ(status, 0);
     }
 
+    pid_t Id() const { return process; }
+
     std::string Url;
 
 private:
     pid_t process = 0;
+};
+
+/// strace follows a process that is not its own child as root, or where Yama lets everyone do so.
+bool MayTraceOthers() {
+    std::ifstream yama("/proc/sys/kernel/yama/ptrace_scope");
+    int scope = 0;
+    yama >> scope;
+    return geteuid() == 0 || scope == 0;
+}
+
+/// Makes every sync to the disk of a running process fail with EIO, for as long as this lives.
+class FailingDisk {
+public:
+    explicit FailingDisk(pid_t traced) {
+        int errors[2];
+        EXPECT_EQ(pipe(errors), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
+        posix_spawn_file_actions_addclose(&actions, errors[0]);
+        const std::string process = std::to_string(traced);
+        const char* arguments[] = {"strace", "-f",
+                                   "-o",     "/dev/null",
+                                   "-p",     process.c_str(),
+                                   "-e",     "trace=fsync,fdatasync,sync_file_range,msync",
+                                   "-e",     "inject=fsync,fdatasync,sync_file_range,msync:error=EIO",
+                                   nullptr};
+        isRunning = posix_spawnp(&tracer, "strace", &actions, nullptr, const_cast<char**>(arguments), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(errors[1]);
+        reading = errors[0];
+    }
+
+    ~FailingDisk() {
+        if (isRunning) {
+            kill(tracer, SIGTERM);
+            waitpid(tracer, nullptr, 0);
+        }
+        close(reading);
+    }
+
+    /// Until strace follows the process; false when it failed to.
+    bool AwaitAttached() {
+        std::string said;
+        char byte = 0;
+        while (isRunning && read(reading, &byte, 1) == 1) {
+            said += byte;
+            if (byte == '\n' && said.find("attached") != std::string::npos) {
+                return true;
+            }
+        }
+        ADD_FAILURE() << "strace did not follow the server: " << said;
+        return false;
+    }
+
+private:
+    pid_t tracer = 0;
+    int reading = -1;
+    bool isRunning = false;
 };
 
 TEST(ServerProgram, ServesAGameOnLoopbackAndRemembersItAfterARestart) {
@@ -58,6 +122,30 @@ TEST(ServerProgram, ServesAGameOnLoopbackAndRemembersItAfterARestart) {
     EXPECT_EQ(logIn(), logIn());
     EXPECT_EQ(std::filesystem::status(home.Path() / "server" / "server.db").permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+/// A booking answered before its commit is on the disk may be taken back by a power cut, after the game has dropped it.
+/// A power cut can't be had in a test, but a failing disk can: a commit that waits for it fails, and is not answered.
+TEST(ServerProgram, AnswersABookingOnlyOnceItIsOnTheDisk) {
+    if (!MayTraceOthers()) {
+        GTEST_SKIP() << "Failing the server's syncs with strace needs the right to trace";
+    }
+    const TemporaryFolder home;
+    const ServerProcess server(home.Path() / "server");
+    TestDevice device(home.Path() / "game", server.Url);
+    device.Start();
+    const auto claim = [&] {
+        const InventoryClaim record{"race-reward", 70};
+        return device.Await(device.Registry().ServiceClient().PostAsync(Endpoints::InventoryClaim, record)).Status;
+    };
+    {
+        FailingDisk disk(server.Id());
+        ASSERT_TRUE(disk.AwaitAttached());
+        EXPECT_EQ(claim(), 500u);
+    }
+    EXPECT_EQ(device.Await(device.Api().GetInventory())->VirtualCurrency.at("SH"), 0) << "It was not booked";
+    EXPECT_EQ(claim(), 200u);
+    EXPECT_EQ(device.Await(device.Api().GetInventory())->VirtualCurrency.at("SH"), 70);
 }
 
 } // namespace

@@ -13,9 +13,9 @@ namespace vellora::server {
 /// the replay of a ghost) on a pool of its kind, so that no worker waits for one. A full queue answers 503 at once.
 class Backend {
 public:
-    /// Throws when the content is malformed or the data folder cannot be used.
+    /// Throws when the content is malformed or the data folder cannot be used (see `Store`).
     Backend(const std::filesystem::path& dataFolder, const std::filesystem::path& content, const engine::Clock& clock,
-            const Limits& limits = {});
+            const Limits& limits = {}, const StoreOptions& storage = {});
 
     /// Returns at once, and answers through `reply` from another thread, or at once with 503 and `Retry-After` when
     /// the workers have too much to do. Any thread may call it. It never throws.

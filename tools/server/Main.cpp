@@ -21,13 +21,17 @@ constexpr int DefaultPort = 8471;
 /// Blocks from this size up, such as answers and password hashes, come from the system and go back to it when freed.
 /// Left to itself, the allocator raises the size after the first is freed, and then keeps what clients made it take.
 constexpr int LargestPooledBlock = 128 << 10;
-constexpr const char* Usage = R"(usage: vellora-server [--port N] [--data DIR] [--bind ADDRESS] [--cert FILE --key FILE]
-                      [--exit-with-parent]
+constexpr const char* Usage = R"(usage: vellora-server [--port N] [--data DIR] [--new-database] [--bind ADDRESS]
+                      [--cert FILE --key FILE] [--exit-with-parent]
 
 Stands in for the game's online services. It prints its address once it answers, and runs until it is interrupted.
 
   --port N            8471 unless given; 0 lets the system choose
   --data DIR          where accounts and ghosts are kept
+  --new-database      start with no accounts where the database has gone or is empty; the server refuses to
+                      otherwise, once DIR has held one, since its players would come back as new players
+  --unsynced-commits  answer before a commit is on the disk, which a power cut may then take back; only for
+                      measuring what durable commits cost
   --bind ADDRESS      127.0.0.1 unless given
   --cert, --key FILE  serve TLS with this certificate and private key, both in PEM
   --exit-with-parent  stop when the process that started the server ends
@@ -37,6 +41,7 @@ Stands in for the game's online services. It prints its address once it answers,
 struct Options {
     server::ListenerOptions Listener{.Port = DefaultPort};
     std::filesystem::path Data;
+    server::StoreOptions Storage;
     bool ExitsWithParent = false;
 };
 
@@ -69,6 +74,10 @@ std::optional<Options> ParseOptions(int count, char** arguments) {
         const std::string_view name = arguments[index];
         if (name == "--exit-with-parent") {
             options.ExitsWithParent = true;
+        } else if (name == "--new-database") {
+            options.Storage.MayStartAfresh = true;
+        } else if (name == "--unsynced-commits") {
+            options.Storage.Commits = server::Durability::Unsynced;
         } else if (++index == count || !SetOption(options, name, arguments[index])) {
             return std::nullopt;
         }
@@ -99,7 +108,7 @@ void Serve(const Options& options) {
     const auto game = engine::Folders::ForCurrentUser("vellora");
     const engine::SystemClock clock;
     server::Backend backend(options.Data.empty() ? game.AppData.string() + "-server" : options.Data.string(),
-                            game.Content(), clock);
+                            game.Content(), clock, server::Limits{}, options.Storage);
     backend.Secret = secret;
     const server::Listener listener(options.Listener, std::bind_front(&server::Backend::Serve, &backend));
     std::puts(listener.Url().c_str());

@@ -1,52 +1,124 @@
 #pragma once
 
+#include "serverload/Wire.h"
+
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace vellora::load {
 
+/// The time that a measurement lasts.
+class Window {
+public:
+    explicit Window(std::chrono::steady_clock::duration length) : end(std::chrono::steady_clock::now() + length) {}
+
+    bool IsOpen() const { return std::chrono::steady_clock::now() < end; }
+    /// Sleeps for `time`, or until the window closes.
+    void Sleep(std::chrono::milliseconds time) const;
+
+private:
+    std::chrono::steady_clock::time_point end;
+};
+
+/// Counts of what an attacker met, by name, such as "answered 503". Any thread may add to it.
+class Tally {
+public:
+    void Add(const std::string& name, std::int64_t count = 1);
+    /// "answered 200: 4, broken: 1".
+    std::string Text() const;
+
+private:
+    mutable std::mutex mutex;
+    std::map<std::string, std::int64_t> counts;
+};
+
+/// How the tally names an answer.
+std::string Outcome(int status);
+
+/// One attack on the server, made ready before the quick requests are measured alone, and let loose beside them.
+class Attacker {
+public:
+    virtual ~Attacker() = default;
+    /// Attacks until the window closes. Threads that it starts end before it returns.
+    virtual void Attack(const Window& window) = 0;
+    /// What the attack met, in words.
+    virtual std::string Report() const = 0;
+};
+
+/// An attacker of `count` threads, each of which runs `attack(thread, window, tally)`.
+class ThreadedAttacker : public Attacker {
+public:
+    using Body = std::function<void(int thread, const Window& window, Tally& tally)>;
+    ThreadedAttacker(int count, Body attack) : count(count), attack(std::move(attack)) {}
+
+    void Attack(const Window& window) override;
+    std::string Report() const override { return tally.Text(); }
+
+protected:
+    Tally tally;
+
+private:
+    int count;
+    Body attack;
+};
+
+/// Runs `body(index)` on `count` threads at once, and waits for them all.
+void OnThreads(int count, const std::function<void(int index)>& body);
+
 struct LoadOptions {
-    int Port = 0;
-    int Clients = 50;
-    std::chrono::seconds Duration{30};
+    Target Server;
+    /// The threads of quick requests, each with an account of its own.
+    int Clients = 4;
+    std::chrono::seconds Duration{10};
     /// The process whose memory is watched.
     int ServerProcess = 0;
 };
 
-struct AttackOptions {
-    /// Connections that send header lines of 8 KB until they are turned away, one after another.
-    int Flooders = 2;
-    /// Sockets that send a byte every 3 seconds and are opened again when the server lets them go.
-    int IdleSockets = 64;
-    /// Threads that guess the password of `Victim`.
-    int Guessers = 8;
-    std::string Victim;
-};
-
-/// What a run measured. Times in microseconds, memory in bytes.
+/// What the quick requests measured. Times in microseconds, memory in bytes.
 struct Figures {
     std::vector<std::int64_t> Latencies;
     int Failures = 0;
     std::int64_t PeakMemory = 0;
-    // The attacker's side.
-    int FloodsRefused = 0;
-    std::int64_t FloodBytes = 0;
-    int IdleReopened = 0;
-    int GuessesChecked = 0;
-    int GuessesThrottled = 0;
 
     std::int64_t Percentile(double fraction) const;
 };
 
+/// The text of a request of the quick client `client`, at its turn `turn`; `ticket` is its account's.
+using Request = std::function<std::string(const std::string& ticket, int client, int turn)>;
+
+/// `GetUserInventory`, which neither waits for anything nor changes anything.
+std::string QuickRequest(const std::string& ticket, int client, int turn);
+/// A claim of one shard, under an id of its own: a booking.
+std::string Booking(const std::string& ticket, int client, int turn);
+
+/// Each client sends `request` after request, one at a time, for the duration; beside `attacker` when it is given.
+/// `tickets` holds one ticket for each client.
+Figures Measure(const LoadOptions& options, const std::vector<std::string>& tickets, const Request& request,
+                Attacker* attacker = nullptr);
+
 /// The server's resident memory now, from /proc.
 std::int64_t ResidentMemory(int process);
 
-/// A mixed load of quick requests from `Clients` accounts of their own; with `attack`, beside the attacker.
-Figures Run(const LoadOptions& options, const AttackOptions* attack);
+/// The text of a request to an operation of the hosted service; with a ticket, as its account.
+std::string Operation(const std::string& name, const std::string& body, const std::string& ticket = {});
 
-/// Opens an account with a device login, and gives its ticket; with an address, also a password.
-std::string OpenAccount(int port, const std::string& deviceId, const std::string& email = {});
+/// An account that a device login opens.
+struct Account {
+    std::string Ticket;
+    std::string PlayerId;
+};
+
+/// Opens an account with a device login, from `from` (see `Socket`); with an address, it also gets the password
+/// `Password`. Its ticket is empty when the server refused.
+Account OpenAccount(const Target& server, const std::string& deviceId, const std::string& email = {},
+                    std::uint32_t from = 0);
+
+constexpr const char* Password = "powder day";
+constexpr auto Patience = std::chrono::seconds(30);
 
 } // namespace vellora::load

@@ -1,10 +1,12 @@
 // Loads a vellora-server of its own on loopback, once alone and once beside an attacker, and prints what it measured.
 
 #include "base/StandardOptions.h"
-#include "serverload/Load.h"
+#include "engine/platform/Folders.h"
+#include "serverload/Attackers.h"
 
 #include <fmt/core.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,26 +22,45 @@ namespace {
 using namespace vellora;
 using namespace std::chrono_literals;
 
-constexpr const char* Usage = R"(Usage: vellora-server-load [--seconds N] [--clients N] [--server PROGRAM]
+constexpr const char* Usage =
+    R"(Usage: vellora-server-load [--mode NAME[,NAME]...] [--bookings] [--seconds N] [--clients N]
+                           [--server PROGRAM]
 
 Starts PROGRAM (the vellora-server beside this program unless given) on a port of 127.0.0.1 with a data folder of its
-own, and runs N clients (50) of quick requests for N seconds (30): once alone, and once beside an attacker that floods
-headers from 2 connections, holds 64 idle sockets and guesses a password from 8 threads. Everything ends by itself.
+own, for each mode in turn, and runs N clients (4) of quick requests (GetUserInventory) for N seconds (10): once alone,
+and once beside the mode's attacker, which comes from other addresses of 127.0.0.0/8. It gives the quick requests'
+times and failures, the attacker's, and the server's memory, idle and at its peak beside the attacker. Everything
+ends by itself.
 
+  --mode NAME    the attackers, of these (all unless given):
+{}  --bookings     measures claims instead, each of which the server commits: on a server whose commits wait for the
+                 disk, and on one whose commits don't
   --help, --version  show this, or the version, and exit
 )";
 
 struct Options {
     std::filesystem::path Server;
-    int Clients = 50;
-    int Seconds = 30;
+    std::vector<const load::Mode*> Modes;
+    bool MeasuresBookings = false;
+    int Clients = 4;
+    int Seconds = 10;
 };
+
+std::string UsageText() {
+    std::string modes;
+    for (const load::Mode& mode : load::Modes()) {
+        modes += fmt::format("                   {:<9}{}\n", mode.Name, mode.Does);
+    }
+    return fmt::format(Usage, modes);
+}
 
 /// The server, and its data folder, for as long as it lives.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::filesystem::path& program)
-        : data(std::filesystem::temp_directory_path() / fmt::format("vellora-server-load-{}", getpid())) {
+    ServerProcess(const std::filesystem::path& program, std::vector<std::string> options) {
+        static int count = 0;
+        data = std::filesystem::temp_directory_path() / fmt::format("vellora-server-load-{}-{}", getpid(), ++count);
+        std::filesystem::create_directories(data);
         int output[2];
         if (pipe(output) != 0) {
             throw std::runtime_error("No pipe");
@@ -47,12 +68,14 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        const std::string name = program.string();
-        const std::string folder = data.string();
-        const char* arguments[] = {name.c_str(),         "--port", "0", "--data", folder.c_str(),
-                                   "--exit-with-parent", nullptr};
-        const int failed =
-            posix_spawn(&process, name.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
+        options.insert(options.begin(),
+                       {program.string(), "--port", "0", "--data", (data / "server").string(), "--exit-with-parent"});
+        std::vector<char*> arguments;
+        for (std::string& option : options) {
+            arguments.push_back(option.data());
+        }
+        arguments.push_back(nullptr);
+        const int failed = posix_spawn(&process, arguments[0], &actions, nullptr, arguments.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         close(output[1]);
         for (char c = 0; failed == 0 && read(output[0], &c, 1) == 1 && c != '\n';) {
@@ -73,6 +96,8 @@ public:
 
     int Port() const { return std::stoi(url.substr(url.rfind(':') + 1)); }
     int Id() const { return process; }
+    /// A folder of its own, which goes with the server.
+    const std::filesystem::path& Folder() const { return data; }
 
 private:
     std::filesystem::path data;
@@ -80,21 +105,56 @@ private:
     std::string url;
 };
 
+bool AddModes(Options& options, std::string_view names) {
+    for (std::size_t start = 0; start <= names.size();) {
+        const std::size_t end = std::min(names.find(',', start), names.size());
+        const load::Mode* mode = load::FindMode(names.substr(start, end - start));
+        if (!mode) {
+            return false;
+        }
+        options.Modes.push_back(mode);
+        start = end + 1;
+    }
+    return true;
+}
+
 std::optional<Options> ParseOptions(int count, char** arguments) {
     Options options{.Server = std::filesystem::canonical("/proc/self/exe").parent_path() / "vellora-server"};
-    for (int index = 1; index + 1 < count; index += 2) {
+    for (int index = 1; index < count; ++index) {
         const std::string_view name = arguments[index];
+        const char* value = index + 1 < count ? arguments[index + 1] : nullptr;
+        if (name == "--bookings") {
+            options.MeasuresBookings = true;
+            continue;
+        }
+        if (!value) {
+            return std::nullopt;
+        }
+        ++index;
         if (name == "--seconds") {
-            options.Seconds = std::max(1, std::atoi(arguments[index + 1]));
+            options.Seconds = std::max(1, std::atoi(value));
         } else if (name == "--clients") {
-            options.Clients = std::max(1, std::atoi(arguments[index + 1]));
+            options.Clients = std::max(1, std::atoi(value));
         } else if (name == "--server") {
-            options.Server = arguments[index + 1];
-        } else {
+            options.Server = value;
+        } else if (name != "--mode" || !AddModes(options, value)) {
             return std::nullopt;
         }
     }
-    return count % 2 == 1 ? std::optional(options) : std::nullopt;
+    if (options.Modes.empty() && !options.MeasuresBookings) {
+        for (const load::Mode& mode : load::Modes()) {
+            options.Modes.push_back(&mode);
+        }
+    }
+    return options;
+}
+
+/// Hundreds of sockets on each side: the server inherits the limit.
+void AllowManyFiles() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
 }
 
 double Milliseconds(std::int64_t microseconds) {
@@ -105,57 +165,108 @@ double Mebibytes(std::int64_t bytes) {
     return static_cast<double>(bytes) / (1 << 20);
 }
 
-void Print(const load::Figures& alone, const load::Figures& attacked, std::int64_t idleMemory) {
-    const auto row = [](const char* name, auto first, auto second) {
-        fmt::print("{:<28}{:>14}{:>16}\n", name, first, second);
-    };
-    row("", "alone", "under attack");
-    row("quick requests", alone.Latencies.size(), attacked.Latencies.size());
-    row("failed", alone.Failures, attacked.Failures);
-    row("p50 ms", fmt::format("{:.2f}", Milliseconds(alone.Percentile(0.5))),
-        fmt::format("{:.2f}", Milliseconds(attacked.Percentile(0.5))));
-    row("p99 ms", fmt::format("{:.2f}", Milliseconds(alone.Percentile(0.99))),
-        fmt::format("{:.2f}", Milliseconds(attacked.Percentile(0.99))));
-    row("max ms", fmt::format("{:.2f}", Milliseconds(alone.Percentile(1))),
-        fmt::format("{:.2f}", Milliseconds(attacked.Percentile(1))));
-    row("peak server memory MiB", fmt::format("{:.1f}", Mebibytes(alone.PeakMemory)),
-        fmt::format("{:.1f}", Mebibytes(attacked.PeakMemory)));
-    fmt::print(
-        "\nidle server memory {:.1f} MiB; p99 under attack / alone {:.2f}; peak under attack - idle {:.1f} MiB\n",
-        Mebibytes(idleMemory),
-        static_cast<double>(attacked.Percentile(0.99)) /
-            static_cast<double>(std::max<std::int64_t>(alone.Percentile(0.99), 1)),
-        Mebibytes(attacked.PeakMemory - idleMemory));
-    fmt::print("attacker: {} floods answered 431 ({:.0f} MiB of headers sent), {} idle sockets opened again, "
-               "{} guesses checked, {} told to wait\n",
-               attacked.FloodsRefused, Mebibytes(attacked.FloodBytes), attacked.IdleReopened, attacked.GuessesChecked,
-               attacked.GuessesThrottled);
+struct Row {
+    std::string Mode;
+    load::Figures Alone;
+    load::Figures Beside;
+    std::int64_t IdleMemory = 0;
+    std::string Attacker;
+
+    double Ratio() const {
+        return static_cast<double>(Beside.Percentile(0.99)) /
+               static_cast<double>(std::max<std::int64_t>(Alone.Percentile(0.99), 1));
+    }
+};
+
+std::vector<std::string> Tickets(const load::Target& server, int clients) {
+    std::vector<std::string> tickets;
+    for (int client = 0; client < clients; ++client) {
+        tickets.push_back(load::OpenAccount(server, fmt::format("load-client-device-{:06}", client)).Ticket);
+    }
+    return tickets;
+}
+
+Row Attack(const Options& options, const load::Mode& mode) {
+    std::vector<std::string> serverOptions;
+    std::optional<load::TlsClient> tls;
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("vellora-server-load-tls-{}", getpid());
+    if (mode.NeedsTls) {
+        std::filesystem::create_directories(folder);
+        load::WriteSelfSignedCertificate(folder / "cert.pem", folder / "key.pem");
+        serverOptions = {"--cert", (folder / "cert.pem").string(), "--key", (folder / "key.pem").string()};
+        tls.emplace();
+    }
+    const ServerProcess server(options.Server, serverOptions);
+    const load::Target target{server.Port(), tls ? &*tls : nullptr};
+    const std::vector<std::string> tickets = Tickets(target, options.Clients);
+    const load::Arena arena{target, engine::Folders::ForCurrentUser("vellora").Content(), server.Folder()};
+    const std::unique_ptr<load::Attacker> attacker = mode.Make(arena);
+    std::this_thread::sleep_for(1s);
+
+    Row row{.Mode = mode.Name, .IdleMemory = load::ResidentMemory(server.Id())};
+    const load::LoadOptions load{target, options.Clients, std::chrono::seconds(options.Seconds), server.Id()};
+    row.Alone = load::Measure(load, tickets, load::QuickRequest);
+    row.Beside = load::Measure(load, tickets, load::QuickRequest, attacker.get());
+    row.Attacker = attacker->Report();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return row;
+}
+
+void PrintRows(const std::vector<Row>& rows) {
+    fmt::print("\n{:<9}{:>11}{:>11}{:>12}{:>12}{:>9}{:>10}{:>10}{:>10}\n", "mode", "p50 alone", "p99 alone",
+               "p50 beside", "p99 beside", "ratio", "failures", "idle MiB", "peak MiB");
+    for (const Row& row : rows) {
+        fmt::print("{:<9}{:>11.2f}{:>11.2f}{:>12.2f}{:>12.2f}{:>9.2f}{:>10}{:>10.1f}{:>10.1f}\n", row.Mode,
+                   Milliseconds(row.Alone.Percentile(0.5)), Milliseconds(row.Alone.Percentile(0.99)),
+                   Milliseconds(row.Beside.Percentile(0.5)), Milliseconds(row.Beside.Percentile(0.99)), row.Ratio(),
+                   fmt::format("{}/{}", row.Alone.Failures, row.Beside.Failures), Mebibytes(row.IdleMemory),
+                   Mebibytes(std::max(row.Alone.PeakMemory, row.Beside.PeakMemory)));
+    }
+    fmt::print("\nTimes in ms; failures of the quick requests alone/beside; the peak is the server's, in either.\n");
+}
+
+void MeasureBookings(const Options& options) {
+    fmt::print("{:<22}{:>10}{:>12}{:>10}{:>10}{:>10}\n", "commits", "claims", "claims/s", "p50 ms", "p99 ms",
+               "failures");
+    for (const bool isDurable : {true, false}) {
+        const ServerProcess server(options.Server, isDurable ? std::vector<std::string>{}
+                                                             : std::vector<std::string>{"--unsynced-commits"});
+        const load::Target target{server.Port()};
+        const load::LoadOptions load{target, options.Clients, std::chrono::seconds(options.Seconds), server.Id()};
+        const load::Figures figures = load::Measure(load, Tickets(target, options.Clients), load::Booking);
+        fmt::print("{:<22}{:>10}{:>12.0f}{:>10.2f}{:>10.2f}{:>10}\n", isDurable ? "synced (durable)" : "unsynced",
+                   figures.Latencies.size(), static_cast<double>(figures.Latencies.size()) / options.Seconds,
+                   Milliseconds(figures.Percentile(0.5)), Milliseconds(figures.Percentile(0.99)), figures.Failures);
+    }
 }
 
 } // namespace
 
 int main(int count, char** arguments) {
-    if (const auto answered = AnswerStandardOption(count, arguments, "vellora-server-load", Usage)) {
+    const std::string usage = UsageText();
+    if (const auto answered = AnswerStandardOption(count, arguments, "vellora-server-load", usage.c_str())) {
         return *answered;
     }
     const std::optional<Options> options = ParseOptions(count, arguments);
     if (!options) {
-        std::fputs(Usage, stderr);
+        std::fputs(usage.c_str(), stderr);
         return 2;
     }
     try {
-        const ServerProcess server(options->Server);
-        const std::string victim = "victim@example.org";
-        load::OpenAccount(server.Port(), "load-victim-device-0001", victim);
-        std::this_thread::sleep_for(1s);
-        const std::int64_t idleMemory = load::ResidentMemory(server.Id());
-
-        const load::LoadOptions load{server.Port(), options->Clients, std::chrono::seconds(options->Seconds),
-                                     server.Id()};
-        const load::Figures alone = load::Run(load, nullptr);
-        const load::AttackOptions attack{.Victim = victim};
-        const load::Figures attacked = load::Run(load, &attack);
-        Print(alone, attacked, idleMemory);
+        AllowManyFiles();
+        if (options->MeasuresBookings) {
+            MeasureBookings(*options);
+        }
+        std::vector<Row> rows;
+        for (const load::Mode* mode : options->Modes) {
+            rows.push_back(Attack(*options, *mode));
+            fmt::print("{}: the attacker {}: {}\n", mode->Name, mode->Does, rows.back().Attacker);
+            std::fflush(stdout);
+        }
+        if (!rows.empty()) {
+            PrintRows(rows);
+        }
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "vellora-server-load: {}\n", error.what());

@@ -2,35 +2,131 @@
 
 #include <fmt/core.h>
 #include <netinet/in.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <optional>
+#include <stdexcept>
 
 namespace vellora::load {
+namespace {
 
-Socket::Socket(int port, std::chrono::milliseconds patience) : handle(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+template <typename T, void (*Free)(T*)>
+struct Freeing {
+    void operator()(T* value) const { Free(value); }
+};
+using Key = std::unique_ptr<EVP_PKEY, Freeing<EVP_PKEY, EVP_PKEY_free>>;
+using Certificate = std::unique_ptr<X509, Freeing<X509, X509_free>>;
+
+void WritePem(const std::filesystem::path& path, const std::function<int(FILE*)>& write) {
+    const std::unique_ptr<FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "w"), std::fclose);
+    if (!file || write(file.get()) != 1) {
+        throw std::runtime_error("Cannot write " + path.string());
+    }
+}
+
+/// Where the head of an answer ends, and the length of its body; none until the head is whole.
+std::optional<std::pair<std::size_t, std::size_t>> BodyOf(const std::string& text) {
+    const std::size_t end = text.find("\r\n\r\n");
+    if (end == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::size_t length = text.find("\nContent-Length:");
+    const std::size_t lengthLower = text.find("\ncontent-length:");
+    const std::size_t at = std::min(length, lengthLower);
+    const std::size_t size = at < end ? std::strtoull(text.c_str() + at + 16, nullptr, 10) : std::string::npos;
+    return std::pair(end + 4, size);
+}
+
+} // namespace
+
+TlsClient::TlsClient() : context(SSL_CTX_new(TLS_client_method())) {
+    if (!context) {
+        throw std::runtime_error("No TLS");
+    }
+    SSL_CTX_set_verify(context, SSL_VERIFY_NONE, nullptr);
+}
+
+TlsClient::~TlsClient() {
+    SSL_CTX_free(context);
+}
+
+void WriteSelfSignedCertificate(const std::filesystem::path& certificatePath, const std::filesystem::path& keyPath) {
+    const Key key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"));
+    const Certificate certificate(X509_new());
+    if (!key || !certificate) {
+        throw std::runtime_error("No key for TLS");
+    }
+    X509_set_version(certificate.get(), 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 24 * 60 * 60);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate.get(), name);
+    if (X509_sign(certificate.get(), key.get(), EVP_sha256()) == 0) {
+        throw std::runtime_error("Cannot sign the certificate");
+    }
+    WritePem(certificatePath, [&](FILE* file) { return PEM_write_X509(file, certificate.get()); });
+    WritePem(keyPath,
+             [&](FILE* file) { return PEM_write_PrivateKey(file, key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
+}
+
+Socket::Socket(const Target& target, std::chrono::milliseconds patience, std::uint32_t from)
+    : handle(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     const auto microseconds = std::chrono::duration_cast<std::chrono::microseconds>(patience).count();
     const timeval timeout{.tv_sec = microseconds / 1'000'000, .tv_usec = microseconds % 1'000'000};
     setsockopt(handle, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
     setsockopt(handle, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-    const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
+    if (from != 0) {
+        const sockaddr_in source{AF_INET, 0, {htonl(from)}};
+        bind(handle, reinterpret_cast<const sockaddr*>(&source), sizeof source);
+    }
+    const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(target.Port)), {htonl(INADDR_LOOPBACK)}};
     if (connect(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        Close();
+        return;
+    }
+    if (target.Tls) {
+        tls = SSL_new(target.Tls->Context());
+        SSL_set_fd(tls, handle);
+        if (SSL_connect(tls) != 1) {
+            Close();
+        }
+    }
+}
+
+Socket::~Socket() {
+    Close();
+}
+
+void Socket::Close() {
+    if (tls) {
+        SSL_free(tls);
+        tls = nullptr;
+        ERR_clear_error();
+    }
+    if (handle >= 0) {
         close(handle);
         handle = -1;
     }
 }
 
-Socket::~Socket() {
-    if (handle >= 0) {
-        close(handle);
-    }
-}
-
 bool Socket::Send(std::string_view bytes) {
     while (handle >= 0 && !bytes.empty()) {
-        const ssize_t sent = send(handle, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        const long sent = tls ? SSL_write(tls, bytes.data(), static_cast<int>(bytes.size()))
+                              : send(handle, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         if (sent <= 0) {
             return false;
         }
@@ -39,18 +135,28 @@ bool Socket::Send(std::string_view bytes) {
     return handle >= 0;
 }
 
+long Socket::Read(char* into, std::size_t size) {
+    return tls ? SSL_read(tls, into, static_cast<int>(size)) : recv(handle, into, size, 0);
+}
+
 Answer Socket::Receive() {
     std::string text;
     char chunk[16 * 1024];
-    ssize_t size = 0;
-    while (handle >= 0 && (size = recv(handle, chunk, sizeof chunk, 0)) > 0) {
+    long size = 0;
+    std::optional<std::pair<std::size_t, std::size_t>> body;
+    while (handle >= 0 && (size = Read(chunk, sizeof chunk)) > 0) {
         text.append(chunk, static_cast<std::size_t>(size));
+        body = BodyOf(text);
+        if (body && body->second != std::string::npos && text.size() >= body->first + body->second) {
+            break;
+        }
     }
-    const std::size_t bodyStart = text.find("\r\n\r\n");
-    if (size < 0 || !text.starts_with("HTTP/1.1 ") || bodyStart == std::string::npos) {
+    const bool isWhole =
+        size >= 0 || (body && body->second != std::string::npos && text.size() >= body->first + body->second);
+    if (!isWhole || !text.starts_with("HTTP/1.1 ") || !body) {
         return {};
     }
-    return {std::atoi(text.c_str() + 9), text.substr(bodyStart + 4)};
+    return {std::atoi(text.c_str() + 9), text.substr(body->first)};
 }
 
 bool Socket::HasEnded() const {
@@ -58,18 +164,19 @@ bool Socket::HasEnded() const {
     return handle < 0 || poll(&ready, 1, 0) != 0;
 }
 
-Answer Exchange(int port, const std::string& request, std::chrono::milliseconds patience) {
-    Socket socket(port, patience);
+Answer Exchange(const Target& target, const std::string& request, std::chrono::milliseconds patience,
+                std::uint32_t from) {
+    Socket socket(target, patience, from);
     return socket.Send(request) ? socket.Receive() : Answer{};
 }
 
 std::string Get(const std::string& path) {
-    return fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", path);
+    return fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n", path);
 }
 
 std::string Post(const std::string& path, const std::string& body, const std::map<std::string, std::string>& headers) {
-    std::string request = fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
-                                      "Content-Length: {}\r\n",
+    std::string request = fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                                      "Content-Type: application/json\r\nContent-Length: {}\r\n",
                                       path, body.size());
     for (const auto& [name, value] : headers) {
         request += fmt::format("{}: {}\r\n", name, value);

@@ -1,8 +1,14 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
+
+struct ssl_st;
+struct ssl_ctx_st;
 
 namespace vellora::load {
 
@@ -12,10 +18,35 @@ struct Answer {
     std::string Body;
 };
 
-/// A connection of its own to 127.0.0.1, closed when it goes. Every wait on it is bounded.
+/// A client's TLS settings. It trusts any certificate: it only ever speaks to the server that it started.
+class TlsClient {
+public:
+    TlsClient();
+    ~TlsClient();
+    TlsClient(const TlsClient&) = delete;
+    TlsClient& operator=(const TlsClient&) = delete;
+
+    ssl_ctx_st* Context() const { return context; }
+
+private:
+    ssl_ctx_st* context = nullptr;
+};
+
+/// A new key and a certificate for 127.0.0.1 that it signs itself, written as PEM. Throws when they cannot be made.
+void WriteSelfSignedCertificate(const std::filesystem::path& certificate, const std::filesystem::path& key);
+
+/// Where the server listens, and how it is spoken to.
+struct Target {
+    int Port = 0;
+    /// Set when the server speaks TLS.
+    const TlsClient* Tls = nullptr;
+};
+
+/// A connection of its own to the server on loopback, closed when it goes. Every wait on it is bounded.
 class Socket {
 public:
-    Socket(int port, std::chrono::milliseconds patience);
+    /// From 127.0.0.1, or from `from` (one of 127.0.0.0/8 in host order). With TLS, the handshake is made at once.
+    Socket(const Target& target, std::chrono::milliseconds patience, std::uint32_t from = 0);
     ~Socket();
     Socket(const Socket&) = delete;
     Socket& operator=(const Socket&) = delete;
@@ -23,21 +54,27 @@ public:
     bool IsOpen() const { return handle >= 0; }
     /// False once the server has stopped taking bytes.
     bool Send(std::string_view bytes);
-    /// Reads until the server closes the connection.
+    /// Reads one answer, to the end of its stated length or until the server closes the connection.
     Answer Receive();
     /// True when the server has closed its end or answered, without waiting.
     bool HasEnded() const;
 
 private:
+    long Read(char* into, std::size_t size);
+    void Close();
+
     int handle = -1;
+    ssl_st* tls = nullptr;
 };
 
-/// One request, and its answer.
-Answer Exchange(int port, const std::string& request, std::chrono::milliseconds patience);
+/// One request on a connection of its own, and its answer.
+Answer Exchange(const Target& target, const std::string& request, std::chrono::milliseconds patience,
+                std::uint32_t from = 0);
 
-/// The text of a request.
+/// The text of a request that asks for the connection to end with the answer.
 std::string Get(const std::string& path);
-std::string Post(const std::string& path, const std::string& body, const std::map<std::string, std::string>& headers);
+std::string Post(const std::string& path, const std::string& body,
+                 const std::map<std::string, std::string>& headers = {});
 
 /// The text of a JSON field of the body, such as the ticket of a login; empty without it.
 std::string TextField(const std::string& body, const std::string& name);

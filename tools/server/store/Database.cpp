@@ -21,6 +21,26 @@ int Bind(sqlite3_stmt* statement, int index, const Database::Value& value) {
     return sqlite3_bind_int64(statement, index, std::get<std::int64_t>(value));
 }
 
+/// What may mend a failure of the kind `status`, for the owner of `file`; empty where nothing is known to.
+std::string Remedy(int status, const std::filesystem::path& file) {
+    switch (status & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return fmt::format("The file is damaged. Stop the server, and put back a copy of it, or save what is "
+                               "left with `sqlite3 {0} .recover | sqlite3 {0}.recovered` and put that in its place.",
+                               file.string());
+        case SQLITE_FULL: return "The disk is full: make room on it. What failed was not stored.";
+        case SQLITE_IOERR: return "The disk failed to read or write it: check the disk and its file system.";
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+            return "Check that the server's user may read and write the file, and the folder that holds it.";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return "Another program holds it: end any other server that uses this data folder.";
+        default: return {};
+    }
+}
+
 Row ReadRow(sqlite3_stmt* statement) {
     Row row;
     for (int column = 0; column < sqlite3_column_count(statement); ++column) {
@@ -51,12 +71,16 @@ void Database::Transaction::Commit() {
     lock.unlock();
 }
 
-Database::Database(const std::filesystem::path& file, const char* schema, std::span<const char* const> upgrades) {
+Database::Database(const std::filesystem::path& file, const char* schema, std::span<const char* const> upgrades,
+                   Durability durability)
+    : file(file) {
     try {
         Check(sqlite3_open(file.c_str(), &handle));
         Check(sqlite3_busy_timeout(handle, BusyTimeoutMilliseconds));
         Query("PRAGMA journal_mode = WAL");
-        Query("PRAGMA synchronous = NORMAL");
+        // FULL syncs the log at every commit, so that nothing answered is lost with the power. NORMAL syncs it only
+        // when it is copied into the file, and a power cut may take back the last commits before that.
+        Query(durability == Durability::Synced ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
         Query("PRAGMA foreign_keys = ON");
         Prepare(schema, upgrades);
     } catch (...) {
@@ -71,7 +95,9 @@ void Database::Prepare(const char* schema, std::span<const char* const> upgrades
     const bool isNew = QueryText("SELECT count(*) FROM sqlite_master") == "0";
     const auto layout = static_cast<std::size_t>(Query("PRAGMA user_version").at(0).Integer(0));
     if (layout > upgrades.size()) {
-        throw std::runtime_error("The database comes from a newer version of the server");
+        throw std::runtime_error(fmt::format("Database error in {}: it comes from a newer version of the server, which "
+                                             "alone can use it.",
+                                             file.string()));
     }
     for (std::size_t step = isNew ? upgrades.size() : layout; step < upgrades.size(); ++step) {
         Check(sqlite3_exec(handle, upgrades[step], nullptr, nullptr, nullptr));
@@ -117,7 +143,9 @@ int Database::Execute(const char* statement, Values values) {
 
 void Database::Check(int status) const {
     if (status != SQLITE_OK && status != SQLITE_DONE) {
-        throw std::runtime_error(std::string("Database error: ") + sqlite3_errmsg(handle));
+        const std::string remedy = Remedy(status, file);
+        throw std::runtime_error(fmt::format("Database error in {}: {}{}{}", file.string(), sqlite3_errmsg(handle),
+                                             remedy.empty() ? "" : ". ", remedy));
     }
 }
 

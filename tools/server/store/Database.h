@@ -23,8 +23,13 @@ struct Row {
     std::int64_t Integer(std::size_t column) const;
 };
 
+/// Whether a commit waits for the disk. Only a synced commit outlives a power cut; an unsynced one may be taken back
+/// after it was answered, and serves only to measure what syncing costs.
+enum class Durability { Synced, Unsynced };
+
 /// An SQLite database that any thread may use. Statements are literals and values are always bound, so nothing that a
-/// client sends can change what a statement does. A failure throws `std::runtime_error`.
+/// client sends can change what a statement does. A failure throws `std::runtime_error`, whose text names the file and
+/// says what may mend it.
 class Database {
 public:
     /// Texts may hold any bytes.
@@ -45,7 +50,8 @@ public:
 
     /// Opens or creates `file` and runs `schema`, which may hold many statements. `upgrades[n]` turns a database of
     /// the layout numbered n into the next one; `schema` gives the latest layout, whose number is `upgrades.size()`.
-    Database(const std::filesystem::path& file, const char* schema, std::span<const char* const> upgrades = {});
+    Database(const std::filesystem::path& file, const char* schema, std::span<const char* const> upgrades = {},
+             Durability durability = Durability::Synced);
     ~Database();
 
     std::vector<Row> Query(const char* text, Values values = {});
@@ -58,6 +64,7 @@ private:
     void Prepare(const char* schema, std::span<const char* const> upgrades);
     void Check(int status) const;
 
+    const std::filesystem::path file;
     sqlite3* handle = nullptr;
     std::recursive_mutex mutex;
 };

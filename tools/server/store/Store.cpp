@@ -2,6 +2,10 @@
 
 #include "base/Files.h"
 
+#include <fmt/core.h>
+
+#include <stdexcept>
+
 namespace vellora::server {
 namespace {
 
@@ -88,12 +92,44 @@ ALTER TABLE scoped_claims RENAME TO claims;
 
 constexpr const char* Upgrades[] = {HashedTokensAndScopedClaims};
 
-std::filesystem::path PrepareDatabaseFile(const std::filesystem::path& folder) {
+/// Written beside the database once it holds its tables: a folder with it has held accounts, and a database that has
+/// gone from it has been lost, not never made.
+constexpr const char* MarkerName = "server.db.expected";
+constexpr std::string_view MarkerText =
+    "vellora-server keeps its accounts in server.db beside this file. Should that go, the server will not start\n"
+    "afresh here unless it is started with --new-database.\n";
+
+bool IsMissingOrEmpty(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    return error ? !std::filesystem::exists(file) : size == 0;
+}
+
+/// A log without its database belongs to the one that has gone; laid over a new database it would damage it.
+void RemoveLeftOvers(const std::filesystem::path& file) {
+    for (const char* end : {"-wal", "-shm"}) {
+        std::filesystem::remove(file.string() + end);
+    }
+}
+
+std::filesystem::path PrepareDatabaseFile(const std::filesystem::path& folder, const StoreOptions& options) {
     if (std::filesystem::create_directories(folder)) {
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     }
     // A folder that was there already may be open to others. The database's journals take over the file's rights.
     std::filesystem::path file = folder / "server.db";
+    if (IsMissingOrEmpty(file)) {
+        const bool hasHeldOne =
+            std::filesystem::exists(folder / MarkerName) || std::filesystem::exists(file.string() + "-wal");
+        if (hasHeldOne && !options.MayStartAfresh) {
+            throw std::runtime_error(fmt::format(
+                "The database {} is {}, but this folder has held accounts, and their players would come back as new "
+                "players with nothing. Put back a copy of it, or start the server once with --new-database to begin "
+                "again without them.",
+                file.string(), std::filesystem::exists(file) ? "empty" : "missing"));
+        }
+        RemoveLeftOvers(file);
+    }
     if (!std::filesystem::exists(file)) {
         if (const std::error_code error = WriteFileAtomically(file, std::string_view(), FileAccess::OwnerOnly)) {
             throw std::filesystem::filesystem_error("The database cannot be created", file, error);
@@ -102,8 +138,20 @@ std::filesystem::path PrepareDatabaseFile(const std::filesystem::path& folder) {
     return file;
 }
 
+void MarkAsHeld(const std::filesystem::path& folder) {
+    const std::filesystem::path marker = folder / MarkerName;
+    if (!std::filesystem::exists(marker)) {
+        if (const std::error_code error = WriteFileAtomically(marker, MarkerText, FileAccess::OwnerOnly)) {
+            throw std::filesystem::filesystem_error("The data folder cannot be marked as used", marker, error);
+        }
+    }
+}
+
 } // namespace
 
-Store::Store(const std::filesystem::path& folder) : Tables(PrepareDatabaseFile(folder), Schema, Upgrades) {}
+Store::Store(const std::filesystem::path& folder, const StoreOptions& options)
+    : Tables(PrepareDatabaseFile(folder, options), Schema, Upgrades, options.Commits) {
+    MarkAsHeld(folder);
+}
 
 } // namespace vellora::server

@@ -8,10 +8,19 @@
 
 namespace vellora::server {
 
-/// Everything that the server remembers. Deleting an account deletes all that belongs to it.
+/// How a data folder is opened.
+struct StoreOptions {
+    /// Lets a new database be made in a folder whose database has gone, and with it every account it held.
+    bool MayStartAfresh = false;
+    Durability Commits = Durability::Synced;
+};
+
+/// Everything that the server remembers, in `server.db` of its data folder. Deleting an account deletes all that
+/// belongs to it.
 struct Store {
-    /// Creates `folder`, for its owner only, when it is missing.
-    explicit Store(const std::filesystem::path& folder);
+    /// Creates `folder`, for its owner only, when it is missing. Throws when the folder has held a database that is
+    /// now missing or empty, unless `options` allow a new one: its players would come back as strangers with nothing.
+    explicit Store(const std::filesystem::path& folder, const StoreOptions& options = {});
 
     Database Tables;
     server::Accounts Accounts{Tables};

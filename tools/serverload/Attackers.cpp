@@ -1,0 +1,348 @@
+#include "serverload/Attackers.h"
+
+#include "serverload/GhostFiles.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <atomic>
+#include <random>
+#include <thread>
+
+namespace vellora::load {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The attacker's own address, 127.0.0.66. The quick requests come from 127.0.0.1.
+constexpr std::uint32_t AttackerAddress = 0x7f000042;
+/// Many clients, one address each: 127.1.0.0 and up.
+constexpr std::uint32_t ClientAddress(int client) {
+    return 0x7f010000 + static_cast<std::uint32_t>(client);
+}
+
+constexpr std::size_t FloodLineSize = 8 * 1024;
+constexpr std::int64_t LongestFlood = 200 << 20;
+constexpr std::size_t LargestBody = 1 << 20;
+
+/// A device id that no device has had before.
+std::string NewDevice(std::string_view kind) {
+    static std::atomic<int> count = 0;
+    static const std::uint32_t run = std::random_device()();
+    return fmt::format("load-{}-{:08x}-{:08}", kind, run, count++);
+}
+
+/// Keeps `count` sockets open that `open` has sent what it sends, and opens one again whenever the server lets one
+/// go, counted as "let go".
+void HoldSockets(const Arena& arena, const Window& window, Tally& tally, int count,
+                 const std::function<bool(Socket&)>& open, std::chrono::milliseconds patience = 2s) {
+    std::vector<std::unique_ptr<Socket>> sockets;
+    while (window.IsOpen()) {
+        for (auto& socket : sockets) {
+            if (socket->HasEnded()) {
+                tally.Add("let go");
+                socket.reset();
+            }
+        }
+        std::erase(sockets, nullptr);
+        while (std::ssize(sockets) < count && window.IsOpen()) {
+            auto socket = std::make_unique<Socket>(arena.Server, patience, AttackerAddress);
+            tally.Add(socket->IsOpen() && open(*socket) ? "opened" : "refused");
+            sockets.push_back(std::move(socket));
+        }
+        window.Sleep(500ms);
+    }
+}
+
+/// Sends headers of 8 KB until it is turned away, from each of 2 connections.
+std::unique_ptr<Attacker> FloodHeaders(const Arena& arena) {
+    return std::make_unique<ThreadedAttacker>(2, [arena](int, const Window& window, Tally& tally) {
+        const std::string line = "X-Flood: " + std::string(FloodLineSize, 'a') + "\r\n";
+        while (window.IsOpen()) {
+            Socket socket(arena.Server, 2s, AttackerAddress);
+            bool isTaken = socket.Send("GET /hello HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+            for (std::int64_t sent = 0; isTaken && sent < LongestFlood && !socket.HasEnded() && window.IsOpen();) {
+                isTaken = socket.Send(line);
+                sent += std::ssize(line);
+            }
+            tally.Add(Outcome(socket.Receive().Status));
+        }
+    });
+}
+
+/// 64 sockets that send a byte of a header every 3 s.
+std::unique_ptr<Attacker> TrickleHeaders(const Arena& arena) {
+    return std::make_unique<ThreadedAttacker>(1, [arena](int, const Window& window, Tally& tally) {
+        std::vector<std::unique_ptr<Socket>> sockets;
+        while (window.IsOpen()) {
+            for (auto& socket : sockets) {
+                if (socket->HasEnded() || !socket->Send("a")) {
+                    tally.Add("let go");
+                    socket.reset();
+                }
+            }
+            std::erase(sockets, nullptr);
+            while (std::ssize(sockets) < 64) {
+                sockets.push_back(std::make_unique<Socket>(arena.Server, 1s, AttackerAddress));
+                tally.Add(sockets.back()->Send("GET /hello HTTP/1.1\r\nX-Idle: ") ? "opened" : "refused");
+            }
+            window.Sleep(3s);
+        }
+    });
+}
+
+/// 8 threads that guess the password of an account that has one.
+std::unique_ptr<Attacker> GuessPasswords(const Arena& arena) {
+    const std::string victim = "victim@example.org";
+    OpenAccount(arena.Server, NewDevice("victim"), victim);
+    return std::make_unique<ThreadedAttacker>(8, [arena, victim](int thread, const Window& window, Tally& tally) {
+        for (int guess = 0; window.IsOpen(); ++guess) {
+            const std::string body = fmt::format(R"({{"Email":"{}","Password":"guess {} {}"}})", victim, thread, guess);
+            tally.Add(Outcome(
+                Exchange(arena.Server, Operation("LoginWithEmailAddress", body), Patience, AttackerAddress).Status));
+        }
+    });
+}
+
+/// 32 threads, each of which opens a device account and gives it a password, again and again.
+std::unique_ptr<Attacker> AddPasswords(const Arena& arena) {
+    return std::make_unique<ThreadedAttacker>(32, [arena](int thread, const Window& window, Tally& tally) {
+        for (int round = 0; window.IsOpen(); ++round) {
+            const Account account = OpenAccount(arena.Server, NewDevice("hash"), {}, AttackerAddress);
+            if (account.Ticket.empty()) {
+                tally.Add("no account");
+                continue;
+            }
+            const std::string body = fmt::format(R"({{"Username":"{}","Email":"h{}-{}@example.org","Password":"{}"}})",
+                                                 account.PlayerId, thread, round, Password);
+            tally.Add(Outcome(Exchange(arena.Server, Operation("AddUsernamePassword", body, account.Ticket), Patience,
+                                       AttackerAddress)
+                                  .Status));
+        }
+    });
+}
+
+/// 32 players who log in with the right password, each from an address of his own.
+std::unique_ptr<Attacker> LogIn(const Arena& arena) {
+    constexpr int Players = 32;
+    for (int player = 0; player < Players; ++player) {
+        OpenAccount(arena.Server, NewDevice("login"), fmt::format("p{}@example.org", player), ClientAddress(player));
+    }
+    return std::make_unique<ThreadedAttacker>(Players, [arena](int player, const Window& window, Tally& tally) {
+        const std::string body = fmt::format(R"({{"Email":"p{}@example.org","Password":"{}"}})", player, Password);
+        while (window.IsOpen()) {
+            const Answer answer =
+                Exchange(arena.Server, Operation("LoginWithEmailAddress", body), Patience, ClientAddress(player));
+            tally.Add(Outcome(answer.Status));
+        }
+    });
+}
+
+/// 32 players who upload the longest run that is replayed, each as his own, again and again.
+class UploadLongestRuns : public ThreadedAttacker {
+public:
+    static constexpr int Players = 32;
+
+    explicit UploadLongestRuns(const Arena& arena)
+        : ThreadedAttacker(Players,
+                           [this](int player, const Window& window, Tally& tally) { Upload(player, window, tally); }),
+          arena(arena), files(arena.Content) {
+        for (int player = 0; player < Players; ++player) {
+            players.push_back(OpenAccount(arena.Server, NewDevice("ghost"), {}, ClientAddress(player)));
+            const std::string name = fmt::format(R"({{"DisplayName":"Loader {}"}})", player);
+            Exchange(arena.Server, Operation("UpdateUserTitleDisplayName", name, players.back().Ticket), Patience,
+                     ClientAddress(player));
+        }
+    }
+
+private:
+    void Upload(int player, const Window& window, Tally& tally) {
+        const Account& account = players.at(static_cast<std::size_t>(player));
+        for (int round = 0; window.IsOpen(); ++round) {
+            const std::string id = fmt::format("longest-{}-{}", player, round);
+            const std::string file =
+                files.Longest(id, account.PlayerId, fmt::format("Loader {}", player), player * 1000 + round);
+            const Answer answer =
+                Exchange(arena.Server, Post("/ghost/" + id, file, {{"X-Authorization", account.Ticket}}), Patience,
+                         ClientAddress(player));
+            tally.Add(Outcome(answer.Status));
+        }
+    }
+
+    Arena arena;
+    GhostFiles files;
+    std::vector<Account> players;
+};
+
+/// 16 threads that post a JSON text of 500,000 nested arrays to the login, which needs no ticket.
+std::unique_ptr<Attacker> NestJson(const Arena& arena) {
+    return std::make_unique<ThreadedAttacker>(16, [arena](int, const Window& window, Tally& tally) {
+        const std::string body = std::string(500'000, '[') + std::string(500'000, ']');
+        while (window.IsOpen()) {
+            tally.Add(Outcome(
+                Exchange(arena.Server, Operation("LoginWithAndroidDeviceID", body), Patience, AttackerAddress).Status));
+        }
+    });
+}
+
+/// 500 connections that send a body of 1 MiB but its last byte, from 10 threads.
+std::unique_ptr<Attacker> HoldBodies(const Arena& arena) {
+    return std::make_unique<ThreadedAttacker>(10, [arena](int, const Window& window, Tally& tally) {
+        const std::string head =
+            fmt::format("POST /hosted/VELLORA/LoginWithAndroidDeviceID HTTP/1.1\r\nHost: "
+                        "127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n",
+                        LargestBody);
+        const std::string body(LargestBody - 1, ' ');
+        HoldSockets(
+            arena, window, tally, 50, [&](Socket& socket) { return socket.Send(head) && socket.Send(body); }, 5s);
+    });
+}
+
+/// 8 threads that upload ghosts of 1,000,000 bytes that fail before a replay, each from a new account.
+class UploadFailingRuns : public ThreadedAttacker {
+public:
+    explicit UploadFailingRuns(const Arena& arena)
+        : ThreadedAttacker(8,
+                           [this](int thread, const Window& window, Tally& tally) { Upload(thread, window, tally); }),
+          arena(arena), files(arena.Content), startSize(FolderSize()) {}
+
+    std::string Report() const override {
+        return fmt::format("{}; data folder grew by {:.1f} MB", tally.Text(),
+                           static_cast<double>(FolderSize() - startSize) / 1e6);
+    }
+
+private:
+    void Upload(int thread, const Window& window, Tally& tally) {
+        for (int round = 0; window.IsOpen(); ++round) {
+            const Account account = OpenAccount(arena.Server, NewDevice("fail"), {}, AttackerAddress);
+            if (account.Ticket.empty()) {
+                tally.Add("no account");
+                continue;
+            }
+            const std::string id = fmt::format("failing-{}-{}", thread, round);
+            const std::string file = files.Large(id, 1'000'000, thread * 100'000 + round);
+            tally.Add(Outcome(Exchange(arena.Server, Post("/ghost/" + id, file, {{"X-Authorization", account.Ticket}}),
+                                       Patience, AttackerAddress)
+                                  .Status));
+        }
+    }
+
+    std::int64_t FolderSize() const {
+        std::int64_t size = 0;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(arena.Data, error)) {
+            size += entry.is_regular_file(error) ? static_cast<std::int64_t>(entry.file_size(error)) : 0;
+        }
+        return size;
+    }
+
+    Arena arena;
+    GhostFiles files;
+    std::int64_t startSize;
+};
+
+/// 700 connections that send nothing, beside 3 honest players whose uploads of 64 KB take 4 s each.
+class IdleBesideSlowUploads : public Attacker {
+public:
+    explicit IdleBesideSlowUploads(const Arena& arena) : arena(arena) {
+        for (int player = 0; player < 3; ++player) {
+            players.push_back(OpenAccount(arena.Server, NewDevice("slow"), {}, ClientAddress(player)));
+        }
+    }
+
+    void Attack(const Window& window) override {
+        OnThreads(4, [&](int thread) {
+            if (thread == 0) {
+                HoldSockets(arena, window, idle, 700, [](Socket&) { return true; });
+            } else {
+                UploadSlowly(thread - 1, window);
+            }
+        });
+    }
+
+    std::string Report() const override {
+        return fmt::format("idle sockets: {}; slow uploads: {}", idle.Text(), uploads.Text());
+    }
+
+private:
+    void UploadSlowly(int player, const Window& window) {
+        const std::string body = fmt::format(R"({{"Data":{{"notes":"{}"}}}})", std::string(64 * 1024, 'n'));
+        const std::string request =
+            Operation("UpdateUserData", body, players.at(static_cast<std::size_t>(player)).Ticket);
+        constexpr int Pieces = 40;
+        while (window.IsOpen()) {
+            Socket socket(arena.Server, Patience, ClientAddress(player));
+            bool isTaken = socket.IsOpen();
+            const std::size_t piece = request.size() / Pieces + 1;
+            for (std::size_t at = 0; isTaken && at < request.size(); at += piece) {
+                isTaken = socket.Send(std::string_view(request).substr(at, piece));
+                std::this_thread::sleep_for(100ms);
+            }
+            uploads.Add(isTaken ? Outcome(socket.Receive().Status) : "cut while sending");
+        }
+    }
+
+    Arena arena;
+    std::vector<Account> players;
+    Tally idle;
+    Tally uploads;
+};
+
+/// 600 honest players, each from an address of his own, who all ask for the services' address at the same moment,
+/// once a second.
+std::unique_ptr<Attacker> Crowd(const Arena& arena) {
+    return std::make_unique<ThreadedAttacker>(600, [arena](int player, const Window& window, Tally& tally) {
+        using Clock = std::chrono::steady_clock;
+        while (window.IsOpen()) {
+            const auto now = Clock::now().time_since_epoch();
+            std::this_thread::sleep_until(Clock::time_point(std::chrono::ceil<std::chrono::seconds>(now)));
+            tally.Add(Outcome(Exchange(arena.Server, Get("/hello"), Patience, ClientAddress(player)).Status));
+        }
+    });
+}
+
+/// 12 threads that make TLS handshakes and close them, again and again.
+std::unique_ptr<Attacker> Handshakes(const Arena& arena) {
+    return std::make_unique<ThreadedAttacker>(12, [arena](int, const Window& window, Tally& tally) {
+        while (window.IsOpen()) {
+            const Socket socket(arena.Server, Patience, AttackerAddress);
+            tally.Add(socket.IsOpen() ? "handshakes" : "refused");
+        }
+    });
+}
+
+template <typename T>
+std::unique_ptr<Attacker> Make(const Arena& arena) {
+    return std::make_unique<T>(arena);
+}
+
+constexpr Mode AllModes[] = {
+    {"headers", "floods headers of 8 KB from 2 connections", false, FloodHeaders},
+    {"trickle", "holds 64 sockets that send a byte of a header every 3 s", false, TrickleHeaders},
+    {"guesses", "guesses an account's password from 8 threads", false, GuessPasswords},
+    {"hashes", "opens device accounts and gives each a password, from 32 threads", false, AddPasswords},
+    {"logins", "logs in with the right password from 32 addresses", false, LogIn},
+    {"ghosts", "uploads the longest runs that are replayed, from 32 players", false, Make<UploadLongestRuns>},
+    {"nested", "posts 500,000 nested arrays to the login from 16 threads", false, NestJson},
+    {"bodies", "holds 500 bodies of 1 MiB but their last byte", false, HoldBodies},
+    {"failing", "uploads ghosts of 1 MB that fail unreplayed, each from a new account, from 8 threads", false,
+     Make<UploadFailingRuns>},
+    {"idle", "holds 700 silent connections beside 3 players whose uploads take 4 s", false,
+     Make<IdleBesideSlowUploads>},
+    {"crowd", "is 600 honest players at once", false, Crowd},
+    {"tls", "makes TLS handshakes from 12 threads, beside quick requests on TLS", true, Handshakes},
+};
+
+} // namespace
+
+std::span<const Mode> Modes() {
+    return AllModes;
+}
+
+const Mode* FindMode(std::string_view name) {
+    const auto found =
+        std::find_if(std::begin(AllModes), std::end(AllModes), [name](const Mode& mode) { return mode.Name == name; });
+    return found == std::end(AllModes) ? nullptr : found;
+}
+
+} // namespace vellora::load
