@@ -138,41 +138,47 @@ std::unique_ptr<Attacker> LogIn(const Arena& arena) {
     });
 }
 
-/// 32 players who upload the longest run that is replayed, each as his own, again and again.
-class UploadLongestRuns : public ThreadedAttacker {
-public:
-    static constexpr int Players = 32;
-
-    explicit UploadLongestRuns(const Arena& arena)
-        : ThreadedAttacker(Players,
-                           [this](int player, const Window& window, Tally& tally) { Upload(player, window, tally); }),
-          arena(arena), files(arena.Content) {
-        for (int player = 0; player < Players; ++player) {
-            players.push_back(OpenAccount(arena.Server, NewDevice("ghost"), {}, ClientAddress(player)));
-            const std::string name = fmt::format(R"({{"DisplayName":"Loader {}"}})", player);
-            Exchange(arena.Server, Operation("UpdateUserTitleDisplayName", name, players.back().Ticket), Patience,
-                     ClientAddress(player));
-        }
-    }
-
-private:
-    void Upload(int player, const Window& window, Tally& tally) {
-        const Account& account = players.at(static_cast<std::size_t>(player));
-        for (int round = 0; window.IsOpen(); ++round) {
-            const std::string id = fmt::format("longest-{}-{}", player, round);
-            const std::string file =
-                files.Longest(id, account.PlayerId, fmt::format("Loader {}", player), player * 1000 + round);
-            const Answer answer =
-                Exchange(arena.Server, Post("/ghost/" + id, file, {{"X-Authorization", account.Ticket}}), Patience,
-                         ClientAddress(player));
-            tally.Add(Outcome(answer.Status));
-        }
-    }
-
-    Arena arena;
-    GhostFiles files;
-    std::vector<Account> players;
+/// An upload, made before the attack so that making it costs the attacker's processors nothing beside the server's.
+struct Upload {
+    std::string Request;
+    std::uint32_t From = AttackerAddress;
 };
+
+/// Sends the uploads in turn, again and again.
+void SendInTurn(const Arena& arena, const std::vector<Upload>& uploads, const Window& window, Tally& tally) {
+    for (std::size_t turn = 0; window.IsOpen() && !uploads.empty(); ++turn) {
+        const Upload& upload = uploads[turn % uploads.size()];
+        tally.Add(Outcome(Exchange(arena.Server, upload.Request, Patience, upload.From).Status));
+    }
+}
+
+/// 32 players, each from an address of his own, who upload the longest runs that are replayed, each as his own, in
+/// turn: 4 different ones each, which the server replays again when they come again.
+std::unique_ptr<Attacker> UploadLongestRuns(const Arena& arena) {
+    constexpr int Players = 32;
+    constexpr int RunsEach = 4;
+    const GhostFiles files(arena.Content);
+    std::vector<std::vector<Upload>> uploads(Players);
+    for (int player = 0; player < Players; ++player) {
+        const std::uint32_t from = ClientAddress(player);
+        const Account account = OpenAccount(arena.Server, NewDevice("ghost"), {}, from);
+        const std::string name = fmt::format("Loader {}", player);
+        Exchange(
+            arena.Server,
+            Operation("UpdateUserTitleDisplayName", fmt::format(R"({{"DisplayName":"{}"}})", name), account.Ticket),
+            Patience, from);
+        for (int run = 0; run < RunsEach; ++run) {
+            const std::string id = fmt::format("longest-{}-{}", player, run);
+            const std::string file = files.Longest(id, account.PlayerId, name, player * RunsEach + run);
+            uploads[static_cast<std::size_t>(player)].push_back(
+                {Post("/ghost/" + id, file, {{"X-Authorization", account.Ticket}}), from});
+        }
+    }
+    return std::make_unique<ThreadedAttacker>(
+        Players, [arena, uploads](int player, const Window& window, Tally& tally) {
+            SendInTurn(arena, uploads[static_cast<std::size_t>(player)], window, tally);
+        });
+}
 
 /// 16 threads that post a JSON text of 500,000 nested arrays to the login, which needs no ticket.
 std::unique_ptr<Attacker> NestJson(const Arena& arena) {
@@ -198,13 +204,23 @@ std::unique_ptr<Attacker> HoldBodies(const Arena& arena) {
     });
 }
 
-/// 8 threads that upload ghosts of 1,000,000 bytes that fail before a replay, each from a new account.
+/// 8 threads that upload ghosts of 1,000,000 bytes that fail before a replay, each from a new account. The files are
+/// made before the attack: 64 of them, which the threads share out and then send again.
 class UploadFailingRuns : public ThreadedAttacker {
 public:
+    static constexpr int Threads = 8;
+    static constexpr int Files = 64;
+
     explicit UploadFailingRuns(const Arena& arena)
-        : ThreadedAttacker(8,
+        : ThreadedAttacker(Threads,
                            [this](int thread, const Window& window, Tally& tally) { Upload(thread, window, tally); }),
-          arena(arena), files(arena.Content), startSize(FolderSize()) {}
+          arena(arena), startSize(FolderSize()) {
+        const GhostFiles ghosts(arena.Content);
+        for (int file = 0; file < Files; ++file) {
+            const std::string id = fmt::format("failing-{}", file);
+            files.emplace_back(id, ghosts.Large(id, 1'000'000, file));
+        }
+    }
 
     std::string Report() const override {
         return fmt::format("{}; data folder grew by {:.1f} MB", tally.Text(),
@@ -213,14 +229,13 @@ public:
 
 private:
     void Upload(int thread, const Window& window, Tally& tally) {
-        for (int round = 0; window.IsOpen(); ++round) {
+        for (std::size_t turn = static_cast<std::size_t>(thread); window.IsOpen(); turn += Threads) {
             const Account account = OpenAccount(arena.Server, NewDevice("fail"), {}, AttackerAddress);
             if (account.Ticket.empty()) {
                 tally.Add("no account");
                 continue;
             }
-            const std::string id = fmt::format("failing-{}-{}", thread, round);
-            const std::string file = files.Large(id, 1'000'000, thread * 100'000 + round);
+            const auto& [id, file] = files[turn % files.size()];
             tally.Add(Outcome(Exchange(arena.Server, Post("/ghost/" + id, file, {{"X-Authorization", account.Ticket}}),
                                        Patience, AttackerAddress)
                                   .Status));
@@ -237,7 +252,7 @@ private:
     }
 
     Arena arena;
-    GhostFiles files;
+    std::vector<std::pair<std::string, std::string>> files;
     std::int64_t startSize;
 };
 
@@ -322,7 +337,7 @@ constexpr Mode AllModes[] = {
     {"guesses", "guesses an account's password from 8 threads", false, GuessPasswords},
     {"hashes", "opens device accounts and gives each a password, from 32 threads", false, AddPasswords},
     {"logins", "logs in with the right password from 32 addresses", false, LogIn},
-    {"ghosts", "uploads the longest runs that are replayed, from 32 players", false, Make<UploadLongestRuns>},
+    {"ghosts", "uploads the longest runs that are replayed, from 32 players", false, UploadLongestRuns},
     {"nested", "posts 500,000 nested arrays to the login from 16 threads", false, NestJson},
     {"bodies", "holds 500 bodies of 1 MiB but their last byte", false, HoldBodies},
     {"failing", "uploads ghosts of 1 MB that fail unreplayed, each from a new account, from 8 threads", false,

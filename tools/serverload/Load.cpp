@@ -76,6 +76,7 @@ void ThreadedAttacker::Attack(const Window& window) {
 
 void OnThreads(int count, const std::function<void(int index)>& body) {
     std::vector<std::jthread> threads;
+    threads.reserve(static_cast<std::size_t>(count));
     for (int index = 0; index < count; ++index) {
         threads.emplace_back([&body, index] { body(index); });
     }
