@@ -32,23 +32,29 @@ std::string NewDevice(std::string_view kind) {
     return fmt::format("load-{}-{:08x}-{:08}", kind, run, count++);
 }
 
-/// Keeps `count` sockets open that `open` has sent what it sends, and opens one again whenever the server lets one
-/// go, counted as "let go".
-void HoldSockets(const Arena& arena, const Window& window, Tally& tally, int count,
+/// Many addresses of the attacker's, 127.2.0.0 and up, since the server lets one address hold only a few connections.
+constexpr std::uint32_t SpreadAddress(int socket) {
+    constexpr int SocketsPerAddress = 50;
+    return 0x7f020000 + static_cast<std::uint32_t>(socket / SocketsPerAddress);
+}
+
+/// Keeps `count` sockets open that `open` has sent what it sends, from addresses from `first` on (see `SpreadAddress`),
+/// and opens one again whenever the server lets one go, counted as "let go".
+void HoldSockets(const Arena& arena, const Window& window, Tally& tally, int first, int count,
                  const std::function<bool(Socket&)>& open, std::chrono::milliseconds patience = 2s) {
-    std::vector<std::unique_ptr<Socket>> sockets;
+    std::vector<std::unique_ptr<Socket>> sockets(static_cast<std::size_t>(count));
     while (window.IsOpen()) {
-        for (auto& socket : sockets) {
-            if (socket->HasEnded()) {
+        for (std::size_t slot = 0; slot < sockets.size() && window.IsOpen(); ++slot) {
+            std::unique_ptr<Socket>& socket = sockets[slot];
+            if (socket && socket->HasEnded()) {
                 tally.Add("let go");
                 socket.reset();
             }
-        }
-        std::erase(sockets, nullptr);
-        while (std::ssize(sockets) < count && window.IsOpen()) {
-            auto socket = std::make_unique<Socket>(arena.Server, patience, AttackerAddress);
-            tally.Add(socket->IsOpen() && open(*socket) ? "opened" : "refused");
-            sockets.push_back(std::move(socket));
+            if (!socket) {
+                socket =
+                    std::make_unique<Socket>(arena.Server, patience, SpreadAddress(first + static_cast<int>(slot)));
+                tally.Add(socket->IsOpen() && open(*socket) ? "opened" : "refused");
+            }
         }
         window.Sleep(500ms);
     }
@@ -191,16 +197,17 @@ std::unique_ptr<Attacker> NestJson(const Arena& arena) {
     });
 }
 
-/// 500 connections that send a body of 1 MiB but its last byte, from 10 threads.
+/// 500 connections that send a body of 1 MiB but its last byte, from 10 threads and as many addresses.
 std::unique_ptr<Attacker> HoldBodies(const Arena& arena) {
-    return std::make_unique<ThreadedAttacker>(10, [arena](int, const Window& window, Tally& tally) {
+    return std::make_unique<ThreadedAttacker>(10, [arena](int thread, const Window& window, Tally& tally) {
         const std::string head =
             fmt::format("POST /hosted/VELLORA/LoginWithAndroidDeviceID HTTP/1.1\r\nHost: "
                         "127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n",
                         LargestBody);
         const std::string body(LargestBody - 1, ' ');
         HoldSockets(
-            arena, window, tally, 50, [&](Socket& socket) { return socket.Send(head) && socket.Send(body); }, 5s);
+            arena, window, tally, thread * 50, 50,
+            [&](Socket& socket) { return socket.Send(head) && socket.Send(body); }, 5s);
     });
 }
 
@@ -256,7 +263,7 @@ private:
     std::int64_t startSize;
 };
 
-/// 700 connections that send nothing, beside 3 honest players whose uploads of 64 KB take 4 s each.
+/// 700 connections from 14 addresses that send nothing, beside 3 honest players whose uploads of 64 KB take 4 s each.
 class IdleBesideSlowUploads : public Attacker {
 public:
     explicit IdleBesideSlowUploads(const Arena& arena) : arena(arena) {
@@ -268,7 +275,7 @@ public:
     void Attack(const Window& window) override {
         OnThreads(4, [&](int thread) {
             if (thread == 0) {
-                HoldSockets(arena, window, idle, 700, [](Socket&) { return true; });
+                HoldSockets(arena, window, idle, 0, 700, [](Socket&) { return true; });
             } else {
                 UploadSlowly(thread - 1, window);
             }
