@@ -2,6 +2,8 @@
 
 #include "framework/logging/Log.h"
 
+#include <algorithm>
+
 namespace vellora {
 namespace {
 
@@ -56,6 +58,11 @@ bool CoreSystems::SetGamePhase(GamePhase gamePhase, GamePhases::StartedListener 
 bool CoreSystems::IsCurrentPhase(GamePhase gamePhase) const {
     const GamePhases* machine = FindGamePhases(gamePhase.MetaPhase);
     return machine && machine->CurrentPhase() == gamePhase;
+}
+
+bool CoreSystems::IsChangingPhase() const {
+    return std::any_of(gamePhases.begin(), gamePhases.end(),
+                       [](const auto& machine) { return machine->IsInTransition(); });
 }
 
 void CoreSystems::SetExclusiveUI(MetaPhase metaPhase, bool isExclusive) {

@@ -29,6 +29,8 @@ public:
     /// Requests the phase of its machine; see `GamePhases::SetNextPhase`.
     bool SetGamePhase(GamePhase gamePhase, GamePhases::StartedListener onPhaseStartedOnce = {});
     bool IsCurrentPhase(GamePhase gamePhase) const;
+    /// Whether a machine has a transition pending: its screens are making way for the next ones.
+    bool IsChangingPhase() const;
     void SetExclusiveUI(MetaPhase metaPhase, bool isExclusive);
 
     /// Once per fixed step: carries out the pending transitions.

@@ -89,6 +89,24 @@ TEST_F(MenuJourney, EscapeOnTheMainMenuAsksBeforeQuittingTheDesktopGame) {
     EXPECT_TRUE(game.App().IsQuitRequested());
 }
 
+TEST_F(MenuJourney, AKeyPressedWhileOneScreenMakesWayForTheNextIsTakenByTheNext) {
+    Journey game(home.Path());
+    game.ReachMainMenu();
+    for (const int frames : {0, 3, 6}) {
+        game.Wait(1);
+        game.PressKey(Key::Enter);
+        game.WaitForPhase(MainMenu::TrackSelection);
+        game.Wait(1);
+        game.PressKey(Key::Escape);
+        game.Step(frames);
+        ASSERT_TRUE(game.Root().IsCurrentPhase(MainMenu::TrackSelection)) << "still on its way out";
+        game.PressKey(Key::Escape);
+        game.WaitFor("Quit/Confirm");
+        EXPECT_TRUE(game.Root().IsCurrentPhase(MainMenu::Main)) << frames;
+        game.PressKey(Key::Escape);
+    }
+}
+
 TEST_F(MenuJourney, TheRoadHoldsOnNarrowAndWideScreens) {
     for (const auto& [shape, size] : {std::pair{"narrow", engine::PixelSize{1024, 768}}, {"wide", {1680, 720}}}) {
         Journey game(home.Path(), {.Screen = size});

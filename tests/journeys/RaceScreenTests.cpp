@@ -216,9 +216,8 @@ TEST_F(RaceScreens, TheFirstRewindIsExplainedAndWaitsMeanwhile) {
     for (const std::string page : {"Crash", "Limit", "Resume"}) {
         Player.WaitFor("RewindTutorial/" + page);
         const float left = RewindLeft();
-        Player.PressKey(Key::Enter);
         Player.Capture("race-rewind-tutorial-" + page, 1.1);
-        EXPECT_TRUE(Player.IsShown("RewindTutorial/" + page)) << "a key within the first second is ignored";
+        EXPECT_TRUE(Player.IsShown("RewindTutorial/" + page));
         EXPECT_EQ(RewindLeft(), left);
         // The chase camera has the skier in the middle of the picture, and the piste ahead above him.
         const float screenWidth = static_cast<float>(Window().ScreenSize().Width);
@@ -233,6 +232,18 @@ TEST_F(RaceScreens, TheFirstRewindIsExplainedAndWaitsMeanwhile) {
     Player.Tap("Continue");
     Player.WaitForPhase(Race::CoreLoop);
     EXPECT_TRUE(Profile().TutorialRewindDone);
+}
+
+TEST_F(RaceScreens, AKeyPressedWhileARewindPageComesInTurnsItOnceItHasStoodForASecond) {
+    CrashIntoTheRewindScreen(true);
+    for (const std::string page : {"Crash", "Limit"}) {
+        Player.WaitFor("RewindTutorial/" + page);
+        Player.PressKey(Key::Enter);
+        Player.Wait(0.5);
+        EXPECT_TRUE(Player.IsShown("RewindTutorial/" + page)) << "the player may still be steering";
+        Player.Wait(0.8);
+        EXPECT_FALSE(Player.IsShown("RewindTutorial/" + page)) << page;
+    }
 }
 
 TEST_F(RaceScreens, EachSchemeHasItsPanel) {

@@ -1,4 +1,5 @@
 #include "framework/settings/SettingsManager.h"
+#include "framework/tracks/DMathUtil.h"
 #include "journeys/Journey.h"
 #include "progression/customization/ItemRecord.h"
 #include "progression/inventory/IInventoryManager.h"
@@ -235,6 +236,30 @@ TEST_F(TutorialJourney, AStopWaitsForEnoughOfItsOwnInput) {
     game->Step(3);
     EXPECT_FALSE(IsFrozen()) << "the tuck that the lesson asks for, held through the stop";
     game->ReleaseKey(Key::Up);
+}
+
+/// A player who tucks on the way, as the keys below the picture suggest, still gets to read the last lesson.
+TEST_F(TutorialJourney, TheTuckLessonWaitsForAKeyPressedWhileItStands) {
+    Launch();
+    ReachFirstStop();
+    game->Wait(ReadingSeconds);
+    game->PressKey(Key::Right);
+    SkiToStop();
+    game->Wait(ReadingSeconds);
+    game->PressKey(Key::Down);
+    // The stop's volume stands 10 m deep on either side of its middle.
+    const engine::Vector3 stop = game->GetWorld().Find("Lessons")->Find("Tuck")->GetTransform().Position();
+    game->SkiUntil([&] { return glm::distance(DMathUtil::GetVector3(game->Skier().Position), stop) < 25.0f; },
+                   "the way to the last stop");
+    game->HoldKey(Key::Up);
+    game->WaitUntil([&] { return IsFrozen(); }, "the last stop", 30);
+    game->Wait(3 * ReadingSeconds);
+    EXPECT_TRUE(IsFrozen());
+    EXPECT_TRUE(game->IsShown("TuckLesson/Keys/Content/Words"));
+    game->ReleaseKey(Key::Up);
+    game->PressKey(Key::Up);
+    game->Step(2);
+    EXPECT_FALSE(IsFrozen());
 }
 
 TEST_F(TutorialJourney, AStopIsAnsweredEvenWithoutADimmer) {

@@ -1,5 +1,6 @@
 #include "app/setup/Setup.h"
 #include "base/Console.h"
+#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "framework/config/TomlConfig.h"
 #include "framework/phases/PhaseTrigger.h"
@@ -68,6 +69,8 @@ void SetUpFramework(Composition& game) {
     game.App.SetTargetFrameRate(FullFrameRate);
     // A start-up component may ask for a pop-up before the first fixed step, and must find the machines free.
     game.Root.UpdatePhases();
+    // A key pressed while one screen makes way for the next is meant for the next.
+    game.Wiring += game.Use<engine::Input>().HoldPressesWhile([&core = game.Root] { return core.IsChangingPhase(); });
 
     game.AddObject("Systems", [&](engine::SceneObject& root) {
         root.Add<RootStepper>(game);

@@ -9,6 +9,10 @@ void Input::ReleaseAll() {
     releaseRequested = true;
 }
 
+Connection Input::HoldPressesWhile(std::function<bool()> condition) {
+    return holdQuery.Subscribe([holds = std::move(condition)](bool& hold) { hold = hold || holds(); });
+}
+
 void Input::BeginFrame() {
     events.clear();
     std::swap(events, pending);
@@ -21,6 +25,11 @@ void Input::BeginFrame() {
         } else if (const auto* pointer = std::get_if<PointerEvent>(&event)) {
             Apply(*pointer);
         }
+    }
+    if (IsHoldingPresses()) {
+        KeepBackPresses();
+    } else {
+        HandOutKeptPresses();
     }
     if (std::exchange(releaseRequested, false)) {
         AppendReleases();
@@ -53,6 +62,32 @@ void Input::Apply(const PointerEvent& event) {
     }
 }
 
+bool Input::IsHoldingPresses() {
+    bool hold = false;
+    holdQuery.Raise(hold);
+    return hold;
+}
+
+void Input::KeepBackPresses() {
+    std::erase_if(events, [this](const InputEvent& event) {
+        const auto* key = std::get_if<KeyEvent>(&event);
+        if (!key || !key->IsDown || key->IsRepeat) {
+            return false;
+        }
+        keptBack.push_back(*key);
+        pressed.reset(Index(key->Code));
+        return true;
+    });
+}
+
+void Input::HandOutKeptPresses() {
+    for (const KeyEvent& key : keptBack) {
+        pressed.set(Index(key.Code));
+    }
+    events.insert(events.begin(), keptBack.begin(), keptBack.end());
+    keptBack.clear();
+}
+
 void Input::AppendReleases() {
     for (std::size_t index = 0; index < held.size(); ++index) {
         if (held[index]) {
@@ -64,6 +99,7 @@ void Input::AppendReleases() {
     }
     held.reset();
     touches.clear();
+    keptBack.clear();
 }
 
 } // namespace vellora::engine

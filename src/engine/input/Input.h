@@ -1,9 +1,11 @@
 #pragma once
 
+#include "base/Event.h"
 #include "engine/input/Key.h"
 #include "engine/scene/Math.h"
 
 #include <bitset>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -79,6 +81,10 @@ public:
     bool IsTextInputActive() const { return textInputActive; }
 
     void Post(InputEvent event) { pending.push_back(std::move(event)); }
+    /// While any such condition holds, as while one screen makes way for the next, a key that goes down is kept back:
+    /// it counts as pressed, and its event is handed out, in the first frame after, so that nothing that comes in
+    /// loses it. Holding and letting go are seen at once all the same.
+    Connection HoldPressesWhile(std::function<bool()> condition);
     void SetAcceleration(Vector3 value) { acceleration = value; }
     /// Lets go of every key and cancels every touch, since their ends will not be reported.
     void ReleaseAll();
@@ -91,9 +97,15 @@ private:
     void Apply(KeyEvent& event);
     void Apply(const PointerEvent& event);
     void AppendReleases();
+    bool IsHoldingPresses();
+    void KeepBackPresses();
+    void HandOutKeptPresses();
 
     std::vector<InputEvent> pending;
     std::vector<InputEvent> events;
+    /// Presses that went down while they were held, oldest first.
+    std::vector<KeyEvent> keptBack;
+    Event<bool&> holdQuery;
     std::bitset<KeyCount> held;
     std::bitset<KeyCount> pressed;
     std::vector<Touch> touches;

@@ -39,6 +39,9 @@ void TutorialTriggerEventsController::OnCreate() {
 }
 
 void TutorialTriggerEventsController::OnFrame() {
+    if (freezing.IsConnected() || m_checkForInput) {
+        tuckBegunInStop = tuckBegunInStop || Use<engine::Input>().WasPressed(engine::Key::Up);
+    }
     if (IsListening() && IsInputGiven()) {
         m_checkForInput = false;
         m_onInputReceived.Raise();
@@ -53,6 +56,7 @@ void TutorialTriggerEventsController::OnDisable() {
 
 void TutorialTriggerEventsController::OnTriggerEnter(engine::SceneObject& visitor) {
     if (m_triggerLayerMask & engine::MaskOf(visitor.Layer())) {
+        tuckBegunInStop = false;
         m_onStarted.Raise();
         freezing = tutorialTimeController->TimeFrozen.Subscribe([this] { OnTimeFrozen(); });
     }
@@ -81,9 +85,9 @@ bool TutorialTriggerEventsController::IsInputGiven() const {
         case InputCheckType::Brake: return touch.InputThrottle.ToFloat() < -m_minInputValue || isDown(Key::Down);
         case InputCheckType::Any: break;
     }
-    // The last lesson asks for a tuck, whose key a player may already be holding when time stops. A thumb that rests
-    // on the screen answers nothing, as it may rest there from before.
-    return input.WasAnythingPressed() || isDown(Key::Up);
+    // The last lesson asks for a tuck, which the player may begin while time stops and hold on. A key or a thumb that
+    // is down from before answers nothing.
+    return input.WasAnythingPressed() || (tuckBegunInStop && isDown(Key::Up));
 }
 
 } // namespace vellora

@@ -45,6 +45,9 @@ private:
     InputCheckType inputCheckType;
     engine::Ref<TutorialTimeController> tutorialTimeController;
     bool m_checkForInput = false;
+    /// The tuck key went down after the stop had begun: one held from before, as a player tucks on the way to the
+    /// stop, would answer the last lesson before it could be read.
+    bool tuckBegunInStop = false;
     Connection freezing;
     Connection unfreezing;
 };

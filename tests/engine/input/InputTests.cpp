@@ -19,6 +19,31 @@ TEST(Input, ATapWithinOneFrameIsSeenOnceAndARepeatIsNoPress) {
     EXPECT_TRUE(input.IsHeld(Key::Left));
 }
 
+TEST(Input, APressWhileHeldBackComesInTheFirstFrameAfterAndHoldingIsSeenAtOnce) {
+    Input input;
+    bool isChanging = true;
+    const Connection holding = input.HoldPressesWhile([&isChanging] { return isChanging; });
+    input.Post(KeyEvent{Key::Escape, true});
+    input.Post(KeyEvent{Key::Escape, false});
+    input.Post(KeyEvent{Key::Left, true});
+    input.BeginFrame();
+    EXPECT_FALSE(input.WasAnythingPressed());
+    EXPECT_TRUE(input.IsHeld(Key::Left));
+    EXPECT_EQ(input.Events().size(), 1U) << "the release of Escape";
+    input.BeginFrame();
+    EXPECT_FALSE(input.WasPressed(Key::Escape));
+
+    isChanging = false;
+    input.Post(KeyEvent{Key::Enter, true});
+    input.BeginFrame();
+    EXPECT_TRUE(input.WasPressed(Key::Escape) && input.WasPressed(Key::Left) && input.WasPressed(Key::Enter));
+    ASSERT_EQ(input.Events().size(), 3U);
+    EXPECT_EQ(std::get<KeyEvent>(input.Events().front()).Code, Key::Escape) << "in the order they went down";
+    input.BeginFrame();
+    EXPECT_FALSE(input.WasAnythingPressed());
+    EXPECT_TRUE(input.IsHeld(Key::Left));
+}
+
 TEST(Input, FollowsEachTouchUntilAllAreReleased) {
     Input input;
     input.Post(PointerEvent{MousePointerId, PointerPhase::Move, {5, 5}});

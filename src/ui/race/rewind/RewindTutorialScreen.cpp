@@ -21,6 +21,11 @@ void RewindTutorialScreen::ShowNextExplanationScreen() {
     }
 }
 
+void RewindTutorialScreen::OnCreate() {
+    WhileAlive(
+        Use<engine::Input>().HoldPressesWhile([this] { return IsActiveAndEnabled() && timer < inputBlockDuration; }));
+}
+
 void RewindTutorialScreen::OnEnable() {
     timer = 0.0f;
     for (const Pages* pages : {&rewindExplanationScreens, &continueExplanationScreens}) {

@@ -17,10 +17,12 @@ public:
 
     Pages rewindExplanationScreens;
     Pages continueExplanationScreens;
-    /// Real seconds for which a new page ignores input: the player is probably still steering.
+    /// Real seconds for which a new page holds input back, as the player is probably still steering: a key pressed
+    /// meanwhile turns the page when they are over.
     float inputBlockDuration = 1.0f;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnFrame() override;
 
