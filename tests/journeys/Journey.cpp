@@ -1,5 +1,6 @@
 #include "journeys/Journey.h"
 
+#include "base/Bytes.h"
 #include "base/Files.h"
 #include "engine/platform/VirtualPlatform.h"
 #include "framework/config/TomlConfig.h"
@@ -29,8 +30,13 @@ engine::ApplicationSetup SetUpHome(const std::filesystem::path& home, const Jour
     if (!options.InstalledData.empty()) {
         setup.Locations.InstalledData = options.InstalledData;
     }
-    if (const auto error = WriteFileAtomically(TomlConfig::GetUserConfigPath(setup.Locations), options.Config)) {
-        throw std::system_error(error);
+    // Only where it differs, so that a launch that a test kills at one of its writes is killed at a write of the game.
+    const std::filesystem::path userConfig = TomlConfig::GetUserConfigPath(setup.Locations);
+    const std::optional<Bytes> written = ReadFile(userConfig);
+    if (!written || AsText(*written) != options.Config) {
+        if (const auto error = WriteFileAtomically(userConfig, options.Config)) {
+            throw std::system_error(error);
+        }
     }
     return setup;
 }

@@ -1,3 +1,5 @@
+#include "base/Bytes.h"
+#include "base/Files.h"
 #include "engine/input/Key.h"
 #include "journeys/Journey.h"
 #include "progression/inventory/IInventoryManager.h"
@@ -22,9 +24,9 @@
 #include <sstream>
 
 // The whole game in a process of its own, killed at random moments while it races, saves and claims; killed at each
-// durable write of a race's booking in turn; and run on a full disk. VELLORA_KILLS sets the number of kills of the
-// first test (scripts/kill-game runs 200), and VELLORA_BOOKING_KILLS=all has the second kill at every fsync as well as
-// at every rename (scripts/kill-booking).
+// durable write of a booking in turn, online, offline and in the start after it; and run on a full disk. VELLORA_KILLS
+// sets the number of kills of the first test (scripts/kill-game runs 200), and VELLORA_BOOKING_KILLS=all has the
+// booking's tests kill at every fsync as well as at every rename (scripts/kill-booking).
 namespace vellora::test {
 namespace {
 
@@ -38,6 +40,8 @@ constexpr const char* RacesVariable = "VELLORA_PLAYED_RACES";
 /// Set, the game reports its books before each race and waits for a line on its input, and reports them again once the
 /// race is booked.
 constexpr const char* PausesVariable = "VELLORA_PLAYED_PAUSES";
+/// Set, the game says "starting" and waits for a line on its input before it starts.
+constexpr const char* StartPauseVariable = "VELLORA_PLAYED_START_PAUSE";
 /// A start that takes longer than this, in real seconds, has failed.
 constexpr int StartSeconds = 240;
 /// Of the tests below, unless VELLORA_KILLS says otherwise.
@@ -171,6 +175,11 @@ TEST(KilledGame, PlaysInAProcessOfItsOwn) {
     if (!home) {
         GTEST_SKIP() << "only as the game that the tests below start and kill";
     }
+    if (std::getenv(StartPauseVariable)) {
+        Report(nlohmann::json{{"what", "starting"}}.dump());
+        std::string goOn;
+        std::getline(std::cin, goOn);
+    }
     Journey game(home, {.ServiceUrl = std::getenv(ServerVariable)});
     game.ReachMainMenu();
     const long long races = KillSetting(RacesVariable, -1);
@@ -188,8 +197,10 @@ TEST(KilledGame, PlaysInAProcessOfItsOwn) {
 /// The game above, in a process that the test may kill.
 class GameProcess {
 public:
-    /// One that pauses waits before each race until told to go on.
-    GameProcess(const fs::path& home, const std::string& server, int races = -1, bool pauses = false) {
+    /// One that pauses waits before each race until told to go on, and one that pauses before its start waits for
+    /// that too.
+    GameProcess(const fs::path& home, const std::string& server, int races = -1, bool pauses = false,
+                bool pausesBeforeStart = false) {
         int output[2];
         int input[2];
         EXPECT_EQ(pipe(output), 0);
@@ -209,6 +220,9 @@ public:
                                            std::string(RacesVariable) + "=" + std::to_string(races)};
         if (pauses) {
             variables.push_back(std::string(PausesVariable) + "=1");
+        }
+        if (pausesBeforeStart) {
+            variables.push_back(std::string(StartPauseVariable) + "=1");
         }
         std::vector<char*> environment;
         for (char** each = environ; *each; ++each) {
@@ -259,6 +273,17 @@ public:
 
     /// Of the last report of books.
     const std::string& Player() const { return lastPlayer; }
+
+    /// Until a game that pauses before its start says so; false once it has ended.
+    bool AwaitStarting() {
+        for (std::optional<std::string> line; (line = NextLine(StartSeconds));) {
+            const auto json = nlohmann::json::parse(*line, nullptr, false);
+            if (json.is_object() && json.value("what", "") == "starting") {
+                return true;
+            }
+        }
+        return false;
+    }
 
     /// The next line that it writes within that many real seconds; none at its end or at the time-out.
     std::optional<std::string> NextLine(double seconds) {
@@ -483,8 +508,15 @@ protected:
         return finished.empty() ? std::nullopt : std::optional(finished.back());
     }
 
+    /// Each home that a test kills in makes an account of its own, more than one address may make in an hour.
+    static server::Limits ManyAccounts() {
+        server::Limits limits;
+        limits.AccountsPerAddressPerHour = 1000;
+        return limits;
+    }
+
     TemporaryFolder folder;
-    TestServer server;
+    TestServer server{nullptr, {}, ManyAccounts()};
     std::mt19937_64 random{static_cast<std::uint64_t>(KillSetting("VELLORA_KILL_SEED", 1))};
     std::vector<Saved> finished;
     std::string player;
@@ -543,16 +575,71 @@ nlohmann::json WithServer(nlohmann::json books, TestServer& server, const std::s
     return books;
 }
 
-class KilledBookingTest : public KilledGameTest {
+/// What a kill interrupts. Offline, the race is booked while the server is down, which it is not at the next start.
+/// The start that recovers from an offline race takes its booking and posts its claims. After a kill of an online
+/// race, 16 bytes of the booking's line in the preferences may be damaged before the next start.
+enum class Interrupted { OnlineRace, OnlineRaceThenDamagedLine, OfflineRace, StartAfterOfflineRace };
+
+const char* NameOf(Interrupted what) {
+    constexpr const char* Names[] = {"online race", "online race and damaged line", "offline race",
+                                     "start after an offline race"};
+    return Names[static_cast<int>(what)];
+}
+
+/// Damages the line of the booking's record in the preferences, if they hold one with claims.
+bool DamageBookingLine(const fs::path& home) {
+    const fs::path file = home / "settings/preferences";
+    const std::optional<Bytes> bytes = ReadFile(file);
+    std::string text(bytes ? AsText(*bytes) : std::string_view());
+    const std::size_t line = text.find("\nsBookedClaims\t");
+    if (line == std::string::npos || text.find("\"shards\"", line) > text.find('\n', line + 1)) {
+        return false;
+    }
+    text.replace(line + 40, 16, 16, 'x');
+    EXPECT_FALSE(WriteFileAtomically(file, text));
+    return true;
+}
+
+class KilledBookingTest : public KilledGameTest, public testing::WithParamInterface<Interrupted> {
 protected:
     struct Race {
         nlohmann::json Before;
         nlohmann::json After;
     };
 
-    /// The books of a first race that nothing interrupts: at its start, and at the next start of the game.
-    Race RaceUnkilled(const fs::path& home) {
+    /// The server is down from now until the end of the scope, or `Start`.
+    class ServerDown {
+    public:
+        explicit ServerDown(TestServer& server, bool isDown) : server(isDown ? &server : nullptr) {
+            if (isDown) {
+                server.Stop();
+            }
+        }
+        ~ServerDown() { Start(); }
+        void Start() {
+            if (server) {
+                std::exchange(server, nullptr)->Start();
+            }
+        }
+
+    private:
+        TestServer* server;
+    };
+
+    /// Its first start, which makes a player with the server.
+    void StartOnce(const fs::path& home) {
+        GameProcess game(home, server.Url(), 0);
+        EXPECT_TRUE(game.AwaitBooks("books", StartSeconds)) << LogOf(home);
+        EXPECT_EQ(game.Wait(), 0);
+    }
+
+    /// The books of a race that nothing interrupts: at its start, and at the next start of the game.
+    Race RaceUnkilled(const fs::path& home, bool isOffline) {
         Race race;
+        if (isOffline) {
+            StartOnce(home);
+        }
+        ServerDown down(server, isOffline);
         GameProcess game(home, server.Url(), 1, true);
         const auto before = game.AwaitBooks("racing", StartSeconds);
         EXPECT_TRUE(before) << LogOf(home);
@@ -561,8 +648,11 @@ protected:
         const auto booked = game.AwaitBooks("booked", StartSeconds);
         EXPECT_TRUE(booked) << LogOf(home);
         EXPECT_EQ(game.Wait(), 0);
+        down.Start();
         race.After = BooksAtNextStart(home, game.Player());
-        EXPECT_EQ(WithServer(booked.value_or(nullptr), server, game.Player()), race.After);
+        if (!isOffline) {
+            EXPECT_EQ(WithServer(booked.value_or(nullptr), server, game.Player()), race.After);
+        }
         return race;
     }
 
@@ -577,36 +667,64 @@ protected:
         return WithServer(books.value_or(nullptr), server, player);
     }
 
-    /// Kills the game at its count'th call of this kind after the start of its first race, and then compares the
-    /// books at its next start with those of the race that was not killed. False once the game has booked the race
-    /// before that call.
-    bool KillAt(const std::string& call, int count, const Race& unkilled) {
-        const fs::path home = folder.Path() / (call + std::to_string(count));
-        GameProcess game(home, server.Url(), 1, true);
-        const auto before = game.AwaitBooks("racing", StartSeconds);
-        EXPECT_TRUE(before) << LogOf(home);
-        if (!before) {
-            return false;
+    /// Kills the game at its count'th call of this kind after the start of the race, or of the start, and then
+    /// compares the books at its next start with those of the race that was not killed. False once the game has
+    /// finished what was to be interrupted before that call.
+    bool KillAt(Interrupted what, const std::string& call, int count, const Race& unkilled) {
+        const fs::path home = folder.Path() / fmt::format("{}-{}{}", static_cast<int>(what), call, count);
+        const bool isOffline = what == Interrupted::OfflineRace || what == Interrupted::StartAfterOfflineRace;
+        if (isOffline) {
+            StartOnce(home);
         }
-        const std::string player = game.Player();
-        EXPECT_EQ(WithServer(*before, server, player), unkilled.Before) << "a new player's books differ";
+        ServerDown down(server, isOffline);
+        GameProcess game(home, server.Url(), what == Interrupted::StartAfterOfflineRace ? 0 : 1, true,
+                         what == Interrupted::StartAfterOfflineRace);
+        std::string player;
+        if (what == Interrupted::StartAfterOfflineRace) {
+            {
+                GameProcess race(home, server.Url(), 1, true);
+                const auto before = race.AwaitBooks("racing", StartSeconds);
+                EXPECT_EQ(WithServer(before.value_or(nullptr), server, race.Player()), unkilled.Before) << LogOf(home);
+                race.GoOn();
+                EXPECT_TRUE(race.AwaitBooks("booked", StartSeconds)) << LogOf(home);
+                EXPECT_EQ(race.Wait(), 0);
+                player = race.Player();
+            }
+            down.Start();
+            if (!game.AwaitStarting()) {
+                ADD_FAILURE() << LogOf(home);
+                return false;
+            }
+        } else {
+            const auto before = game.AwaitBooks("racing", StartSeconds);
+            EXPECT_TRUE(before) << LogOf(home);
+            if (!before) {
+                return false;
+            }
+            player = game.Player();
+            EXPECT_EQ(WithServer(*before, server, player), unkilled.Before) << "a new player's books differ";
+        }
         {
             Killer killer(game.Id(), call, count);
             if (!killer.AwaitAttached()) {
                 return false;
             }
             game.GoOn();
-            if (game.AwaitBooks("booked", StartSeconds)) {
+            if (game.AwaitBooks(what == Interrupted::StartAfterOfflineRace ? "books" : "booked", StartSeconds)) {
                 return false;
             }
             game.Kill();
+        }
+        down.Start();
+        if (what == Interrupted::OnlineRaceThenDamagedLine) {
+            damagedLines += DamageBookingLine(home);
         }
         const nlohmann::json books = BooksAtNextStart(home, player);
         const bool isBefore = books == unkilled.Before;
         const bool isAfter = books == unkilled.After;
         killedBefore += isBefore;
         killedAfter += isAfter;
-        EXPECT_TRUE(isBefore || isAfter) << "killed at " << call << " " << count << ", the books are\n"
+        EXPECT_TRUE(isBefore || isAfter) << NameOf(what) << " killed at " << call << " " << count << ", the books are\n"
                                          << books.dump() << "\nin place of those before the race\n"
                                          << unkilled.Before.dump() << "\nor after it\n"
                                          << unkilled.After.dump();
@@ -615,14 +733,19 @@ protected:
 
     int killedBefore = 0;
     int killedAfter = 0;
+    int damagedLines = 0;
 };
 
-/// Each durable write of a race's booking in turn, from the start of the race to the server's answers to its claims.
-TEST_F(KilledBookingTest, AKillAtAnyWriteLeavesTheBooksAsBeforeTheRaceOrAsAfterIt) {
+/// Each durable write in turn, from the start of what is interrupted to the server's answers to its claims: of a
+/// race booked online, and then with a damaged line of the booking; of a race booked offline; and of the start that
+/// then posts its claims.
+TEST_P(KilledBookingTest, AKillAtAnyWriteLeavesTheBooksAsBeforeTheRaceOrAsAfterIt) {
     if (!MayTraceOthers()) {
         GTEST_SKIP() << "Following the game with strace needs the right to trace";
     }
-    const Race unkilled = RaceUnkilled(folder.Path() / "unkilled");
+    const Interrupted what = GetParam();
+    const bool isOffline = what == Interrupted::OfflineRace || what == Interrupted::StartAfterOfflineRace;
+    const Race unkilled = RaceUnkilled(folder.Path() / "unkilled", isOffline);
     ASSERT_FALSE(HasFailure());
     ASSERT_NE(unkilled.Before, unkilled.After);
     const char* kills = std::getenv("VELLORA_BOOKING_KILLS");
@@ -632,14 +755,28 @@ TEST_F(KilledBookingTest, AKillAtAnyWriteLeavesTheBooksAsBeforeTheRaceOrAsAfterI
     }
     for (const std::string& call : calls) {
         int count = 1;
-        while (KillAt(call, count, unkilled) && !HasFatalFailure()) {
+        while (KillAt(what, call, count, unkilled) && !HasFatalFailure()) {
             ++count;
         }
         EXPECT_GT(count, 1) << "the game was never killed at a " << call;
         std::printf("%d kills at a %s, ", count - 1, call.c_str());
     }
     std::printf("of which %d left the books as before the race and %d as after it\n", killedBefore, killedAfter);
+    if (what == Interrupted::OnlineRaceThenDamagedLine) {
+        std::printf("%d with a damaged line of the booking\n", damagedLines);
+        EXPECT_GT(damagedLines, 0);
+    }
 }
+
+std::string TestNameOf(const testing::TestParamInfo<Interrupted>& info) {
+    constexpr const char* Names[] = {"OnlineRace", "OnlineRaceThenDamagedLine", "OfflineRace", "StartAfterOfflineRace"};
+    return Names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, KilledBookingTest,
+                         testing::Values(Interrupted::OnlineRace, Interrupted::OnlineRaceThenDamagedLine,
+                                         Interrupted::OfflineRace, Interrupted::StartAfterOfflineRace),
+                         TestNameOf);
 
 /// A disk that fills up in mid-race, and a start on it.
 TEST_F(KilledGameTest, AFullDiskCostsOnlyTheSavesThatDidNotFit) {

@@ -1,3 +1,5 @@
+#include "autopilot/Autopilot.h"
+#include "framework/tracks/RaceTracks.h"
 #include "framework/util/Formats.h"
 #include "ghost/GhostStorage.h"
 #include "journeys/Journey.h"
@@ -16,15 +18,25 @@ namespace {
 
 using namespace Phases;
 
-/// A server that holds one run on Firwood, as another device has shared it: a challenger's inputs, under the name of
-/// the sender.
+/// A run on Firwood of the autopilot's, which knows no premade one.
+GhostDataPair SkiFirwood() {
+    LoadedTrack track = LoadShippedTrack(InstalledDataFolder() / "content", "Firwood");
+    const SkiSettings skis(33, 33, 34);
+    Run run(track, skis);
+    Autopilot pilot(track.Race(), skis);
+    GhostDataPair ghost{
+        "a-run", {{}, skis}, "Firwood", track.Race().Weather, track.Race().TrackVersion, track.Race().Config};
+    ghost.RaceData.Round = run.Finish(pilot);
+    return ghost;
+}
+
+/// A server that holds one run on Firwood, as another device has shared it, under the name of the sender.
 class SharedGhostJourney : public testing::Test {
 protected:
     SharedGhostJourney() {
         Journey sender(home.Path() / "sender", {.Server = &server});
         sender.EnterTrack("Firwood", Opponent::Offered);
-        ghost = *sender.Host().GhostData;
-        ghost.GhostId = "a-run";
+        ghost = SkiFirwood();
         ghost.RaceData.PlayerInfo.Id = sender.Host().PlayerRaceData().PlayerInfo.Id;
         ghost.RaceData.PlayerInfo.Nick = "<b>Ada</b>";
         server.Store().Accounts.SetDisplayName(ghost.RaceData.PlayerInfo.Id, ghost.RaceData.PlayerInfo.Nick);

@@ -24,8 +24,8 @@ std::string BodyOf(const httplib::Result& result) {
 
 } // namespace
 
-TestServer::TestServer(const engine::Clock* clock, server::ListenerOptions options)
-    : backend(data.Path(), InstalledDataFolder() / "content", clock ? *clock : systemClock),
+TestServer::TestServer(const engine::Clock* clock, server::ListenerOptions options, const server::Limits& limits)
+    : backend(data.Path(), InstalledDataFolder() / "content", clock ? *clock : systemClock, limits),
       options(std::move(options)) {
     ReservePort();
     Start();

@@ -33,7 +33,8 @@ public:
     static constexpr int Always = -1;
 
     /// It is up from the start. Without a clock it uses the system's. With a certificate it speaks TLS.
-    explicit TestServer(const engine::Clock* clock = nullptr, server::ListenerOptions options = {});
+    explicit TestServer(const engine::Clock* clock = nullptr, server::ListenerOptions options = {},
+                        const server::Limits& limits = {});
     ~TestServer();
 
     /// It stays the same while the server is down, when connections are refused.

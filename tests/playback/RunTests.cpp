@@ -51,7 +51,7 @@ TEST_F(Runs, AGhostReplaysToTheRoundThatItsRaceRecorded) {
 TEST_F(Runs, APilotSkisToTheFinishOrUntilFiveMinutesAreGone) {
     const RaceGameData race = ReadGhost("clean").RaceData;
     GhostPilot ghost(race);
-    const RaceGameDataSingleRound& finished = vellora::Run(track, race.SkiSettings).Finish(ghost);
+    const RaceGameDataSingleRound finished = vellora::Run(track, race.SkiSettings).Finish(ghost);
     EXPECT_TRUE(finished.Result.IsValid());
 
     struct Standing final : Pilot {

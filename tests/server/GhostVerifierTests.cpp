@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <set>
+
 namespace vellora::test {
 namespace {
 
@@ -42,6 +45,34 @@ TEST(GhostVerifier, AcceptsEveryShippedChallengerFromItsOwner) {
     const GhostDataPair& ghost = challengers.front();
     EXPECT_EQ(verifier.Verify(ghost, {OwnerOf(ghost).Id, {"Skier 0000"}}), Verdict::Fail);
     EXPECT_EQ(verifier.Verify(ghost, {"0000000000000000", OwnerOf(ghost).Names}), Verdict::Fail);
+    // Anyone else who calls it his own sends a run that the game ships.
+    GhostDataPair relabelled = ghost;
+    relabelled.RaceData.PlayerInfo = {"0000000000000000", "Skier 0000"};
+    EXPECT_EQ(verifier.Verify(relabelled, OwnerOf(relabelled)), Verdict::Duplicate);
+}
+
+TEST(GhostVerifier, LoadsACourseOnlyForAReplayThatFindsNoneIdleAndServesManyThreads) {
+    const server::GhostVerifier verifier(Content, 2);
+    const std::vector<GhostDataPair> challengers = ShippedChallengers();
+    std::set<std::string> tracks;
+    for (const GhostDataPair& ghost : challengers) {
+        tracks.insert(ghost.Track);
+        ASSERT_EQ(verifier.Verify(ghost, OwnerOf(ghost)), Verdict::Success) << ghost.GhostId;
+    }
+    // They come track by track.
+    EXPECT_EQ(verifier.CoursesLoaded(), std::ssize(tracks));
+
+    std::vector<std::future<bool>> judges;
+    for (int thread = 0; thread < 4; ++thread) {
+        judges.push_back(std::async(std::launch::async, [&, thread] {
+            return std::all_of(challengers.begin() + thread, challengers.end(), [&](const GhostDataPair& ghost) {
+                return verifier.Verify(ghost, OwnerOf(ghost)) == Verdict::Success;
+            });
+        }));
+    }
+    for (auto& judge : judges) {
+        EXPECT_TRUE(judge.get());
+    }
 }
 
 } // namespace

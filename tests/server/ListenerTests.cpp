@@ -267,7 +267,7 @@ TEST(Listener, EndsTheAnswersThatWaitLongestWhenSlowReadersHoldTooMany) {
     EXPECT_THAT(readers[2]->Answer(), testing::EndsWith("\r\n\r\n" + std::string(AnswerSize, 'a')));
 }
 
-TEST(Listener, HoldsNoMoreBodiesThanItsBoundAndTheSilentHoldersMakeRoom) {
+TEST(Listener, HoldsNoMoreBodiesThanItsBoundAndTheQuietHoldersMakeRoom) {
     constexpr std::size_t Body = 1 << 20;
     const server::Listener listener({.EvictableSilence = 100ms, .MaxHeldRequestBytes = 4 * Body}, Echo);
     const std::string head = fmt::format("POST /a HTTP/1.1\r\nHost: h\r\nContent-Length: {}\r\n\r\n", Body);
@@ -286,19 +286,63 @@ TEST(Listener, HoldsNoMoreBodiesThanItsBoundAndTheSilentHoldersMakeRoom) {
     EXPECT_THAT(honest.Answer(), testing::EndsWith(fmt::format("\r\n\r\n{} bytes", Body)));
 }
 
-TEST(Listener, AClientThatKeepsSendingIsNotCutForSilentOnes) {
+TEST(Listener, ASmallBodyIsTakenWhateverLargeOnesHold) {
+    constexpr std::size_t Body = 1 << 20;
+    const server::Listener listener({.EvictableSilence = 10s, .MaxHeldRequestBytes = 2 * Body}, Echo);
+    const std::string head = fmt::format("POST /a HTTP/1.1\r\nHost: h\r\nContent-Length: {}\r\n\r\n", Body);
+    std::vector<std::unique_ptr<Client>> holders;
+    for (int holder = 0; holder < 2; ++holder) {
+        holders.push_back(std::make_unique<Client>(PortOf(listener)));
+        holders.back()->Send(head + std::string(Body - 1, 'a'));
+    }
+    // Time for the listener to read their heads.
+    std::this_thread::sleep_for(200ms);
+    const Client large(PortOf(listener));
+    large.Send(head);
+    EXPECT_EQ(large.Status(), 503);
+    const Client small(PortOf(listener));
+    small.Send("POST /a HTTP/1.1\r\nHost: h\r\nContent-Length: 5\r\n\r\nabcde");
+    EXPECT_THAT(small.Answer(), testing::EndsWith("\r\n\r\n5 bytes"));
+}
+
+TEST(Listener, ABodyThatKeepsComingIsNotCutForQuietOnes) {
     const server::Listener listener({.MaxConnections = 16, .EvictableSilence = 200ms}, Echo);
     const Client upload(PortOf(listener));
     constexpr int Pieces = 40;
     upload.Send(fmt::format("POST /a HTTP/1.1\r\nHost: h\r\nContent-Length: {}\r\n\r\n", Pieces * 1000));
-    std::vector<std::unique_ptr<Client>> silent;
+    std::vector<std::unique_ptr<Client>> quiet;
     for (int piece = 0; piece < Pieces; ++piece) {
         EXPECT_TRUE(upload.Send(std::string(1000, 'a'))) << piece;
-        silent.push_back(std::make_unique<Client>(PortOf(listener)));
+        quiet.push_back(std::make_unique<Client>(PortOf(listener)));
         std::this_thread::sleep_for(50ms);
     }
     EXPECT_THAT(upload.Answer(), testing::EndsWith(fmt::format("\r\n\r\n{} bytes", Pieces * 1000)));
     EXPECT_LE(listener.ConnectionCount(), 16);
+}
+
+TEST(Listener, HeadsThatTrickleMakeRoomForAFreshClient) {
+    // So that, without room made, the tricklers would hold their places for longer than the client waits.
+    const server::Listener listener({.MaxConnections = 16, .EvictableSilence = 200ms, .HeadTimeout = 60s}, Echo);
+    std::vector<std::unique_ptr<Client>> tricklers;
+    for (int client = 0; client < 16; ++client) {
+        tricklers.push_back(std::make_unique<Client>(PortOf(listener)));
+        tricklers.back()->Send("GET /hello HTTP/1.1\r\nX-Slow: ");
+    }
+    ASSERT_TRUE(AwaitConnections(listener, 16));
+    std::atomic<bool> isDone = false;
+    std::thread trickle([&] {
+        while (!isDone) {
+            for (const auto& client : tricklers) {
+                client->Send("a");
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+    });
+    const Client fresh(PortOf(listener));
+    fresh.Send("GET /hello HTTP/1.1\r\nHost: h\r\n\r\n");
+    EXPECT_THAT(fresh.Answer(), testing::EndsWith("hello /hello"));
+    isDone = true;
+    trickle.join();
 }
 
 TEST(Listener, ClientsPastItsConnectionsWaitTheirTurnRatherThanBeingCut) {
@@ -323,20 +367,18 @@ TEST(Listener, ClientsPastItsConnectionsWaitTheirTurnRatherThanBeingCut) {
     EXPECT_EQ(answered, Count);
 }
 
-TEST(Listener, AnAddressPastItsShareGivesUpItsSilentConnections) {
-    const server::Listener listener({.MaxConnectionsPerAddress = 4}, Echo);
+TEST(Listener, AnAddressPastItsShareTradesOnlyAQuietConnectionForANewOne) {
+    const server::Listener listener({.MaxConnectionsPerAddress = 4, .EvictableSilence = 300ms}, Echo);
     std::vector<std::unique_ptr<Client>> crowd;
-    for (int client = 0; client < 8; ++client) {
+    for (int client = 0; client < 5; ++client) {
         crowd.push_back(std::make_unique<Client>(PortOf(listener), "127.0.0.2"));
-        std::this_thread::sleep_for(20ms);
     }
-    for (int client = 0; client < 8; ++client) {
-        if (client < 4) {
-            EXPECT_TRUE(crowd[client]->IsClosed()) << client;
-        }
-    }
-    crowd.back()->Send("GET /hello HTTP/1.1\r\nHost: h\r\n\r\n");
-    EXPECT_THAT(crowd.back()->Answer(), testing::EndsWith("hello /hello"));
+    EXPECT_TRUE(crowd[4]->IsClosed());
+    std::this_thread::sleep_for(400ms);
+    const Client late(PortOf(listener), "127.0.0.2");
+    EXPECT_TRUE(crowd[0]->IsClosed());
+    late.Send("GET /hello HTTP/1.1\r\nHost: h\r\n\r\n");
+    EXPECT_THAT(late.Answer(), testing::EndsWith("hello /hello"));
     // The machine's own address has no share of its own.
     std::vector<std::unique_ptr<Client>> local;
     for (int client = 0; client < 8; ++client) {
@@ -358,7 +400,11 @@ int OpenDescriptors() {
 }
 
 TEST(Listener, WaitsWithoutSpinningWhileItHasNoDescriptorsAndAcceptsOnceItHas) {
-    const server::Listener listener({}, Echo);
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' runtime opens descriptors of its own to check memory, and finds none";
+#endif
+    // None of the clients that wait is quiet for long enough to give its place up.
+    const server::Listener listener({.EvictableSilence = 10s}, Echo);
     // Their descriptors come first: connecting takes none.
     std::vector<std::unique_ptr<Client>> waiting;
     for (int client = 0; client < 16; ++client) {

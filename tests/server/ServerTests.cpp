@@ -229,5 +229,31 @@ TEST_F(Server, AnswersMalformedRequestsWith4xxAndLives) {
     EXPECT_THAT(errors.Lines(), testing::IsEmpty());
 }
 
+TEST_F(Server, RefusesABodyThatNestsDeeperOrHoldsMoreThanAnyRecordBeforeReadingIt) {
+    const auto logIn = [this](const std::string& extra) {
+        const std::string body =
+            R"({"AndroidDeviceId": "0123456789abcdef", "CreateAccount": true, "Extra": )" + extra + "}";
+        return server.Backend().Handle(
+            {.Method = "POST", .Path = "/hosted/VELLORA/LoginWithAndroidDeviceID", .Body = body});
+    };
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const auto many = [](int count) {
+        std::string list = "[0";
+        for (int value = 1; value < count; ++value) {
+            list += ",0";
+        }
+        return list + "]";
+    };
+    // Beside the values of the record itself.
+    EXPECT_EQ(logIn(nested(server::MaxJsonDepth - 1)).Status, 200);
+    EXPECT_EQ(logIn(many(server::MaxJsonValues - 10)).Status, 200);
+    for (const std::string& extra : {nested(server::MaxJsonDepth), nested(500'000), many(server::MaxJsonValues)}) {
+        const server::Response refused = logIn(extra);
+        EXPECT_EQ(refused.Status, 400) << extra.substr(0, 40);
+        EXPECT_THAT(refused.Body, HasSubstr("too many values")) << extra.substr(0, 40);
+    }
+    EXPECT_TRUE(server::IsModestJson(R"(["[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["])"));
+}
+
 } // namespace
 } // namespace vellora::test

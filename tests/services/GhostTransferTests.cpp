@@ -3,7 +3,10 @@
 #include "base/Files.h"
 #include "framework/phases/Phases.h"
 #include "framework/tracks/RaceTracks.h"
+#include "framework/tracks/TrackAssets.h"
+#include "framework/tracks/TrackList.h"
 #include "ghost/GhostStorage.h"
+#include "services/backend/hosted/AccountRecords.h"
 #include "services/phases/GhostDownloadHandler.h"
 
 namespace vellora::test {
@@ -32,6 +35,14 @@ GhostDataPair SkiARun() {
     ghost.RaceData.Round = run.Finish(pilot);
     ghost.RaceData.Round.KeyEvents.AddRewind(RewindStep, 30);
     return ghost;
+}
+
+/// The first premade run of the game.
+GhostDataPair ShippedChallenger() {
+    const std::filesystem::path content = InstalledDataFolder() / "content";
+    const TrackList tracks = TrackList::Shipped(content).value();
+    const std::string& address = tracks.TrackIdentifiers().front().Challengers.front();
+    return GhostStorage::ReadExactly(ReadFile(content / ChallengerLocation(address)).value()).value();
 }
 
 class GhostTransfer : public OnlineTest {
@@ -143,6 +154,20 @@ TEST_F(GhostTransfer, AGhostThatDoesNotReplayIsRefused) {
          Verdict::Inconclusive},
         {"no-track", [](GhostDataPair& g) { g.Track = "../Larchmeadow"; }, Verdict::Inconclusive},
         {"copied", [](GhostDataPair& g) { g.RaceData.PlayerInfo.PlayerLoadout.reset(); }, Verdict::Duplicate},
+        // The skier ignores his controls before the start, so the same run is skied again.
+        {"no-op-input", round([](auto& r) {
+             std::vector<SimulationInput> inputs = r.KeyEvents.GetKeyEvents();
+             inputs.front().SteeringAnalog = SNorm8::FromRaw(5);
+             r.KeyEvents = KeyEventStream(std::move(inputs));
+         }),
+         Verdict::Duplicate},
+        {"relabelled-challenger",
+         [](GhostDataPair& g) {
+             GhostDataPair challenger = ShippedChallenger();
+             challenger.RaceData.PlayerInfo = g.RaceData.PlayerInfo;
+             g = challenger;
+         },
+         Verdict::Duplicate},
     };
     ASSERT_EQ(Upload("ghost-1", Honest()), Verdict::Success);
     for (const auto& test : cases) {
@@ -190,6 +215,62 @@ TEST_F(GhostTransfer, BytesAfterAGhostAreRefusedAndNotStored) {
     const auto answer = sender.Await(sender.Registry().ServiceClient().PostAsync("/ghost/padded", file));
     EXPECT_EQ(answer.Status, 400u);
     EXPECT_FALSE(server.Store().Ghosts.Find("padded"));
+}
+
+TEST_F(GhostTransfer, OnlyAVerifiedRunKeepsItsFile) {
+    GhostDataPair huge = Honest();
+    huge.RaceData.PlayerInfo.Nick = std::string(900 * 1024, 'x');
+    GhostDataPair otherRules = Honest();
+    otherRules.Config.CrashOnHitFlags = true;
+    EXPECT_EQ(Upload("huge", huge), Verdict::Fail);
+    EXPECT_EQ(Upload("other-rules", otherRules), Verdict::Inconclusive);
+    EXPECT_EQ(Upload("ghost-1", Honest()), Verdict::Success);
+    EXPECT_EQ(Upload("ghost-2", Honest()), Verdict::Duplicate);
+    for (const char* id : {"huge", "other-rules", "ghost-2"}) {
+        EXPECT_EQ(server.Store().Ghosts.Find(id)->Bytes, "") << id;
+    }
+    EXPECT_EQ(server.Store().Ghosts.BytesOf(sender.PlayerId()), server.Store().Ghosts.Find("ghost-1")->Bytes.size());
+    // Whatever its owner sends under its id again changes nothing.
+    EXPECT_EQ(Upload("huge", Honest()), Verdict::Fail);
+}
+
+TEST_F(GhostTransfer, AnAccountHasARateOfReplaysAndKeepsFilesUpToItsShare) {
+    const TemporaryFolder data;
+    const engine::ManualClock clock;
+    GhostDataPair ghost = Honest();
+    ghost.GhostId = "ghost-1";
+    Bytes file;
+    GhostStorage::WriteToStream(file, ghost);
+    server::Backend backend(data.Path(), InstalledDataFolder() / "content", clock,
+                            {.VerificationsPerAccountPerHour = 3, .GhostBytesPerAccount = 2 * file.size() - 1});
+    const auto login = Serialization::Deserialize<PlayFabResult<LoginResult>>(
+        backend
+            .Handle({.Method = "POST",
+                     .Path = "/hosted/VELLORA/LoginWithAndroidDeviceID",
+                     .Body = R"({"AndroidDeviceId": "0123456789abcdef", "CreateAccount": true})"})
+            .Body);
+    const std::string account = login.value()->PlayFabId;
+    const auto upload = [&](const std::string& id, const std::string& nick = "Skier ") {
+        ghost.GhostId = id;
+        ghost.RaceData.PlayerInfo = {account, nick + account.substr(0, 4)};
+        Bytes bytes;
+        GhostStorage::WriteToStream(bytes, ghost);
+        return backend
+            .Handle({.Method = "POST",
+                     .Path = "/ghost/" + id,
+                     .Headers = {{"x-authorization", login.value()->SessionTicket}},
+                     .Body = std::string(AsText(bytes))})
+            .Status;
+    };
+    EXPECT_EQ(upload("ghost-1"), 200);
+    EXPECT_EQ(backend.Store.Ghosts.Find("ghost-1")->Status, Verdict::Success);
+    EXPECT_EQ(upload("ghost-2"), 507);
+    EXPECT_FALSE(backend.Store.Ghosts.Find("ghost-2"));
+    // A refused upload costs no replay, and a failed one, whose file is not kept, costs one.
+    EXPECT_EQ(upload("other-1", "Al "), 200);
+    EXPECT_EQ(upload("other-2", "Al "), 200);
+    EXPECT_EQ(upload("other-3", "Al "), 429);
+    EXPECT_EQ(backend.Store.Ghosts.Find("other-2")->Status, Verdict::Fail);
 }
 
 TEST_F(GhostTransfer, AnIdBelongsToItsFirstUpload) {

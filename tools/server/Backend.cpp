@@ -2,6 +2,8 @@
 
 #include "server/routes/Routes.h"
 
+#include <malloc.h>
+
 #include <future>
 
 namespace vellora::server {
@@ -9,6 +11,8 @@ namespace {
 
 /// Seconds after which a client that got 503 may try again: soon, since a queue empties fast.
 constexpr const char* RetryAfter = "1";
+
+constexpr std::size_t LargeBody = 64 << 10;
 
 Response Busy() {
     return {.Status = Status::ServiceUnavailable,
@@ -18,8 +22,16 @@ Response Busy() {
 
 } // namespace
 
-/// A request from its arrival to its answer, which its steps share.
+/// A request from its arrival to its answer, which its steps share. After a large body, what working it out took is
+/// given back to the system: the allocator would keep the small blocks of a document or a ghost in each worker's arena.
 struct Backend::Exchange {
+    Exchange(Request request, Reply answer) : Http(std::move(request)), Answer(std::move(answer)) {}
+    ~Exchange() {
+        if (Call && Http.Body.size() >= LargeBody) {
+            malloc_trim(0);
+        }
+    }
+
     Request Http;
     Reply Answer;
     std::optional<server::Call> Call;
@@ -29,7 +41,8 @@ struct Backend::Exchange {
 Backend::Backend(const std::filesystem::path& dataFolder, const std::filesystem::path& content,
                  const engine::Clock& clock, const Limits& limits, const StoreOptions& storage)
     : Store(dataFolder, storage), Title(TitleContent::Read(content)), Outbox(dataFolder / "outbox"), Guards(limits),
-      clock(clock), verifier(content), Hashing(limits.ConcurrentHashes, limits.QueuedHashes),
+      clock(clock), verifier(content, limits.ConcurrentVerifications),
+      Hashing(limits.ConcurrentHashes, limits.QueuedHashes),
       Verifying(limits.ConcurrentVerifications, limits.QueuedVerifications),
       Requests(limits.RequestWorkers, limits.QueuedRequests) {
     AddTitleRoutes(router);
@@ -58,8 +71,8 @@ Response Backend::Handle(const Request& request) {
 }
 
 void Backend::Work(const std::shared_ptr<Exchange>& exchange) {
-    exchange->Call.emplace(exchange->Http, Store, Title, verifier, Guards, Outbox,
-                           std::chrono::floor<std::chrono::seconds>(clock.UtcNow()), Secret);
+    exchange->Call.emplace(server::Call{exchange->Http, Store, Title, verifier, Guards, Outbox,
+                                        std::chrono::floor<std::chrono::seconds>(clock.UtcNow()), Secret});
     Outcome outcome = router.Dispatch(*exchange->Call);
     if (Response* response = std::get_if<Response>(&outcome)) {
         exchange->Answer(std::move(*response));

@@ -38,15 +38,16 @@ Response ToResponse(const Refusal& refusal, const Request& request) {
     return response;
 }
 
-/// Reads JSON only to follow its depth, and stops as soon as it is too deep. Malformed text is left to the reader.
-struct DepthCheck : nlohmann::json_sax<nlohmann::json> {
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
+/// Reads JSON only to follow its shape, and stops as soon as it is too deep or too large. Malformed text is left to
+/// the reader.
+struct ShapeCheck : nlohmann::json_sax<nlohmann::json> {
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
     bool key(string_t&) override { return true; }
     bool start_object(std::size_t) override { return Enter(); }
     bool end_object() override { return Leave(); }
@@ -54,9 +55,13 @@ struct DepthCheck : nlohmann::json_sax<nlohmann::json> {
     bool end_array() override { return Leave(); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
 
+    bool Value() {
+        IsTooLarge = IsTooLarge || ++Values > MaxJsonValues;
+        return !IsTooLarge;
+    }
     bool Enter() {
-        IsTooDeep = ++Depth > MaxJsonDepth;
-        return !IsTooDeep;
+        IsTooLarge = IsTooLarge || ++Depth > MaxJsonDepth;
+        return Value();
     }
     bool Leave() {
         --Depth;
@@ -64,7 +69,8 @@ struct DepthCheck : nlohmann::json_sax<nlohmann::json> {
     }
 
     int Depth = 0;
-    bool IsTooDeep = false;
+    int Values = 0;
+    bool IsTooLarge = false;
 };
 
 /// Turns refusals and failures into answers.
@@ -101,10 +107,10 @@ bool IsIdentifier(std::string_view text) {
                        [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
 }
 
-bool IsShallowJson(std::string_view text) {
-    DepthCheck check;
+bool IsModestJson(std::string_view text) {
+    ShapeCheck check;
     nlohmann::json::sax_parse(text, &check, nlohmann::json::input_format_t::json, false);
-    return !check.IsTooDeep;
+    return !check.IsTooLarge;
 }
 
 void Router::Add(const char* method, std::string path, Access access, Handler handler, Locking locking) {

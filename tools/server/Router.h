@@ -83,15 +83,18 @@ Response JsonResponse(const auto& record) {
     return {.Body = Serialization::Serialize(record, Serialization::Layout::OneLine)};
 }
 
-/// True when no array or object of the JSON text lies deeper than `MaxJsonDepth`, found without building the document;
-/// malformed text passes, for the reader to refuse.
-bool IsShallowJson(std::string_view text);
+/// Beyond any record that the game sends, so that a body cannot make a document many times its size.
 constexpr int MaxJsonDepth = 32;
+constexpr int MaxJsonValues = 10'000;
 
-/// Refuses a body that nests deeper than any record, before any of it is built.
+/// True when no array or object of the JSON text lies deeper than `MaxJsonDepth` and it holds at most `MaxJsonValues`
+/// values, found without building the document. Malformed text passes, for the reader to refuse.
+bool IsModestJson(std::string_view text);
+
+/// Refuses a body that nests deeper or holds more than any record, before any of it is built.
 template <typename T>
 T ReadJson(const Request& request) {
-    Require(IsShallowJson(request.Body), Status::BadRequest, "The body nests too deeply");
+    Require(IsModestJson(request.Body), Status::BadRequest, "The body nests too deeply or holds too many values");
     std::optional<T> record = Serialization::Deserialize<T>(request.Body);
     Require(record.has_value(), Status::BadRequest, "The body is not the JSON that this request takes");
     return std::move(*record);

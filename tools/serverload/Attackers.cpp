@@ -32,23 +32,29 @@ std::string NewDevice(std::string_view kind) {
     return fmt::format("load-{}-{:08x}-{:08}", kind, run, count++);
 }
 
-/// Keeps `count` sockets open that `open` has sent what it sends, and opens one again whenever the server lets one
-/// go, counted as "let go".
-void HoldSockets(const Arena& arena, const Window& window, Tally& tally, int count,
+/// Many addresses of the attacker's, 127.2.0.0 and up, since the server lets one address hold only a few connections.
+constexpr std::uint32_t SpreadAddress(int socket) {
+    constexpr int SocketsPerAddress = 50;
+    return 0x7f020000 + static_cast<std::uint32_t>(socket / SocketsPerAddress);
+}
+
+/// Keeps `count` sockets open that `open` has sent what it sends, from addresses from `first` on (see `SpreadAddress`),
+/// and opens one again whenever the server lets one go, counted as "let go".
+void HoldSockets(const Arena& arena, const Window& window, Tally& tally, int first, int count,
                  const std::function<bool(Socket&)>& open, std::chrono::milliseconds patience = 2s) {
-    std::vector<std::unique_ptr<Socket>> sockets;
+    std::vector<std::unique_ptr<Socket>> sockets(static_cast<std::size_t>(count));
     while (window.IsOpen()) {
-        for (auto& socket : sockets) {
-            if (socket->HasEnded()) {
+        for (std::size_t slot = 0; slot < sockets.size() && window.IsOpen(); ++slot) {
+            std::unique_ptr<Socket>& socket = sockets[slot];
+            if (socket && socket->HasEnded()) {
                 tally.Add("let go");
                 socket.reset();
             }
-        }
-        std::erase(sockets, nullptr);
-        while (std::ssize(sockets) < count && window.IsOpen()) {
-            auto socket = std::make_unique<Socket>(arena.Server, patience, AttackerAddress);
-            tally.Add(socket->IsOpen() && open(*socket) ? "opened" : "refused");
-            sockets.push_back(std::move(socket));
+            if (!socket) {
+                socket =
+                    std::make_unique<Socket>(arena.Server, patience, SpreadAddress(first + static_cast<int>(slot)));
+                tally.Add(socket->IsOpen() && open(*socket) ? "opened" : "refused");
+            }
         }
         window.Sleep(500ms);
     }
@@ -138,41 +144,47 @@ std::unique_ptr<Attacker> LogIn(const Arena& arena) {
     });
 }
 
-/// 32 players who upload the longest run that is replayed, each as his own, again and again.
-class UploadLongestRuns : public ThreadedAttacker {
-public:
-    static constexpr int Players = 32;
-
-    explicit UploadLongestRuns(const Arena& arena)
-        : ThreadedAttacker(Players,
-                           [this](int player, const Window& window, Tally& tally) { Upload(player, window, tally); }),
-          arena(arena), files(arena.Content) {
-        for (int player = 0; player < Players; ++player) {
-            players.push_back(OpenAccount(arena.Server, NewDevice("ghost"), {}, ClientAddress(player)));
-            const std::string name = fmt::format(R"({{"DisplayName":"Loader {}"}})", player);
-            Exchange(arena.Server, Operation("UpdateUserTitleDisplayName", name, players.back().Ticket), Patience,
-                     ClientAddress(player));
-        }
-    }
-
-private:
-    void Upload(int player, const Window& window, Tally& tally) {
-        const Account& account = players.at(static_cast<std::size_t>(player));
-        for (int round = 0; window.IsOpen(); ++round) {
-            const std::string id = fmt::format("longest-{}-{}", player, round);
-            const std::string file =
-                files.Longest(id, account.PlayerId, fmt::format("Loader {}", player), player * 1000 + round);
-            const Answer answer =
-                Exchange(arena.Server, Post("/ghost/" + id, file, {{"X-Authorization", account.Ticket}}), Patience,
-                         ClientAddress(player));
-            tally.Add(Outcome(answer.Status));
-        }
-    }
-
-    Arena arena;
-    GhostFiles files;
-    std::vector<Account> players;
+/// An upload, made before the attack so that making it costs the attacker's processors nothing beside the server's.
+struct Upload {
+    std::string Request;
+    std::uint32_t From = AttackerAddress;
 };
+
+/// Sends the uploads in turn, again and again.
+void SendInTurn(const Arena& arena, const std::vector<Upload>& uploads, const Window& window, Tally& tally) {
+    for (std::size_t turn = 0; window.IsOpen() && !uploads.empty(); ++turn) {
+        const Upload& upload = uploads[turn % uploads.size()];
+        tally.Add(Outcome(Exchange(arena.Server, upload.Request, Patience, upload.From).Status));
+    }
+}
+
+/// 32 players, each from an address of his own, who upload the longest runs that are replayed, each as his own, in
+/// turn: 4 different ones each, which the server replays again when they come again.
+std::unique_ptr<Attacker> UploadLongestRuns(const Arena& arena) {
+    constexpr int Players = 32;
+    constexpr int RunsEach = 4;
+    const GhostFiles files(arena.Content);
+    std::vector<std::vector<Upload>> uploads(Players);
+    for (int player = 0; player < Players; ++player) {
+        const std::uint32_t from = ClientAddress(player);
+        const Account account = OpenAccount(arena.Server, NewDevice("ghost"), {}, from);
+        const std::string name = fmt::format("Loader {}", player);
+        Exchange(
+            arena.Server,
+            Operation("UpdateUserTitleDisplayName", fmt::format(R"({{"DisplayName":"{}"}})", name), account.Ticket),
+            Patience, from);
+        for (int run = 0; run < RunsEach; ++run) {
+            const std::string id = fmt::format("longest-{}-{}", player, run);
+            const std::string file = files.Longest(id, account.PlayerId, name, player * RunsEach + run);
+            uploads[static_cast<std::size_t>(player)].push_back(
+                {Post("/ghost/" + id, file, {{"X-Authorization", account.Ticket}}), from});
+        }
+    }
+    return std::make_unique<ThreadedAttacker>(
+        Players, [arena, uploads](int player, const Window& window, Tally& tally) {
+            SendInTurn(arena, uploads[static_cast<std::size_t>(player)], window, tally);
+        });
+}
 
 /// 16 threads that post a JSON text of 500,000 nested arrays to the login, which needs no ticket.
 std::unique_ptr<Attacker> NestJson(const Arena& arena) {
@@ -185,26 +197,37 @@ std::unique_ptr<Attacker> NestJson(const Arena& arena) {
     });
 }
 
-/// 500 connections that send a body of 1 MiB but its last byte, from 10 threads.
+/// 500 connections that send a body of 1 MiB but its last byte, from 10 threads and as many addresses.
 std::unique_ptr<Attacker> HoldBodies(const Arena& arena) {
-    return std::make_unique<ThreadedAttacker>(10, [arena](int, const Window& window, Tally& tally) {
+    return std::make_unique<ThreadedAttacker>(10, [arena](int thread, const Window& window, Tally& tally) {
         const std::string head =
             fmt::format("POST /hosted/VELLORA/LoginWithAndroidDeviceID HTTP/1.1\r\nHost: "
                         "127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n",
                         LargestBody);
         const std::string body(LargestBody - 1, ' ');
         HoldSockets(
-            arena, window, tally, 50, [&](Socket& socket) { return socket.Send(head) && socket.Send(body); }, 5s);
+            arena, window, tally, thread * 50, 50,
+            [&](Socket& socket) { return socket.Send(head) && socket.Send(body); }, 5s);
     });
 }
 
-/// 8 threads that upload ghosts of 1,000,000 bytes that fail before a replay, each from a new account.
+/// 8 threads that upload ghosts of 1,000,000 bytes that fail before a replay, each from a new account. The files are
+/// made before the attack: 64 of them, which the threads share out and then send again.
 class UploadFailingRuns : public ThreadedAttacker {
 public:
+    static constexpr int Threads = 8;
+    static constexpr int Files = 64;
+
     explicit UploadFailingRuns(const Arena& arena)
-        : ThreadedAttacker(8,
+        : ThreadedAttacker(Threads,
                            [this](int thread, const Window& window, Tally& tally) { Upload(thread, window, tally); }),
-          arena(arena), files(arena.Content), startSize(FolderSize()) {}
+          arena(arena), startSize(FolderSize()) {
+        const GhostFiles ghosts(arena.Content);
+        for (int file = 0; file < Files; ++file) {
+            const std::string id = fmt::format("failing-{}", file);
+            files.emplace_back(id, ghosts.Large(id, 1'000'000, file));
+        }
+    }
 
     std::string Report() const override {
         return fmt::format("{}; data folder grew by {:.1f} MB", tally.Text(),
@@ -213,14 +236,13 @@ public:
 
 private:
     void Upload(int thread, const Window& window, Tally& tally) {
-        for (int round = 0; window.IsOpen(); ++round) {
+        for (std::size_t turn = static_cast<std::size_t>(thread); window.IsOpen(); turn += Threads) {
             const Account account = OpenAccount(arena.Server, NewDevice("fail"), {}, AttackerAddress);
             if (account.Ticket.empty()) {
                 tally.Add("no account");
                 continue;
             }
-            const std::string id = fmt::format("failing-{}-{}", thread, round);
-            const std::string file = files.Large(id, 1'000'000, thread * 100'000 + round);
+            const auto& [id, file] = files[turn % files.size()];
             tally.Add(Outcome(Exchange(arena.Server, Post("/ghost/" + id, file, {{"X-Authorization", account.Ticket}}),
                                        Patience, AttackerAddress)
                                   .Status));
@@ -237,11 +259,11 @@ private:
     }
 
     Arena arena;
-    GhostFiles files;
+    std::vector<std::pair<std::string, std::string>> files;
     std::int64_t startSize;
 };
 
-/// 700 connections that send nothing, beside 3 honest players whose uploads of 64 KB take 4 s each.
+/// 700 connections from 14 addresses that send nothing, beside 3 honest players whose uploads of 64 KB take 4 s each.
 class IdleBesideSlowUploads : public Attacker {
 public:
     explicit IdleBesideSlowUploads(const Arena& arena) : arena(arena) {
@@ -253,7 +275,7 @@ public:
     void Attack(const Window& window) override {
         OnThreads(4, [&](int thread) {
             if (thread == 0) {
-                HoldSockets(arena, window, idle, 700, [](Socket&) { return true; });
+                HoldSockets(arena, window, idle, 0, 700, [](Socket&) { return true; });
             } else {
                 UploadSlowly(thread - 1, window);
             }
@@ -322,7 +344,7 @@ constexpr Mode AllModes[] = {
     {"guesses", "guesses an account's password from 8 threads", false, GuessPasswords},
     {"hashes", "opens device accounts and gives each a password, from 32 threads", false, AddPasswords},
     {"logins", "logs in with the right password from 32 addresses", false, LogIn},
-    {"ghosts", "uploads the longest runs that are replayed, from 32 players", false, Make<UploadLongestRuns>},
+    {"ghosts", "uploads the longest runs that are replayed, from 32 players", false, UploadLongestRuns},
     {"nested", "posts 500,000 nested arrays to the login from 16 threads", false, NestJson},
     {"bodies", "holds 500 bodies of 1 MiB but their last byte", false, HoldBodies},
     {"failing", "uploads ghosts of 1 MB that fail unreplayed, each from a new account, from 8 threads", false,

@@ -23,16 +23,21 @@ struct Gathered {
 void RunClient(const LoadOptions& options, const Window& window, const std::string& ticket, int client,
                const Request& request, Gathered& gathered) {
     std::vector<std::int64_t> latencies;
-    int failures = 0;
+    std::map<std::string, int> failures;
     for (int turn = 0; window.IsOpen(); ++turn) {
         const Clock::time_point start = Clock::now();
         const Answer answer = Exchange(options.Server, request(ticket, client, turn), Patience);
         latencies.push_back(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count());
-        failures += answer.Status / 100 == 2 ? 0 : 1;
+        if (answer.Status / 100 != 2) {
+            ++failures[Outcome(answer.Status)];
+        }
     }
     const std::lock_guard lock(gathered.Mutex);
     gathered.Result.Latencies.insert(gathered.Result.Latencies.end(), latencies.begin(), latencies.end());
-    gathered.Result.Failures += failures;
+    for (const auto& [outcome, count] : failures) {
+        gathered.Result.FailuresBy[outcome] += count;
+        gathered.Result.Failures += count;
+    }
 }
 
 std::int64_t WatchMemory(const Window& window, int process) {
@@ -76,6 +81,7 @@ void ThreadedAttacker::Attack(const Window& window) {
 
 void OnThreads(int count, const std::function<void(int index)>& body) {
     std::vector<std::jthread> threads;
+    threads.reserve(static_cast<std::size_t>(count));
     for (int index = 0; index < count; ++index) {
         threads.emplace_back([&body, index] { body(index); });
     }

@@ -83,6 +83,8 @@ struct LoadOptions {
 struct Figures {
     std::vector<std::int64_t> Latencies;
     int Failures = 0;
+    /// The failures by what came back, with `Outcome`'s names.
+    std::map<std::string, int> FailuresBy;
     std::int64_t PeakMemory = 0;
 
     std::int64_t Percentile(double fraction) const;

@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -171,6 +172,8 @@ struct Row {
     load::Figures Beside;
     std::int64_t IdleMemory = 0;
     std::string Attacker;
+    /// The machine's, over the last minute, as the measurement beside the attacker ended.
+    double LoadAverage = 0;
 
     double Ratio() const {
         return static_cast<double>(Beside.Percentile(0.99)) /
@@ -208,22 +211,24 @@ Row Attack(const Options& options, const load::Mode& mode) {
     row.Alone = load::Measure(load, tickets, load::QuickRequest);
     row.Beside = load::Measure(load, tickets, load::QuickRequest, attacker.get());
     row.Attacker = attacker->Report();
+    std::ifstream("/proc/loadavg") >> row.LoadAverage;
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     return row;
 }
 
 void PrintRows(const std::vector<Row>& rows) {
-    fmt::print("\n{:<9}{:>11}{:>11}{:>12}{:>12}{:>9}{:>10}{:>10}{:>10}\n", "mode", "p50 alone", "p99 alone",
-               "p50 beside", "p99 beside", "ratio", "failures", "idle MiB", "peak MiB");
+    fmt::print("\n{:<9}{:>11}{:>11}{:>12}{:>12}{:>9}{:>10}{:>10}{:>10}{:>7}\n", "mode", "p50 alone", "p99 alone",
+               "p50 beside", "p99 beside", "ratio", "failures", "idle MiB", "peak MiB", "load");
     for (const Row& row : rows) {
-        fmt::print("{:<9}{:>11.2f}{:>11.2f}{:>12.2f}{:>12.2f}{:>9.2f}{:>10}{:>10.1f}{:>10.1f}\n", row.Mode,
+        fmt::print("{:<9}{:>11.2f}{:>11.2f}{:>12.2f}{:>12.2f}{:>9.2f}{:>10}{:>10.1f}{:>10.1f}{:>7.1f}\n", row.Mode,
                    Milliseconds(row.Alone.Percentile(0.5)), Milliseconds(row.Alone.Percentile(0.99)),
                    Milliseconds(row.Beside.Percentile(0.5)), Milliseconds(row.Beside.Percentile(0.99)), row.Ratio(),
                    fmt::format("{}/{}", row.Alone.Failures, row.Beside.Failures), Mebibytes(row.IdleMemory),
-                   Mebibytes(std::max(row.Alone.PeakMemory, row.Beside.PeakMemory)));
+                   Mebibytes(std::max(row.Alone.PeakMemory, row.Beside.PeakMemory)), row.LoadAverage);
     }
-    fmt::print("\nTimes in ms; failures of the quick requests alone/beside; the peak is the server's, in either.\n");
+    fmt::print("\nTimes in ms; failures of the quick requests alone/beside; the peak is the server's, in either; the "
+               "machine's load average as the attack ended.\n");
 }
 
 void MeasureBookings(const Options& options) {
@@ -262,6 +267,9 @@ int main(int count, char** arguments) {
         for (const load::Mode* mode : options->Modes) {
             rows.push_back(Attack(*options, *mode));
             fmt::print("{}: the attacker {}: {}\n", mode->Name, mode->Does, rows.back().Attacker);
+            for (const auto& [outcome, failures] : rows.back().Beside.FailuresBy) {
+                fmt::print("  quick requests beside it {}: {}\n", outcome, failures);
+            }
             std::fflush(stdout);
         }
         if (!rows.empty()) {

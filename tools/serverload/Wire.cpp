@@ -89,12 +89,10 @@ Socket::Socket(const Target& target, std::chrono::milliseconds patience, std::ui
     const timeval timeout{.tv_sec = microseconds / 1'000'000, .tv_usec = microseconds % 1'000'000};
     setsockopt(handle, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
     setsockopt(handle, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-    if (from != 0) {
-        const sockaddr_in source{AF_INET, 0, {htonl(from)}};
-        bind(handle, reinterpret_cast<const sockaddr*>(&source), sizeof source);
-    }
+    const sockaddr_in source{AF_INET, 0, {htonl(from)}};
+    const bool isBound = from == 0 || bind(handle, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0;
     const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(target.Port)), {htonl(INADDR_LOOPBACK)}};
-    if (connect(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    if (!isBound || connect(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         Close();
         return;
     }

@@ -20,17 +20,18 @@ public:
 
     explicit Admission(const ListenerOptions& options) : options(options) {}
 
-    /// Counts a new connection in, or gives none when its address holds its share and nothing can make room.
+    /// Counts a new connection in, or gives none when its address holds its share and none of its connections has
+    /// been quiet long enough to make room.
     std::optional<Id> Open(const std::string& address, Ender end, Clock::time_point now);
     /// Forgets it, and gives back what it held.
     void Close(Id id);
 
     /// True while fewer connections are open than the bound.
     bool HasRoom() const;
-    /// Ends the connection that has been silent longest, if one has been silent long enough. Gives whether it did.
+    /// Ends the connection that has been quiet longest, if one has been quiet long enough. Gives whether it did.
     bool MakeRoom(Clock::time_point now);
 
-    /// Bytes arrived, or a request is done and its connection waits for the next.
+    /// Bytes of a body arrived. A connection is quiet since it was opened, since its last answer or since this.
     void Heard(Id id, Clock::time_point now);
     /// The request is whole, and its answer is being worked out: nobody takes its place until it has been sent.
     void Handling(Id id);
@@ -61,7 +62,7 @@ private:
 
     /// Under the lock: marks it ended, gives back what it held, and hands its ender to `ended`.
     void End(Entry& entry, Ended& ended);
-    /// Under the lock: the reading connection, of `address` alone unless it is empty, that has been silent longest.
+    /// Under the lock: the reading connection, of `address` alone unless it is empty, that has been quiet longest.
     Entry* Quietest(const std::string& address, bool holdsBody = false);
     void ShedAnswers(Ended& ended);
 

@@ -130,7 +130,7 @@ private:
                               [this](error_code error, tcp::socket socket) { OnAccept(error, std::move(socket)); });
     }
 
-    /// A client waits: the connection that has been silent longest may make room for it.
+    /// A client waits: the connection that has been quiet longest may make room for it.
     void AwaitRoom() {
         if (admission.HasRoom() || admission.MakeRoom(Clock::now())) {
             Accept();

@@ -20,14 +20,16 @@ struct ListenerOptions {
     /// Threads that read, write and shake hands for every connection. None of them ever waits for a client.
     int IoThreads = 4;
     /// Connections open at once. Past them new clients wait in the system's backlog, until a connection ends or one
-    /// that has been silent for `EvictableSilence` makes room.
+    /// that has been quiet for `EvictableSilence` makes room.
     int MaxConnections = 512;
     /// Connections open at once from one address, but for 127.0.0.1 and ::1, which every program of this machine
-    /// shares. A further one takes the place of that address's connection that has been silent longest.
+    /// shares. A further one takes the place of that address's connection that has been quiet longest, if that has been
+    /// quiet for `EvictableSilence`, and is closed at once otherwise.
     int MaxConnectionsPerAddress = 64;
-    /// How long a connection must have sent nothing before another may take its place. A client that keeps sending,
-    /// however slowly its body comes, is never cut; one whose request is being answered never either.
-    std::chrono::milliseconds EvictableSilence = std::chrono::seconds(1);
+    /// How long a connection must have been quiet before another may take its place: waiting for its next request or
+    /// for the rest of its head, or sending nothing of its body. A client whose body keeps coming, however slowly, is
+    /// never cut; nor is one whose request is being answered.
+    std::chrono::milliseconds EvictableSilence{500};
 
     /// The request line and headers, the target alone, and the count of header lines: past them 431, or 414.
     std::size_t MaxHeadSize = 16 * 1024;
@@ -36,8 +38,11 @@ struct ListenerOptions {
     /// Past it 413.
     std::size_t MaxBodySize = 1 << 20;
     /// Bytes of request bodies held, all connections together, from the head until the answer. Past them the holder
-    /// that has been silent longest makes room, and without one the request gets 503.
+    /// that has been quiet longest makes room, and without one the request gets 503.
     std::size_t MaxHeldRequestBytes = 64 << 20;
+    /// A body this small is always taken, as most requests' are, so that large ones cannot crowd them out: the bound
+    /// on connections bounds what they hold.
+    std::size_t SmallBodySize = 16 * 1024;
 
     /// From the connection, or the end of the last answer, to the end of the request's head; from there to the end of
     /// its body.

@@ -11,6 +11,9 @@
 namespace vellora::server {
 namespace {
 
+/// The answer when the account has no room for another file.
+constexpr int InsufficientStorage = 507;
+
 /// None also for bytes after the ghost, which would be served with it.
 std::optional<GhostDataPair> TryReadGhost(std::string_view file) {
     try {
@@ -20,7 +23,8 @@ std::optional<GhostDataPair> TryReadGhost(std::string_view file) {
     }
 }
 
-/// Covers what makes the run, so that another id, name, outfit or statistic does not make it a new one.
+/// For a run that was not verified: covers what makes the run, so that another id, name, outfit or statistic does not
+/// make it a new one.
 std::string FingerprintOf(const GhostDataPair& ghost) {
     GhostDataPair run = ghost;
     run.GhostId.clear();
@@ -55,40 +59,69 @@ ArchivedGhost FindGhost(Call& call) {
     return std::move(*ghost);
 }
 
-/// Sending the same ghost again succeeds and changes nothing. An id never comes to stand for another file.
+/// True when the caller sent this ghost before, which changes nothing. An id never comes to stand for another file;
+/// one that was not verified stands for none, and whatever its owner sends under it again changes nothing.
+bool IsResent(Call& call, std::string_view file) {
+    const std::optional<ArchivedGhost> earlier = call.Store.Ghosts.Find(call.Tail);
+    if (!earlier) {
+        return false;
+    }
+    Require(earlier->Account == call.Account && (earlier->Bytes.empty() || earlier->Bytes == file), Status::Conflict,
+            "The id is taken");
+    return true;
+}
+
+void RequireRoomFor(Call& call, std::size_t bytes) {
+    Require(call.Store.Ghosts.BytesOf(call.Account) + bytes <= call.Guards.Settings.GhostBytesPerAccount,
+            InsufficientStorage, "The account keeps as many ghosts as it may");
+}
+
+/// Only a verified run keeps its file: any other keeps its verdict.
 void Archive(Call& call, ArchivedGhost upload) {
     Database::Transaction transaction(call.Store.Tables);
     Require(call.Store.Accounts.Find(call.Account).has_value(), Status::Unauthorized, "The account has been deleted");
-    if (const auto earlier = call.Store.Ghosts.Find(upload.Id)) {
-        Require(earlier->Account == upload.Account && earlier->Bytes == upload.Bytes, Status::Conflict,
-                "The id is taken");
+    if (IsResent(call, upload.Bytes)) {
         return;
     }
     if (upload.Status == GhostVerificationStatus::Success && call.Store.Ghosts.HasVerifiedRun(upload.Fingerprint)) {
         upload.Status = GhostVerificationStatus::Duplicate;
     }
+    if (upload.Status == GhostVerificationStatus::Success) {
+        RequireRoomFor(call, upload.Bytes.size());
+    } else {
+        upload.Bytes.clear();
+    }
     call.Store.Ghosts.Add(upload);
     transaction.Commit();
 }
 
-Response JudgeAndArchive(Call& call, const GhostDataPair& ghost, const Uploader& uploader) {
-    const GhostVerificationStatus verdict = call.Verifier.Verify(ghost, uploader);
-    Archive(call, {call.Tail, call.Account, FingerprintOf(ghost), verdict, call.Http.Body});
+/// A verified run is known by its replay, so that one whose inputs differ only where they do nothing is a duplicate.
+Response JudgeAndArchive(Call& call) {
+    const std::optional<GhostDataPair> ghost = TryReadGhost(call.Http.Body);
+    Require(ghost.has_value(), Status::BadRequest, "This is not a ghost file, or bytes follow it");
+    // The game remembers whom it has beaten by the id in the file.
+    Require(ghost->GhostId == call.Tail, Status::BadRequest, "The file holds another ghost");
+    const Judgement judgement = call.Verifier.Judge(*ghost, UploaderOf(call));
+    const std::string fingerprint = judgement.Replay.empty() ? FingerprintOf(*ghost) : judgement.Replay;
+    Archive(call, {call.Tail, call.Account, fingerprint, judgement.Verdict, call.Http.Body});
     return JsonResponse(BackendResponse{.Success = true});
 }
 
-/// The replay is the slow step, and each account and all together have a rate of them.
+/// Reading the file and replaying it are the slow step, and each account and all together have a rate of them, which
+/// a file that is no ghost uses up as well, and one that finds the queue full does not.
 Outcome UploadGhost(Call& call) {
     Require(IsIdentifier(call.Tail), Status::BadRequest, "This cannot be a ghost's id");
-    std::optional<GhostDataPair> read = TryReadGhost(call.Http.Body);
-    Require(read.has_value(), Status::BadRequest, "This is not a ghost file, or bytes follow it");
-    // The game remembers whom it has beaten by the id in the file.
-    Require(read->GhostId == call.Tail, Status::BadRequest, "The file holds another ghost");
-    const Uploader uploader = UploaderOf(call);
+    if (IsResent(call, call.Http.Body)) {
+        return JsonResponse(BackendResponse{.Success = true});
+    }
+    RequireRoomFor(call, call.Http.Body.size());
     RequireNoWait(call.Guards.Verifications.Take(call.Account, call.Now), "uploads");
     RequireNoWait(call.Guards.AllVerifications.Take({}, call.Now), "uploads from all players");
-    auto ghost = std::make_shared<const GhostDataPair>(std::move(*read));
-    return Aside{Pool::Verifying, [ghost, uploader](Call& call) { return JudgeAndArchive(call, *ghost, uploader); }};
+    const auto giveBack = [&guards = call.Guards, account = call.Account] {
+        guards.Verifications.GiveBack(account);
+        guards.AllVerifications.GiveBack({});
+    };
+    return Aside{Pool::Verifying, JudgeAndArchive, giveBack};
 }
 
 Response GetGhostRecord(Call& call) {

@@ -25,6 +25,13 @@ bool GhostArchive::HasVerifiedRun(std::string_view fingerprint) {
         .has_value();
 }
 
+std::size_t GhostArchive::BytesOf(std::string_view account) {
+    return std::stoull(
+        database
+            .QueryText("SELECT coalesce(sum(length(CAST(body AS BLOB))), 0) FROM ghosts WHERE account = ?", {account})
+            .value_or("0"));
+}
+
 void GhostArchive::SetStatus(std::string_view id, GhostVerificationStatus status) {
     database.Execute("UPDATE ghosts SET status = ? WHERE id = ?", {static_cast<int>(status), id});
 }

@@ -11,7 +11,7 @@ struct ArchivedGhost {
     /// Equal for two files that hold the same run.
     std::string Fingerprint;
     GhostVerificationStatus Status = GhostVerificationStatus::Pending;
-    /// The ghost file as it was uploaded.
+    /// The ghost file as it was uploaded; empty unless it was verified.
     std::string Bytes;
 };
 
@@ -24,6 +24,8 @@ public:
     void Add(const ArchivedGhost& ghost);
     std::optional<ArchivedGhost> Find(std::string_view id);
     bool HasVerifiedRun(std::string_view fingerprint);
+    /// The bytes of the files that the account keeps.
+    std::size_t BytesOf(std::string_view account);
     void SetStatus(std::string_view id, GhostVerificationStatus status);
 
 private:

@@ -112,6 +112,21 @@ void RemoveLeftOvers(const std::filesystem::path& file) {
     }
 }
 
+/// Unless a new database may be made, refuses a folder whose database has gone: its players would come back as
+/// strangers with nothing.
+void RefuseALostDatabase(const std::filesystem::path& folder, const std::filesystem::path& file,
+                         const StoreOptions& options) {
+    const bool hasHeldOne =
+        std::filesystem::exists(folder / MarkerName) || std::filesystem::exists(file.string() + "-wal");
+    if (hasHeldOne && !options.MayStartAfresh) {
+        throw std::runtime_error(fmt::format(
+            "The database {} is {}, but this folder has held accounts, and their players would come back as new "
+            "players with nothing. Put back a copy of it, or start the server once with --new-database to begin "
+            "again without them.",
+            file.string(), std::filesystem::exists(file) ? "empty" : "missing"));
+    }
+}
+
 std::filesystem::path PrepareDatabaseFile(const std::filesystem::path& folder, const StoreOptions& options) {
     if (std::filesystem::create_directories(folder)) {
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
@@ -119,15 +134,7 @@ std::filesystem::path PrepareDatabaseFile(const std::filesystem::path& folder, c
     // A folder that was there already may be open to others. The database's journals take over the file's rights.
     std::filesystem::path file = folder / "server.db";
     if (IsMissingOrEmpty(file)) {
-        const bool hasHeldOne =
-            std::filesystem::exists(folder / MarkerName) || std::filesystem::exists(file.string() + "-wal");
-        if (hasHeldOne && !options.MayStartAfresh) {
-            throw std::runtime_error(fmt::format(
-                "The database {} is {}, but this folder has held accounts, and their players would come back as new "
-                "players with nothing. Put back a copy of it, or start the server once with --new-database to begin "
-                "again without them.",
-                file.string(), std::filesystem::exists(file) ? "empty" : "missing"));
-        }
+        RefuseALostDatabase(folder, file, options);
         RemoveLeftOvers(file);
     }
     if (!std::filesystem::exists(file)) {

@@ -177,7 +177,9 @@ private:
         if (phase != Phase::Reading) {
             return;
         }
-        if (size > 0) {
+        // A head counts from its start, since it comes whole in a moment unless it trickles; a body from its last
+        // bytes.
+        if (size > 0 && isHeadRead) {
             shared.Admission.Heard(id, Clock::now());
         }
         if (isLate) {
@@ -198,6 +200,7 @@ private:
 
     void OnHead() {
         isHeadRead = true;
+        shared.Admission.Heard(id, Clock::now());
         if (const int status = CheckHead(parser->get().base(), options); status != 0) {
             Refuse(status);
             return;
