@@ -207,6 +207,11 @@ TEST_F(Inventory, ADamagedBookingLineLeavesTheBooksAsBeforeOrAfter) {
         ProgressionDevice& run = RelaunchOffline();
         EXPECT_EQ(run.Profile().SkillPointsCasual, hasCacheTaken ? 5u : 0u);
         EXPECT_EQ(run.Inventory.Shards(), hasCacheTaken ? 170 : 100);
+        if (!hasCacheTaken) {
+            // So the player is told that the progress was set back.
+            EXPECT_THAT(run.Preferences.Damage().SetBack, testing::Contains("PlayerProfile"));
+            EXPECT_FALSE(run.Preferences.Damage().MayHaveLost(ClaimBooking::Key));
+        }
         device.reset();
         for (const auto& entry : std::filesystem::directory_iterator(preferences.parent_path())) {
             if (entry.path().filename().string().starts_with("preferences.damaged")) {

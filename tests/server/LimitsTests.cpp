@@ -116,6 +116,19 @@ TEST_F(ServerLimits, AnAddressMakesOnlyAFewAccountsAnHour) {
     EXPECT_TRUE(logIn(share + 1, Attacker));
 }
 
+TEST(Quota, CountsOnlyWhatHappenedAndSaysHowLongToWait) {
+    server::Quota quota(2, 1h);
+    const server::Time start{std::chrono::days(20000)};
+    EXPECT_EQ(quota.Take("a", start), 0s);
+    EXPECT_EQ(quota.Take("a", start + 10min), 0s);
+    EXPECT_EQ(quota.Take("a", start + 20min), 40min);
+    EXPECT_EQ(quota.Take("b", start + 20min), 0s);
+    // An upload that found the queue full was never replayed.
+    quota.GiveBack("a");
+    EXPECT_EQ(quota.Take("a", start + 20min), 0s);
+    EXPECT_EQ(quota.Take("a", start + 1h), 0s);
+}
+
 TEST(LoginThrottle, AnAddressThatFailsAtManyAccountsWaitsForEachAndForgetsInADay) {
     const server::Limits limits;
     server::LoginThrottle throttle(limits);

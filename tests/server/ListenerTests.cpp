@@ -286,6 +286,25 @@ TEST(Listener, HoldsNoMoreBodiesThanItsBoundAndTheQuietHoldersMakeRoom) {
     EXPECT_THAT(honest.Answer(), testing::EndsWith(fmt::format("\r\n\r\n{} bytes", Body)));
 }
 
+TEST(Listener, ASmallBodyIsTakenWhateverLargeOnesHold) {
+    constexpr std::size_t Body = 1 << 20;
+    const server::Listener listener({.EvictableSilence = 10s, .MaxHeldRequestBytes = 2 * Body}, Echo);
+    const std::string head = fmt::format("POST /a HTTP/1.1\r\nHost: h\r\nContent-Length: {}\r\n\r\n", Body);
+    std::vector<std::unique_ptr<Client>> holders;
+    for (int holder = 0; holder < 2; ++holder) {
+        holders.push_back(std::make_unique<Client>(PortOf(listener)));
+        holders.back()->Send(head + std::string(Body - 1, 'a'));
+    }
+    // Time for the listener to read their heads.
+    std::this_thread::sleep_for(200ms);
+    const Client large(PortOf(listener));
+    large.Send(head);
+    EXPECT_EQ(large.Status(), 503);
+    const Client small(PortOf(listener));
+    small.Send("POST /a HTTP/1.1\r\nHost: h\r\nContent-Length: 5\r\n\r\nabcde");
+    EXPECT_THAT(small.Answer(), testing::EndsWith("\r\n\r\n5 bytes"));
+}
+
 TEST(Listener, ABodyThatKeepsComingIsNotCutForQuietOnes) {
     const server::Listener listener({.MaxConnections = 16, .EvictableSilence = 200ms}, Echo);
     const Client upload(PortOf(listener));
@@ -348,20 +367,18 @@ TEST(Listener, ClientsPastItsConnectionsWaitTheirTurnRatherThanBeingCut) {
     EXPECT_EQ(answered, Count);
 }
 
-TEST(Listener, AnAddressPastItsShareGivesUpItsQuietConnections) {
-    const server::Listener listener({.MaxConnectionsPerAddress = 4}, Echo);
+TEST(Listener, AnAddressPastItsShareTradesOnlyAQuietConnectionForANewOne) {
+    const server::Listener listener({.MaxConnectionsPerAddress = 4, .EvictableSilence = 300ms}, Echo);
     std::vector<std::unique_ptr<Client>> crowd;
-    for (int client = 0; client < 8; ++client) {
+    for (int client = 0; client < 5; ++client) {
         crowd.push_back(std::make_unique<Client>(PortOf(listener), "127.0.0.2"));
-        std::this_thread::sleep_for(20ms);
     }
-    for (int client = 0; client < 8; ++client) {
-        if (client < 4) {
-            EXPECT_TRUE(crowd[client]->IsClosed()) << client;
-        }
-    }
-    crowd.back()->Send("GET /hello HTTP/1.1\r\nHost: h\r\n\r\n");
-    EXPECT_THAT(crowd.back()->Answer(), testing::EndsWith("hello /hello"));
+    EXPECT_TRUE(crowd[4]->IsClosed());
+    std::this_thread::sleep_for(400ms);
+    const Client late(PortOf(listener), "127.0.0.2");
+    EXPECT_TRUE(crowd[0]->IsClosed());
+    late.Send("GET /hello HTTP/1.1\r\nHost: h\r\n\r\n");
+    EXPECT_THAT(late.Answer(), testing::EndsWith("hello /hello"));
     // The machine's own address has no share of its own.
     std::vector<std::unique_ptr<Client>> local;
     for (int client = 0; client < 8; ++client) {

@@ -25,6 +25,7 @@ Response Busy() {
 /// A request from its arrival to its answer, which its steps share. After a large body, what working it out took is
 /// given back to the system: the allocator would keep the small blocks of a document or a ghost in each worker's arena.
 struct Backend::Exchange {
+    Exchange(Request request, Reply answer) : Http(std::move(request)), Answer(std::move(answer)) {}
     ~Exchange() {
         if (Call && Http.Body.size() >= LargeBody) {
             malloc_trim(0);
@@ -70,8 +71,8 @@ Response Backend::Handle(const Request& request) {
 }
 
 void Backend::Work(const std::shared_ptr<Exchange>& exchange) {
-    exchange->Call.emplace(exchange->Http, Store, Title, verifier, Guards, Outbox,
-                           std::chrono::floor<std::chrono::seconds>(clock.UtcNow()), Secret);
+    exchange->Call.emplace(server::Call{exchange->Http, Store, Title, verifier, Guards, Outbox,
+                                        std::chrono::floor<std::chrono::seconds>(clock.UtcNow()), Secret});
     Outcome outcome = router.Dispatch(*exchange->Call);
     if (Response* response = std::get_if<Response>(&outcome)) {
         exchange->Answer(std::move(*response));

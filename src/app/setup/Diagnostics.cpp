@@ -48,7 +48,7 @@ struct HostLogCapture {
 
 /// What writes that the process did not live to finish left in the player's folders. Earlier builds named the
 /// temporary files after the inventory and the preferences alone. This process is the only one of the game on these
-/// folders, and has not begun to write yet.
+/// folders, and none of its own writes is under way yet.
 void SweepCutOffSaves(const engine::Folders& folders) {
     const std::size_t removed = RemoveTemporaryFiles(folders.AppData, {"inventory"}) +
                                 RemoveTemporaryFiles(folders.AppData / "downloads" / "ghosts") +

@@ -190,18 +190,20 @@ bool Preferences::SetBackTogether(std::initializer_list<std::string_view> keys) 
         const auto older = olderValues->find(key);
         const auto current = values.find(key);
         const bool isOlderHeld = older != olderValues->end();
-        if (isOlderHeld == (current != values.end()) && (!isOlderHeld || older->second == current->second)) {
+        const bool isAsOlder =
+            isOlderHeld == (current != values.end()) && (!isOlderHeld || older->second == current->second);
+        if (std::erase(damage.Lost, key) > 0 || !isAsOlder) {
+            NoteSetBack(key);
+        }
+        if (isAsOlder) {
             continue;
         }
         if (isOlderHeld) {
             values.insert_or_assign(std::string(key), older->second);
+            damage.Kept.emplace(key);
         } else {
             values.erase(current);
-        }
-        NoteSetBack(key);
-        damage.Kept.erase(std::string(key));
-        if (isOlderHeld) {
-            damage.Kept.emplace(key);
+            damage.Kept.erase(std::string(key));
         }
         hasUnsavedChanges = isChanged = true;
     }

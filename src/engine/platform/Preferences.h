@@ -60,8 +60,8 @@ public:
 
     const PreferencesDamage& Damage() const { return damage; }
     /// For entries that mean something only together, as a record and what refers to it: after a damaged load, gives
-    /// every one of them the older copy's value, or none where it had none, and saves. False when that changed
-    /// nothing, as when the load was not damaged or there was no older copy.
+    /// every one of them the older copy's value, or none where it had none, and saves; each then counts as set back,
+    /// not lost. False when that changed nothing, as when the load was not damaged or there was no older copy.
     bool SetBackTogether(std::initializer_list<std::string_view> keys);
     /// The last save failed, and what it held is still unsaved.
     bool IsFailingToSave() const { return isFailingToSave; }

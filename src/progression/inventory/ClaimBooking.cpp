@@ -17,8 +17,4 @@ void ClaimBooking::Write(engine::Preferences& preferences) const {
     preferences.SetString(Key, Serialization::Serialize(*this, Serialization::Layout::OneLine));
 }
 
-void ClaimBooking::Forget(engine::Preferences& preferences) {
-    preferences.DeleteKey(Key);
-}
-
 } // namespace vellora

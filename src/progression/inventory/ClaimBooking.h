@@ -12,9 +12,11 @@ namespace engine {
 class Preferences;
 } // namespace engine
 
-/// The claims that one booking made, kept in the preferences beside the profile that earned them, so that one save of
-/// the preferences puts both on the disk or neither. The inventory takes a booking once: its cache names the last one
-/// that it took, and a start hands it any booking that it has not taken yet.
+/// The claims of the last booking, kept in the preferences beside the profile that earned them, so that one save of
+/// the preferences puts both on the disk or neither; with them every claim of earlier bookings that the server had not
+/// answered then, so that the record alone can give back all that is on its way. The inventory takes a booking once:
+/// its cache names the last one that it took, and a start hands it any booking that it has not taken yet. Once the
+/// server has answered all its claims, the record keeps only its id.
 struct ClaimBooking {
     static constexpr std::string_view Key = "BookedClaims";
 
@@ -26,8 +28,6 @@ struct ClaimBooking {
     static std::optional<ClaimBooking> Read(const engine::Preferences& preferences);
     /// Replaces the booking that the preferences held; saving them is the caller's.
     void Write(engine::Preferences& preferences) const;
-    /// For once the cache on the disk has taken it; saving them is the caller's.
-    static void Forget(engine::Preferences& preferences);
 
     void Describe(auto& json) {
         json("id", Id);

@@ -115,8 +115,8 @@ void CustomizationScreenHandler::UpdateButtons(SkierBodyType bodyType) const {
 }
 
 void CustomizationScreenHandler::UpdateShards() const {
-    ownedShards->SetShards(Inventory().Shards());
-    shardCostsOwned->SetShards(Inventory().Shards());
+    ownedShards->SetBalanceOf(Inventory());
+    shardCostsOwned->SetBalanceOf(Inventory());
 }
 
 void CustomizationScreenHandler::ToggleBodyType() {

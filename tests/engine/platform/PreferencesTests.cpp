@@ -152,6 +152,7 @@ TEST_F(DamagedPreferencesTest, EntriesThatBelongTogetherAreSetBackTogether) {
         EXPECT_EQ(store.GetString("PlayerProfile"), std::string(300, 'q'));
         EXPECT_TRUE(store.SetBackTogether({"PlayerProfile", "MuteMusic", "Since"}));
         EXPECT_EQ(store.Damage().SetBack, (std::vector<std::string>{"MuteMusic", "PlayerProfile", "Since"}));
+        EXPECT_FALSE(store.Damage().MayHaveLost("Since"));
     }
     const Preferences store(File);
     EXPECT_EQ(store.GetString("PlayerProfile"), std::string(300, 'p'));

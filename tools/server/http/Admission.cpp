@@ -24,7 +24,9 @@ std::optional<Admission::Id> Admission::Open(const std::string& address, Ender e
     {
         const std::lock_guard lock(mutex);
         if (!IsShared(address) && perAddress[address] >= options.MaxConnectionsPerAddress) {
-            if (Entry* quietest = Quietest(address)) {
+            // Past its share, an address only trades a quiet connection for a new one, so that it cannot make the
+            // server read its bodies over and over.
+            if (Entry* quietest = Quietest(address); quietest && now - quietest->Heard >= options.EvictableSilence) {
                 End(*quietest, ended);
             }
         }
@@ -87,7 +89,7 @@ bool Admission::Hold(Id id, std::size_t bytes, Clock::time_point now) {
         const std::lock_guard lock(mutex);
         const auto found = entries.find(id);
         while (found != entries.end() && found->second.Now == Phase::Reading) {
-            if (held + bytes <= options.MaxHeldRequestBytes) {
+            if (bytes <= options.SmallBodySize || held + bytes <= options.MaxHeldRequestBytes) {
                 held += bytes;
                 found->second.Held += bytes;
                 fits = true;

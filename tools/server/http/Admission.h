@@ -20,7 +20,8 @@ public:
 
     explicit Admission(const ListenerOptions& options) : options(options) {}
 
-    /// Counts a new connection in, or gives none when its address holds its share and nothing can make room.
+    /// Counts a new connection in, or gives none when its address holds its share and none of its connections has
+    /// been quiet long enough to make room.
     std::optional<Id> Open(const std::string& address, Ender end, Clock::time_point now);
     /// Forgets it, and gives back what it held.
     void Close(Id id);

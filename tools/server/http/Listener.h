@@ -23,7 +23,8 @@ struct ListenerOptions {
     /// that has been quiet for `EvictableSilence` makes room.
     int MaxConnections = 512;
     /// Connections open at once from one address, but for 127.0.0.1 and ::1, which every program of this machine
-    /// shares. A further one takes the place of that address's connection that has been quiet longest.
+    /// shares. A further one takes the place of that address's connection that has been quiet longest, if that has been
+    /// quiet for `EvictableSilence`, and is closed at once otherwise.
     int MaxConnectionsPerAddress = 64;
     /// How long a connection must have been quiet before another may take its place: waiting for its next request or
     /// for the rest of its head, or sending nothing of its body. A client whose body keeps coming, however slowly, is
@@ -39,6 +40,9 @@ struct ListenerOptions {
     /// Bytes of request bodies held, all connections together, from the head until the answer. Past them the holder
     /// that has been quiet longest makes room, and without one the request gets 503.
     std::size_t MaxHeldRequestBytes = 64 << 20;
+    /// A body this small is always taken, as most requests' are, so that large ones cannot crowd them out: the bound
+    /// on connections bounds what they hold.
+    std::size_t SmallBodySize = 16 * 1024;
 
     /// From the connection, or the end of the last answer, to the end of the request's head; from there to the end of
     /// its body.

@@ -115,4 +115,11 @@ std::chrono::seconds Quota::Take(const std::string& key, Time now) {
     return {};
 }
 
+void Quota::GiveBack(const std::string& key) {
+    const std::lock_guard lock(mutex);
+    if (const auto found = events.find(key); found != events.end() && !found->second.empty()) {
+        found->second.pop_back();
+    }
+}
+
 } // namespace vellora::server

@@ -52,6 +52,8 @@ public:
     /// Zero, with the event counted, when the key has some of its share left; otherwise how long until it has, with
     /// nothing counted.
     std::chrono::seconds Take(const std::string& key, Time now);
+    /// Uncounts the key's latest event, which did not happen after all.
+    void GiveBack(const std::string& key);
 
 private:
     const int count;

@@ -13,8 +13,8 @@ namespace vellora::server {
 /// takes long holds up only its own kind. Any thread may hand it work.
 class WorkerPool {
 public:
-    /// `threads` run at once, and up to `queued` more wait for one.
-    WorkerPool(int threads, int queued);
+    /// `threadCount` run at once, and up to `queued` more wait for one.
+    WorkerPool(int threadCount, int queued);
     /// Runs what was handed to it before it goes.
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;

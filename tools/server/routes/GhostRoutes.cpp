@@ -96,29 +96,32 @@ void Archive(Call& call, ArchivedGhost upload) {
 }
 
 /// A verified run is known by its replay, so that one whose inputs differ only where they do nothing is a duplicate.
-Response JudgeAndArchive(Call& call, const GhostDataPair& ghost, const Uploader& uploader) {
-    const Judgement judgement = call.Verifier.Judge(ghost, uploader);
-    const std::string fingerprint = judgement.Replay.empty() ? FingerprintOf(ghost) : judgement.Replay;
+Response JudgeAndArchive(Call& call) {
+    const std::optional<GhostDataPair> ghost = TryReadGhost(call.Http.Body);
+    Require(ghost.has_value(), Status::BadRequest, "This is not a ghost file, or bytes follow it");
+    // The game remembers whom it has beaten by the id in the file.
+    Require(ghost->GhostId == call.Tail, Status::BadRequest, "The file holds another ghost");
+    const Judgement judgement = call.Verifier.Judge(*ghost, UploaderOf(call));
+    const std::string fingerprint = judgement.Replay.empty() ? FingerprintOf(*ghost) : judgement.Replay;
     Archive(call, {call.Tail, call.Account, fingerprint, judgement.Verdict, call.Http.Body});
     return JsonResponse(BackendResponse{.Success = true});
 }
 
-/// The replay is the slow step, and each account and all together have a rate of them.
+/// Reading the file and replaying it are the slow step, and each account and all together have a rate of them, which
+/// a file that is no ghost uses up as well, and one that finds the queue full does not.
 Outcome UploadGhost(Call& call) {
     Require(IsIdentifier(call.Tail), Status::BadRequest, "This cannot be a ghost's id");
-    std::optional<GhostDataPair> read = TryReadGhost(call.Http.Body);
-    Require(read.has_value(), Status::BadRequest, "This is not a ghost file, or bytes follow it");
-    // The game remembers whom it has beaten by the id in the file.
-    Require(read->GhostId == call.Tail, Status::BadRequest, "The file holds another ghost");
     if (IsResent(call, call.Http.Body)) {
         return JsonResponse(BackendResponse{.Success = true});
     }
     RequireRoomFor(call, call.Http.Body.size());
-    const Uploader uploader = UploaderOf(call);
     RequireNoWait(call.Guards.Verifications.Take(call.Account, call.Now), "uploads");
     RequireNoWait(call.Guards.AllVerifications.Take({}, call.Now), "uploads from all players");
-    auto ghost = std::make_shared<const GhostDataPair>(std::move(*read));
-    return Aside{Pool::Verifying, [ghost, uploader](Call& call) { return JudgeAndArchive(call, *ghost, uploader); }};
+    const auto giveBack = [&guards = call.Guards, account = call.Account] {
+        guards.Verifications.GiveBack(account);
+        guards.AllVerifications.GiveBack({});
+    };
+    return Aside{Pool::Verifying, JudgeAndArchive, giveBack};
 }
 
 Response GetGhostRecord(Call& call) {

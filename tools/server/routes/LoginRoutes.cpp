@@ -81,15 +81,21 @@ NoFields LinkProvider(Call& call, const Identity& identity) {
     return {};
 }
 
-/// Accounts cost nothing to make, so each address makes only a few.
+/// Accounts cost nothing to make, so each address makes only a few. Its share is checked before the transaction, so
+/// that a flood of refusals holds up nobody.
 LoginResult LoginWithDevice(Call& call, const Hosted::LoginWithAndroidDeviceID& request) {
     Accounts& accounts = call.Store.Accounts;
     const Identity device = DeviceIdentity(request.AndroidDeviceId);
     if (request.CreateAccount && !accounts.WithIdentity(device)) {
         RequireNoWait(call.Guards.NewAccounts.Take(call.Http.Address, call.Now), "new accounts");
+    }
+    Database::Transaction transaction(call.Store.Tables);
+    if (request.CreateAccount && !accounts.WithIdentity(device)) {
         accounts.Link(accounts.Create(call.Now), device);
     }
-    return LogIn(call, accounts.WithIdentity(device), request.InfoRequestParameters);
+    LoginResult result = LogIn(call, accounts.WithIdentity(device), request.InfoRequestParameters);
+    transaction.Commit();
+    return result;
 }
 
 Later<LoginResult> LoginWithEmail(Call& call, const Hosted::LoginWithEmailAddress& request) {
@@ -175,7 +181,7 @@ void RequireNoWait(std::chrono::seconds wait, std::string_view what) {
 }
 
 void AddLoginRoutes(Router& router) {
-    router.Add(LoginWithDevice);
+    router.Add(LoginWithDevice, Router::Locking::Manual);
     router.AddSlow(LoginWithEmail);
     router.AddSlow(LoginWithUsername);
     router.Add(LoginWithGoogle);

@@ -20,6 +20,14 @@ void ShardsHolder::SetUnknown() {
     Refresh();
 }
 
+void ShardsHolder::SetBalanceOf(const IInventoryManager& inventory) {
+    if (inventory.IsBalanceKnown()) {
+        SetShards(inventory.Shards());
+    } else {
+        SetUnknown();
+    }
+}
+
 void ShardsHolder::SetAffordable(bool affordable) {
     if (!shardsText) {
         return;

@@ -5,12 +5,16 @@
 
 namespace vellora {
 
+class IInventoryManager;
+
 /// Shows an amount of shards, in the digit groups of the selected language.
 class ShardsHolder : public engine::Component {
 public:
     void SetShards(int count);
     /// For an amount that is not known: shows a dash.
     void SetUnknown();
+    /// What the player owns, or a dash while the inventory cannot tell.
+    void SetBalanceOf(const IInventoryManager& inventory);
     /// A price that the player cannot pay is shown in red.
     void SetAffordable(bool affordable);
 

@@ -48,7 +48,7 @@ void SkiPassScreen::UpdateUI() {
 }
 
 void SkiPassScreen::UpdateShardsDisplay() {
-    ownedShards->SetShards(Systems::Get().InventoryManager->Shards());
+    ownedShards->SetBalanceOf(*Systems::Get().InventoryManager);
 }
 
 void SkiPassScreen::UpdateRemainingTime() {
