@@ -101,8 +101,10 @@ Socket::Socket(const Target& target, std::chrono::milliseconds patience, std::ui
         SSL_set_fd(tls, handle);
         if (SSL_connect(tls) != 1) {
             Close();
+            return;
         }
     }
+    wasConnected = true;
 }
 
 Socket::~Socket() {
@@ -165,7 +167,9 @@ bool Socket::HasEnded() const {
 Answer Exchange(const Target& target, const std::string& request, std::chrono::milliseconds patience,
                 std::uint32_t from) {
     Socket socket(target, patience, from);
-    return socket.Send(request) ? socket.Receive() : Answer{};
+    Answer answer = socket.Send(request) ? socket.Receive() : Answer{};
+    answer.IsConnected = socket.WasConnected();
+    return answer;
 }
 
 std::string Get(const std::string& path) {

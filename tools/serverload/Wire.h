@@ -16,6 +16,8 @@ namespace vellora::load {
 struct Answer {
     int Status = 0;
     std::string Body;
+    /// False when the connection was never made, or its handshake failed.
+    bool IsConnected = true;
 };
 
 /// A client's TLS settings. It trusts any certificate: it only ever speaks to the server that it started.
@@ -52,6 +54,8 @@ public:
     Socket& operator=(const Socket&) = delete;
 
     bool IsOpen() const { return handle >= 0; }
+    /// The connection, with its handshake, was made, whatever became of it since.
+    bool WasConnected() const { return wasConnected; }
     /// False once the server has stopped taking bytes.
     bool Send(std::string_view bytes);
     /// Reads one answer, to the end of its stated length or until the server closes the connection.
@@ -65,6 +69,7 @@ private:
 
     int handle = -1;
     ssl_st* tls = nullptr;
+    bool wasConnected = false;
 };
 
 /// One request on a connection of its own, and its answer.
