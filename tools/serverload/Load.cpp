@@ -72,8 +72,8 @@ std::string Tally::Text() const {
 }
 
 std::string Outcome(const Answer& answer) {
-    if (!answer.IsConnected) {
-        return "not connected";
+    if (!answer.NotConnected.empty()) {
+        return "not connected (" + answer.NotConnected + ")";
     }
     return answer.Status == 0 ? "unanswered" : fmt::format("answered {}", answer.Status);
 }

@@ -16,8 +16,8 @@ namespace vellora::load {
 struct Answer {
     int Status = 0;
     std::string Body;
-    /// False when the connection was never made, or its handshake failed.
-    bool IsConnected = true;
+    /// Why the connection was never made, or its handshake failed; empty once it was made.
+    std::string NotConnected;
 };
 
 /// A client's TLS settings. It trusts any certificate: it only ever speaks to the server that it started.
@@ -54,8 +54,8 @@ public:
     Socket& operator=(const Socket&) = delete;
 
     bool IsOpen() const { return handle >= 0; }
-    /// The connection, with its handshake, was made, whatever became of it since.
-    bool WasConnected() const { return wasConnected; }
+    /// Why the connection, with its handshake, was not made; empty once it was, whatever became of it since.
+    const std::string& Failure() const { return failure; }
     /// False once the server has stopped taking bytes.
     bool Send(std::string_view bytes);
     /// Reads one answer, to the end of its stated length or until the server closes the connection.
@@ -69,7 +69,7 @@ private:
 
     int handle = -1;
     ssl_st* tls = nullptr;
-    bool wasConnected = false;
+    std::string failure;
 };
 
 /// One request on a connection of its own, and its answer.
