@@ -54,25 +54,14 @@ uniform float _Gloss;
 uniform sampler2D _GlobalSecondaryMatCap;
 uniform vec3 _GlobalSecondaryMatCapColor;
 #ifdef CLEARING
-uniform vec3 _PlayerPosition;
-uniform float _SightClearing;
-
-// A screen door of four steps over what lies close to the line from the camera to the player's middle.
-void ClearSight() {
-    vec3 sight = _PlayerPosition + vec3(0.0, 0.9, 0.0) - _CameraPosition;
-    vec3 toHere = vPosition - _CameraPosition;
-    float along = dot(toHere, sight) / max(dot(sight, sight), 1e-4);
-    float aside = length(toHere - sight * along);
-    float clearing = _SightClearing * step(0.0, along) * step(along, 0.97) * (1.0 - smoothstep(0.9, 1.8, aside));
-    if (fract(dot(floor(gl_FragCoord.xy), vec2(0.5, 0.75))) < 0.7 * clearing) {
-        discard;
-    }
-}
+#include "SightClearing.glsl"
 #endif
 
 void main() {
 #ifdef CLEARING
-    ClearSight();
+    if (IsInSightOfPlayer(vPosition)) {
+        discard;
+    }
 #endif
     vec4 color = vColor;
 #ifdef TEXTURED

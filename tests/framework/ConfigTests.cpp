@@ -95,6 +95,12 @@ TEST_F(ConfigTest, AppliesTopLevelPairsInSourceOrderAndSaysWhatItCannotTake) {
                             EndsWith("mine.toml:16: table is a table; only the keys above the first table are read"),
                             EndsWith("mine.toml:18: x is a list of tables; only the keys above the first table are "
                                      "read")));
+    Errors.Clear();
+
+    Apply("outsideTrackFrictionMultiplier = false");
+    EXPECT_EQ(Config.OutsideTrackFrictionMultiplier.Value(), 1);
+    EXPECT_THAT(Errors.Lines(), ElementsAre(EndsWith("mine.toml:1: outsideTrackFrictionMultiplier = 0 is out of its "
+                                                     "range 1 to 20; 1 is used")));
 }
 
 TEST_F(ConfigTest, NotifiesRealChangesOnly) {

@@ -25,6 +25,44 @@
 namespace vellora {
 namespace {
 
+/// The share of the picture's blocks of 16 by 16 pixels in which neighbouring rows differ far more than rows two apart:
+/// a screen door, which the softening of the picture leaves as stripes.
+float StripedShare(const engine::Image& picture) {
+    constexpr int Block = 16;
+    const auto brightness = [&picture](int x, int y) {
+        const engine::Pixel pixel = picture.At(x, y);
+        return static_cast<float>(pixel.R + pixel.G + pixel.B);
+    };
+    int striped = 0;
+    int blocks = 0;
+    for (int top = 0; top + Block + 2 <= picture.Height(); top += Block) {
+        for (int left = 0; left + Block <= picture.Width(); left += Block, ++blocks) {
+            float next = 0.0f;
+            float second = 0.0f;
+            for (int y = top; y < top + Block; ++y) {
+                for (int x = left; x < left + Block; ++x) {
+                    next += std::abs(brightness(x, y) - brightness(x, y + 1));
+                    second += std::abs(brightness(x, y) - brightness(x, y + 2));
+                }
+            }
+            striped += next > 2.0f * second + 20.0f * Block * Block ? 1 : 0;
+        }
+    }
+    return static_cast<float>(striped) / static_cast<float>(blocks);
+}
+
+/// The pixels of the player's red race suit.
+int SuitPixels(const engine::Image& picture) {
+    int count = 0;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            const engine::Pixel pixel = picture.At(x, y);
+            count += pixel.R > 150 && pixel.G < 70 && pixel.B < 90 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 struct EffectJourney : testing::Test {
     static constexpr const char* TrackName = "Larchmeadow";
 
@@ -222,6 +260,24 @@ TEST_F(EffectJourney, GraphsFollowTheRaceAndCelebrateACleanFinish) {
     game.Wait(2.0);
     EXPECT_GT(ParticlesIn(game.GetWorld().Find("Confetti")), 100u);
     EXPECT_GT(ParticlesIn(game.GetWorld().Find("Fountains")), 0u);
+}
+
+TEST(EffectPicture, AFallAmongTheFirsLeavesTheSkierInSightWithNoFirInStripes) {
+    test::TemporaryFolder home;
+    test::Journey game(home.Path(), {.Drawing = true});
+    game.EnterTrack("Larchmeadow");
+    game.StartRace();
+    // Straight on in a tuck, off the piste and into the firs, as on a first run.
+    game.HoldKey(engine::Key::Up);
+    game.WaitUntil([&] { return game.Skier().SkierStatus == SkierStatus::CRASHING; }, "a crash", 60);
+    game.ReleaseKey(engine::Key::Up);
+    // The body as it lands beyond the skis behind a fir, and the rewind that passes the firs.
+    for (const double wait : {0.3, 1.7}) {
+        game.Wait(wait);
+        const engine::Image picture = game.Screenshot();
+        EXPECT_GT(SuitPixels(picture), 600) << wait;
+        EXPECT_LT(StripedShare(picture), 0.005f) << wait;
+    }
 }
 
 } // namespace

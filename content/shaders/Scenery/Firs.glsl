@@ -5,8 +5,11 @@ VARYING vec2 vUv;
 VARYING vec4 vAir;
 // How the sunlight changes from left to right, its mean, the needles' hue, and how much of the snow shows.
 VARYING vec4 vLight;
-// The share of the card that makes way for the sight of the player, from 0 to 1.
+VARYING vec3 vPosition;
+// 1 for a card that may stand in the sight of the player, else 0.
 VARYING float vClearing;
+
+#include "SightClearing.glsl"
 
 #ifdef VERTEX
 // Four firs, then two clumps of three in the lower half of their columns.
@@ -14,17 +17,14 @@ const float Columns = 6.0;
 // The corners of the card that Nature.cpp hands over, known here because a texture read for each vertex of thousands
 // of firs is dear on a software renderer.
 const vec2 Corners[3] = vec2[3](vec2(-0.2, 0.0), vec2(0.0, 1.02), vec2(0.2, 0.0));
-uniform vec3 _PlayerPosition;
-uniform float _SightClearing;
-
-// A card stands in the way when it is between the camera and the player, and as wide as it is near the line between.
+// A card may stand in the way when it is between the camera and the player, and as near the line between as it is
+// wide. Only such cards test their pixels.
 float Clearing(vec3 origin, float halfWidth) {
     vec2 sight = _PlayerPosition.xz - _CameraPosition.xz;
     vec2 toFir = origin.xz - _CameraPosition.xz;
     float along = dot(toFir, sight) / max(dot(sight, sight), 1e-4);
     float aside = length(toFir - sight * clamp(along, 0.0, 1.0));
-    return _SightClearing * step(along, 1.0) * step(dot(sight, sight), 2500.0) *
-           (1.0 - smoothstep(halfWidth, halfWidth + 1.5, aside));
+    return _SightClearing * step(along, 1.0) * step(dot(sight, sight), 2500.0) * step(aside, halfWidth + SightRadius);
 }
 
 void main() {
@@ -48,15 +48,14 @@ void main() {
     float snow = 1.0 - 0.5 * Saturate(gl_Position.w / 350.0 - 0.2);
     vLight = vec4(light * (1.0 - fir.shadow), fract(fir.dice * 91.0), snow);
     vClearing = Clearing(fir.origin, 0.25 * fir.scale.x);
+    vPosition = position;
 }
 #else
 uniform sampler2D _MainTex;
 
 void main() {
     vec4 fir = texture(_MainTex, vUv);
-    // A screen door of four steps, which the softening of the picture turns into a see-through fir.
-    float door = fract(dot(floor(gl_FragCoord.xy), vec2(0.5, 0.75)));
-    if (fir.a < 0.42 || door < 0.7 * vClearing) {
+    if (fir.a < 0.42 || (vClearing > 0.5 && IsInSightOfPlayer(vPosition))) {
         discard;
     }
     float sun = Saturate(vLight.y + vLight.x * (fir.g - 0.5)) * fir.b;

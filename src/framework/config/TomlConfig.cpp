@@ -86,7 +86,7 @@ void Apply(Korvel::Config::Root& root, std::string_view key, const toml::node& n
     } else if (node.is_string() && !text) {
         Warn(place, "takes a number, and this string is ignored; it stays {}", number->Value());
     } else if (node.is_boolean()) {
-        number->SetValue(node.as_boolean()->get() ? 1 : 0);
+        SetNumber(*number, node.as_boolean()->get() ? 1 : 0, place);
     } else if (node.is_integer()) {
         SetNumber(*number, static_cast<double>(node.as_integer()->get()), place);
     } else if (node.is_floating_point()) {

@@ -77,6 +77,19 @@ void Skier::RenderUpdate(F64 interpolationDelta) {
     }
 }
 
+// A crash throws the body clear of where the simulation has the skier, and the sight must follow the body.
+void Skier::OnAfterFrame() {
+    constexpr float MiddleHeight = 0.9f;
+    auto* renderer = TryUse<engine::Renderer>();
+    const engine::SceneObject* hips =
+        renderer && !_isGhost && skierAnimationUpdater && skierAnimationUpdater->IsRagdolling() ? Object().Find("Hips")
+                                                                                                : nullptr;
+    if (hips) {
+        renderer->Globals.SetVector(ShaderIDs::PlayerPosition,
+                                    hips->GetTransform().Position() - engine::Axis::Up * MiddleHeight);
+    }
+}
+
 void Skier::UpdateVisibility(const engine::Transform& otherSkier) {
     const float distance = glm::distance(GetTransform().Position(), otherSkier.Position());
     if (auto* renderer = TryUse<engine::Renderer>(); renderer && _isGhost) {

@@ -49,6 +49,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnAfterFrame() override;
     void OnDestroy() override;
     void OnVisualsChanged();
     void ShowGhostLayer(bool visible);

@@ -129,7 +129,8 @@ public:
     Event<std::uint32_t, std::uint32_t> OnCompetitiveSkillpointsChanged;
     /// Raised by every save to the device.
     Event<> OnMetaDataChanged;
-    /// Raised at the end of an account recovery.
+    /// Raised when the live profile has been replaced: at the end of an account recovery, and when a booking is
+    /// abandoned.
     Event<> OnPlayerReloaded;
     /// The back end has taken the selected language, and from now on sends its texts in it.
     Event<> OnAccountLanguageChanged;

@@ -101,6 +101,10 @@ void PlayerProfileManager::AbandonBooking() {
     isLocalSaveDue = false;
     isRemoteSaveDue = false;
     game.Inventory.DropHeldClaims();
+    // Whoever keeps a view of the profile, as the challenges keep their progress and paid rewards, reads it again.
+    if (profile) {
+        OnPlayerReloaded.Raise();
+    }
 }
 
 void PlayerProfileManager::AddRaceProgression(const FinishedRace& race) {
