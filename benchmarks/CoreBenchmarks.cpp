@@ -1,7 +1,9 @@
 #include "ghost/GhostStorage.h"
+#include "playback/Run.h"
 #include "playback/TrackFolder.h"
 #include "replay/Replay.h"
 #include "replay/Words.h"
+#include "simulation/GameSimulation.h"
 #include "simulation/TrackLoading.h"
 #include "support/Conformance.h"
 
@@ -35,10 +37,10 @@ BENCHMARK(SkierStep);
 void GroundRay(benchmark::State& state) {
     LoadedTrack track = LoadTrackFolder(ConformanceTrackFolder());
     const RecordedRun run = CleanRun();
-    Replay replay(track, run.Ski);
+    Run replay(track, run.Ski);
     std::vector<DVector3> positions;
     for (const RecordedRun::Step& step : run.Steps) {
-        positions.push_back(replay.Step(step).Position);
+        positions.push_back(replay.StepAt(step.Number, step.Input).Position);
     }
 
     constexpr DVector3 Reach = DVector3::Up * DMath::THOUSAND;

@@ -9,14 +9,20 @@ Run::Run(LoadedTrack& track, const SkiSettings& skis) : world(track.World()), si
 }
 
 void Run::Step(const SimulationInput& input) {
-    world.StepCounter = record.KeyEvents.Count();
-    record.KeyEvents.Push(world.StepCounter, input);
+    const std::int32_t clock = record.KeyEvents.Count();
+    record.KeyEvents.Push(clock, input);
     if (input.Respawn) {
-        record.KeyEvents.AddRespawn(world.StepCounter);
+        record.KeyEvents.AddRespawn(clock);
     }
+    StepAt(clock, input);
+}
+
+SimulationState Run::StepAt(std::int32_t clock, const SimulationInput& input) {
+    world.StepCounter = clock;
     const SimulationState frame = simulation.Step(input, world);
     record.UpdateStatus(frame, simulation.PreviousFrame(), simulation.CurrentEvents);
     AddFrame(digest, frame);
+    return frame;
 }
 
 const RaceGameDataSingleRound& Run::Finish(Pilot& pilot) {

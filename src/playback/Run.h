@@ -25,6 +25,9 @@ public:
 
     /// Records the input at the next step, steps the skier with it and updates the record's figures.
     void Step(const SimulationInput& input);
+    /// Steps the skier with the world's clock at `clock`, as a run read back from its inputs says, and updates the
+    /// record's figures but keeps no input, so that the clock may go on after a rewind as the race host's does.
+    SimulationState StepAt(std::int32_t clock, const SimulationInput& input);
     /// Lets the pilot ski until the finish, or until it is out of time.
     const RaceGameDataSingleRound& Finish(Pilot& pilot);
 

@@ -11,6 +11,7 @@
 #include "framework/tracks/TrackList.h"
 #include "framework/tracks/resources/Storage.h"
 #include "ghost/GhostStorage.h"
+#include "playback/Run.h"
 #include "playback/TrackFolder.h"
 #include "progression/customization/ItemRecord.h"
 #include "replay/Replay.h"
@@ -112,9 +113,9 @@ TEST(ShippedChallengers, ReplayFromAnExportToTheirResultsAndSpanTheMedals) {
             const fs::path file = exported.Path() / track.TrackName / fmt::format("{}.ghost", rank);
             const GhostDataPair ghost = GhostStorage::ReadFromStream(Bake::ReadOrThrow(file)).value();
             const replay::RecordedRun inputs = replay::RecordedRun::Read(file);
-            replay::Replay replay(ground, inputs.Ski);
+            vellora::Run replay(ground, inputs.Ski);
             for (const replay::RecordedRun::Step& step : inputs.Steps) {
-                replay.Step(step);
+                replay.StepAt(step.Number, step.Input);
             }
             RaceGameDataSingleRound stored = ghost.RaceData.Round;
             stored.KeyEvents.Clear();

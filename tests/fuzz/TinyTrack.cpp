@@ -1,8 +1,7 @@
 #include "TinyTrack.h"
 
-#include "collision/RigidPhysicsManager.h"
 #include "collision/meshes/TriangleGrid.h"
-#include "simulation/GameSimulation.h"
+#include "playback/Run.h"
 #include "simulation/TrackLoading.h"
 #include "track/splines/DSimSplineInterpolator.h"
 
@@ -87,20 +86,13 @@ RaceGameDataSingleRound Replay(const GhostDataPair& ghost, const TrackFiles& fil
                           .TrackStartSplinePos = F64::One,
                           .TrackStartSpeed = F64::FromInt(35),
                           .Weather = ghost.Weather};
-    RigidPhysicsManager world(SimulationConfig::Standard().SimulationTimeStep);
-    world.Open();
-    LoadTrackPhysics(files, world, parameters);
-
-    GameSimulation simulation(parameters, world, ghost.RaceData.SkiSettings);
-    simulation.StartGame(false);
+    LoadedTrack track(files, std::move(parameters), SimulationConfig::Standard().SimulationTimeStep);
+    Run run(track, ghost.RaceData.SkiSettings);
     const KeyEventStream& inputs = ghost.RaceData.Round.KeyEvents;
-    RaceGameDataSingleRound record;
     for (int step = 0; step < std::min(inputs.Count(), MaxSteps); ++step) {
-        world.StepCounter = FirstStep + step;
-        const SimulationState frame = simulation.Step(inputs.GetSimulationInput(step), world);
-        record.UpdateStatus(frame, simulation.PreviousFrame(), simulation.CurrentEvents);
+        run.StepAt(FirstStep + step, inputs.GetSimulationInput(step));
     }
-    return record;
+    return run.Record();
 }
 
 void ReplayWithFile(Bytes TrackFiles::*file, ByteView contents) {

@@ -546,6 +546,7 @@ TEST(KilledWrites, LeaveNothingBehindAfterTheNextStart) {
         shards = game.Root().InventoryManager->Shards();
     }
     const auto plant = [&](const fs::path& leftover, const fs::path& copyOf) {
+        fs::create_directories((home.Path() / leftover).parent_path());
         fs::copy_file(home.Path() / copyOf, home.Path() / leftover);
     };
     plant("data/inventory.Zq81kP", "data/inventory");
@@ -553,7 +554,9 @@ TEST(KilledWrites, LeaveNothingBehindAfterTheNextStart) {
     plant("data/ver12_2024-03-05_02-07-09_Larchmeadow.ghost.Kw3nT0.partial", "data/inventory");
     plant("settings/preferences.000aZ9", "settings/preferences");
     plant("settings/preferences.b7Hh2x.partial", "settings/preferences");
-    ASSERT_EQ(TemporaryFilesIn(home.Path()).size(), 5u);
+    plant("cache/RaceResult-2024-03-05_02-07-09.png.Qw12er.partial", "data/inventory");
+    plant("cache/content/items/autumn.toml.Zx90Ab.partial", "data/inventory");
+    ASSERT_EQ(TemporaryFilesIn(home.Path()).size(), 7u);
 
     Journey game(home.Path(), {.Server = &server});
     game.ReachMainMenu();

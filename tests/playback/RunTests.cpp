@@ -48,6 +48,24 @@ TEST_F(Runs, AGhostReplaysToTheRoundThatItsRaceRecorded) {
     }
 }
 
+/// As the replay tool steps a list of inputs: each at the clock that the list names, with none of them kept.
+TEST_F(Runs, ARunSteppedAtGivenClocksMovesAsARecordedOneAndKeepsOnlyTheFigures) {
+    const RaceGameData race = ReadGhost("crash_respawn").RaceData;
+    vellora::Run recorded(track, race.SkiSettings);
+    vellora::Run readBack(track, race.SkiSettings);
+    std::int32_t clock = 0;
+    for (const SimulationInput& input : race.Round.KeyEvents.GetKeyEvents()) {
+        recorded.Step(input);
+        ASSERT_EQ(readBack.StepAt(clock, input), recorded.Frame()) << clock;
+        EXPECT_EQ(track.World().StepCounter, clock++);
+    }
+    RaceGameDataSingleRound figures = recorded.Record();
+    figures.KeyEvents.Clear();
+    EXPECT_TRUE(readBack.Record() == figures);
+    EXPECT_EQ(readBack.Record().KeyEvents.Count(), 0);
+    EXPECT_EQ(readBack.Digest(), recorded.Digest());
+}
+
 TEST_F(Runs, APilotSkisToTheFinishOrUntilFiveMinutesAreGone) {
     const RaceGameData race = ReadGhost("clean").RaceData;
     GhostPilot ghost(race);

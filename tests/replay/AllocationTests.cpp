@@ -1,5 +1,6 @@
 #include "playback/TrackFolder.h"
 #include "replay/Replay.h"
+#include "simulation/GameSimulation.h"
 #include "support/Conformance.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+#include "playback/FrameNumbers.h"
+#include "playback/Run.h"
 #include "playback/TrackFolder.h"
 #include "replay/Replay.h"
 #include "replay/ReplayCommand.h"
@@ -47,9 +49,9 @@ TEST(Conformance, TheValuesOnTheWayToATraceAreExact) {
         fmt::format("curve {} {}", curve.GetCurvePointCount(), curve.GetLength().Raw),
         "start " + text(PhysicSkier(track.World(), track.Race()).CreateInitialSimulationState()),
     };
-    Replay replay(track, run.Ski);
+    vellora::Run replay(track, run.Ski);
     for (const RecordedRun::Step& step : run.Steps) {
-        ours.push_back(fmt::format("frame {} {}", step.Number, text(replay.Step(step))));
+        ours.push_back(fmt::format("frame {} {}", step.Number, text(replay.StepAt(step.Number, step.Input))));
     }
 
     for (const std::string& line : LinesOf(TextOf(ConformanceFolder() / "intermediate.txt"))) {

@@ -1,3 +1,4 @@
+#include "playback/Run.h"
 #include "playback/TrackFolder.h"
 #include "replay/Replay.h"
 #include "support/Conformance.h"
@@ -14,10 +15,10 @@ protected:
     static RecordedRun Inputs(const char* run) { return RecordedRun::Read(ConformanceRunFile(run, "inputs.txt")); }
 
     std::vector<SimulationState> RaceAlone(const RecordedRun& run) {
-        Replay replay(track, run.Ski);
+        vellora::Run replay(track, run.Ski);
         std::vector<SimulationState> frames;
         for (const RecordedRun::Step& step : run.Steps) {
-            frames.push_back(replay.Step(step));
+            frames.push_back(replay.StepAt(step.Number, step.Input));
         }
         return frames;
     }
@@ -32,7 +33,7 @@ TEST_F(Determinism, TheSameInputsAfterARewindGiveTheSameFrames) {
         const RecordedRun run = Inputs(name);
         const int count = int(run.Steps.size());
         const auto frames = RaceAlone(run);
-        Replay replay(track, run.Ski);
+        vellora::Run replay(track, run.Ski);
         int clock = 0;
         int next = 0;
         const auto redo = [&](int first, int end) {
@@ -40,7 +41,7 @@ TEST_F(Determinism, TheSameInputsAfterARewindGiveTheSameFrames) {
             for (next = first; next < end; ++next) {
                 SimulationInput input = run.Steps[size_t(next)].Input;
                 input.RewindFrames = std::exchange(rewindFrames, 0);
-                ASSERT_EQ(replay.Step({clock++, input}), frames[size_t(next)]) << name << " " << first << " " << next;
+                ASSERT_EQ(replay.StepAt(clock++, input), frames[size_t(next)]) << name << " " << first << " " << next;
             }
         };
 
@@ -61,27 +62,27 @@ TEST_F(Determinism, SkiersWhoTakeTurnsOnOneWorldMoveAsTheyDoAlone) {
     const auto firstAlone = RaceAlone(first);
     const auto secondAlone = RaceAlone(second);
 
-    Replay player(track, first.Ski);
-    Replay ghost(track, second.Ski);
+    vellora::Run player(track, first.Ski);
+    vellora::Run ghost(track, second.Ski);
     for (size_t step = 0; step < second.Steps.size(); ++step) {
-        ASSERT_EQ(player.Step(first.Steps[step]), firstAlone[step]) << step;
-        ASSERT_EQ(ghost.Step(second.Steps[step]), secondAlone[step]) << step;
+        ASSERT_EQ(player.StepAt(first.Steps[step].Number, first.Steps[step].Input), firstAlone[step]) << step;
+        ASSERT_EQ(ghost.StepAt(second.Steps[step].Number, second.Steps[step].Input), secondAlone[step]) << step;
     }
 }
 
 TEST_F(Determinism, ARestartedSimulationRepeatsItsRun) {
     const RecordedRun run = Inputs("crash_rewind");
     const auto frames = RaceAlone(run);
-    Replay replay(track, SkiSettings(SkiSettings::Preset::EXTREME));
+    vellora::Run replay(track, SkiSettings(SkiSettings::Preset::EXTREME));
     for (size_t step = 0; step < 500; ++step) {
-        replay.Step(run.Steps[step]);
+        replay.StepAt(run.Steps[step].Number, run.Steps[step].Input);
     }
 
     replay.Simulation().SetSkiSettings(run.Ski);
     replay.Simulation().RestartGame();
     replay.Simulation().StartGame(false);
     for (size_t step = 0; step < frames.size(); ++step) {
-        ASSERT_EQ(replay.Step(run.Steps[step]), frames[step]) << step;
+        ASSERT_EQ(replay.StepAt(run.Steps[step].Number, run.Steps[step].Input), frames[step]) << step;
     }
 }
 

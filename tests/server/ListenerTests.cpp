@@ -306,7 +306,7 @@ TEST(Listener, ASmallBodyIsTakenWhateverLargeOnesHold) {
 }
 
 TEST(Listener, ABodyThatKeepsComingIsNotCutForQuietOnes) {
-    const server::Listener listener({.MaxConnections = 16, .EvictableSilence = 200ms}, Echo);
+    const server::Listener listener({.MaxConnections = 16, .EvictableSilence = 200ms, .MinBodyRate = 4096}, Echo);
     const Client upload(PortOf(listener));
     constexpr int Pieces = 40;
     upload.Send(fmt::format("POST /a HTTP/1.1\r\nHost: h\r\nContent-Length: {}\r\n\r\n", Pieces * 1000));
@@ -320,29 +320,35 @@ TEST(Listener, ABodyThatKeepsComingIsNotCutForQuietOnes) {
     EXPECT_LE(listener.ConnectionCount(), 16);
 }
 
-TEST(Listener, HeadsThatTrickleMakeRoomForAFreshClient) {
-    // So that, without room made, the tricklers would hold their places for longer than the client waits.
-    const server::Listener listener({.MaxConnections = 16, .EvictableSilence = 200ms, .HeadTimeout = 60s}, Echo);
-    std::vector<std::unique_ptr<Client>> tricklers;
-    for (int client = 0; client < 16; ++client) {
-        tricklers.push_back(std::make_unique<Client>(PortOf(listener)));
-        tricklers.back()->Send("GET /hello HTTP/1.1\r\nX-Slow: ");
-    }
-    ASSERT_TRUE(AwaitConnections(listener, 16));
-    std::atomic<bool> isDone = false;
-    std::thread trickle([&] {
-        while (!isDone) {
-            for (const auto& client : tricklers) {
-                client->Send("a");
-            }
-            std::this_thread::sleep_for(50ms);
+TEST(Listener, HeadsAndBodiesThatTrickleMakeRoomForAFreshClient) {
+    // A head that trickles is quiet from its start; a body that trickles keeps coming, but far slower than the least
+    // rate, so it grows quiet all the same.
+    for (const std::string_view start :
+         {"GET /hello HTTP/1.1\r\nX-Slow: ", "POST /a HTTP/1.1\r\nHost: h\r\nContent-Length: 9000\r\n\r\n"}) {
+        // So that, without room made, the tricklers would hold their places for longer than the client waits.
+        const server::Listener listener(
+            {.MaxConnections = 16, .EvictableSilence = 200ms, .HeadTimeout = 60s, .BodyTimeout = 60s}, Echo);
+        std::vector<std::unique_ptr<Client>> tricklers;
+        for (int client = 0; client < 16; ++client) {
+            tricklers.push_back(std::make_unique<Client>(PortOf(listener)));
+            tricklers.back()->Send(start);
         }
-    });
-    const Client fresh(PortOf(listener));
-    fresh.Send("GET /hello HTTP/1.1\r\nHost: h\r\n\r\n");
-    EXPECT_THAT(fresh.Answer(), testing::EndsWith("hello /hello"));
-    isDone = true;
-    trickle.join();
+        ASSERT_TRUE(AwaitConnections(listener, 16));
+        std::atomic<bool> isDone = false;
+        std::thread trickle([&] {
+            while (!isDone) {
+                for (const auto& client : tricklers) {
+                    client->Send("a");
+                }
+                std::this_thread::sleep_for(50ms);
+            }
+        });
+        const Client fresh(PortOf(listener));
+        fresh.Send("GET /hello HTTP/1.1\r\nHost: h\r\n\r\n");
+        EXPECT_THAT(fresh.Answer(), testing::EndsWith("hello /hello")) << start;
+        isDone = true;
+        trickle.join();
+    }
 }
 
 TEST(Listener, ClientsPastItsConnectionsWaitTheirTurnRatherThanBeingCut) {

@@ -2,6 +2,7 @@
 
 #include "base/Fnv1a.h"
 #include "playback/FrameNumbers.h"
+#include "playback/Run.h"
 
 #include <fmt/format.h>
 
@@ -57,32 +58,20 @@ std::string DescribeRecord(const RaceGameDataSingleRound& record) {
 
 } // namespace
 
-Replay::Replay(LoadedTrack& track, const SkiSettings& ski)
-    : world(track.World()), simulation(track.Race(), world, ski) {
-    simulation.StartGame(track.SkipsStartAnimation());
-}
-
-SimulationState Replay::Step(const RecordedRun::Step& step) {
-    world.StepCounter = step.Number;
-    const SimulationState frame = simulation.Step(step.Input, world);
-    record.UpdateStatus(frame, simulation.PreviousFrame(), simulation.CurrentEvents);
-    return frame;
-}
-
 std::string TraceRun(LoadedTrack& track, const RecordedRun& run) {
-    Replay replay(track, run.Ski);
+    Run replay(track, run.Ski);
     std::string trace;
     for (const RecordedRun::Step& step : run.Steps) {
-        const SimulationState frame = replay.Step(step);
+        const SimulationState frame = replay.StepAt(step.Number, step.Input);
         trace += TraceLine(step.Number, frame, replay.Simulation().CurrentEvents);
     }
     return trace;
 }
 
 std::string ResultOfRun(LoadedTrack& track, const RecordedRun& run) {
-    Replay replay(track, run.Ski);
+    Run replay(track, run.Ski);
     for (const RecordedRun::Step& step : run.Steps) {
-        replay.Step(step);
+        replay.StepAt(step.Number, step.Input);
     }
     return DescribeRecord(replay.Record());
 }

@@ -48,11 +48,14 @@ struct HostLogCapture {
 
 /// What writes that the process did not live to finish left in the player's folders. Earlier builds named the
 /// temporary files after the inventory and the preferences alone. This process is the only one of the game on these
-/// folders, and none of its own writes is under way yet.
+/// folders, and none of its own writes is under way yet. The cache's are the largest: a race's screenshot is some
+/// megabytes. The shared pictures in the player's documents are left alone, as others may write there.
 void SweepCutOffSaves(const engine::Folders& folders) {
     const std::size_t removed = RemoveTemporaryFiles(folders.AppData, {"inventory"}) +
                                 RemoveTemporaryFiles(folders.AppData / "downloads" / "ghosts") +
-                                RemoveTemporaryFiles(folders.Settings, {"preferences"});
+                                RemoveTemporaryFiles(folders.Settings, {"preferences"}) +
+                                RemoveTemporaryFiles(folders.Cache) +
+                                RemoveTemporaryFiles(folders.Cache / "content" / "items");
     if (removed > 0) {
         Console::Info("Removed {} files of saves that were cut off", removed);
     }

@@ -75,6 +75,15 @@ void Admission::Heard(Id id, Clock::time_point now) {
     }
 }
 
+void Admission::Received(Id id, std::size_t bytes, Clock::time_point now) {
+    const auto heardFor = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+        static_cast<double>(bytes) / static_cast<double>(std::max<std::size_t>(options.MinBodyRate, 1))));
+    const std::lock_guard lock(mutex);
+    if (const auto found = entries.find(id); found != entries.end()) {
+        found->second.Heard = std::min(now, found->second.Heard + heardFor);
+    }
+}
+
 void Admission::Handling(Id id) {
     const std::lock_guard lock(mutex);
     if (const auto found = entries.find(id); found != entries.end() && found->second.Now == Phase::Reading) {

@@ -31,8 +31,11 @@ public:
     /// Ends the connection that has been quiet longest, if one has been quiet long enough. Gives whether it did.
     bool MakeRoom(Clock::time_point now);
 
-    /// Bytes of a body arrived. A connection is quiet since it was opened, since its last answer or since this.
+    /// The head is whole. A connection is quiet since it was opened, since its last answer or since this, less what
+    /// its body's bytes make up for at `MinBodyRate`.
     void Heard(Id id, Clock::time_point now);
+    /// Bytes of a body arrived.
+    void Received(Id id, std::size_t bytes, Clock::time_point now);
     /// The request is whole, and its answer is being worked out: nobody takes its place until it has been sent.
     void Handling(Id id);
 

@@ -27,9 +27,12 @@ struct ListenerOptions {
     /// quiet for `EvictableSilence`, and is closed at once otherwise.
     int MaxConnectionsPerAddress = 64;
     /// How long a connection must have been quiet before another may take its place: waiting for its next request or
-    /// for the rest of its head, or sending nothing of its body. A client whose body keeps coming, however slowly, is
-    /// never cut; nor is one whose request is being answered.
+    /// for the rest of its head, or sending its body slower than `MinBodyRate`. A client whose body keeps coming at
+    /// that rate is never cut; nor is one whose request is being answered.
     std::chrono::milliseconds EvictableSilence{500};
+    /// Bytes a second. Each byte of a body counts as heard for its share of a second at this rate, so a body that
+    /// trickles grows as quiet as one that stops, and cannot hold its place for the whole body time-out.
+    std::size_t MinBodyRate = 16 * 1024;
 
     /// The request line and headers, the target alone, and the count of header lines: past them 431, or 414.
     std::size_t MaxHeadSize = 16 * 1024;

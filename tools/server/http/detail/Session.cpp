@@ -177,10 +177,9 @@ private:
         if (phase != Phase::Reading) {
             return;
         }
-        // A head counts from its start, since it comes whole in a moment unless it trickles; a body from its last
-        // bytes.
+        // A head counts from its start, since it comes whole in a moment unless it trickles; a body by its bytes.
         if (size > 0 && isHeadRead) {
-            shared.Admission.Heard(id, Clock::now());
+            shared.Admission.Received(id, size, Clock::now());
         }
         if (isLate) {
             Refuse(Status::RequestTimeout);
