@@ -2,9 +2,9 @@
 
 #include <boost/asio/buffer.hpp>
 #include <boost/beast/http/error.hpp>
+#include <boost/url/pct_string_view.hpp>
 
 #include <algorithm>
-#include <charconv>
 
 namespace vellora::server::detail {
 namespace {
@@ -140,24 +140,13 @@ std::variant<Request, int> ReadRequest(std::string_view bytes, const ListenerOpt
 }
 
 std::optional<std::string> DecodePercent(std::string_view text, bool isForm) {
-    std::string decoded;
-    decoded.reserve(text.size());
-    for (std::size_t index = 0; index < text.size(); ++index) {
-        if (text[index] == '+' && isForm) {
-            decoded += ' ';
-        } else if (text[index] != '%') {
-            decoded += text[index];
-        } else {
-            unsigned value = 0;
-            const char* digits = text.data() + index + 1;
-            if (index + 2 >= text.size() || std::from_chars(digits, digits + 2, value, 16).ptr != digits + 2) {
-                return std::nullopt;
-            }
-            decoded += static_cast<char>(value);
-            index += 2;
-        }
+    const auto escaped = boost::urls::make_pct_string_view({text.data(), text.size()});
+    if (!escaped) {
+        return std::nullopt;
     }
-    return decoded;
+    boost::urls::encoding_opts options;
+    options.space_as_plus = isForm;
+    return escaped->decode(options);
 }
 
 bool ReadFields(std::string_view text, std::map<std::string, std::string>& fields) {
