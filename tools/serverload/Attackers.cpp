@@ -71,7 +71,7 @@ std::unique_ptr<Attacker> FloodHeaders(const Arena& arena) {
                 isTaken = socket.Send(line);
                 sent += std::ssize(line);
             }
-            tally.Add(Outcome(socket.Receive().Status));
+            tally.Add(Outcome(socket.Receive()));
         }
     });
 }
@@ -104,8 +104,8 @@ std::unique_ptr<Attacker> GuessPasswords(const Arena& arena) {
     return std::make_unique<ThreadedAttacker>(8, [arena, victim](int thread, const Window& window, Tally& tally) {
         for (int guess = 0; window.IsOpen(); ++guess) {
             const std::string body = fmt::format(R"({{"Email":"{}","Password":"guess {} {}"}})", victim, thread, guess);
-            tally.Add(Outcome(
-                Exchange(arena.Server, Operation("LoginWithEmailAddress", body), Patience, AttackerAddress).Status));
+            tally.Add(
+                Outcome(Exchange(arena.Server, Operation("LoginWithEmailAddress", body), Patience, AttackerAddress)));
         }
     });
 }
@@ -122,8 +122,7 @@ std::unique_ptr<Attacker> AddPasswords(const Arena& arena) {
             const std::string body = fmt::format(R"({{"Username":"{}","Email":"h{}-{}@example.org","Password":"{}"}})",
                                                  account.PlayerId, thread, round, Password);
             tally.Add(Outcome(Exchange(arena.Server, Operation("AddUsernamePassword", body, account.Ticket), Patience,
-                                       AttackerAddress)
-                                  .Status));
+                                       AttackerAddress)));
         }
     });
 }
@@ -139,7 +138,7 @@ std::unique_ptr<Attacker> LogIn(const Arena& arena) {
         while (window.IsOpen()) {
             const Answer answer =
                 Exchange(arena.Server, Operation("LoginWithEmailAddress", body), Patience, ClientAddress(player));
-            tally.Add(Outcome(answer.Status));
+            tally.Add(Outcome(answer));
         }
     });
 }
@@ -154,7 +153,7 @@ struct Upload {
 void SendInTurn(const Arena& arena, const std::vector<Upload>& uploads, const Window& window, Tally& tally) {
     for (std::size_t turn = 0; window.IsOpen() && !uploads.empty(); ++turn) {
         const Upload& upload = uploads[turn % uploads.size()];
-        tally.Add(Outcome(Exchange(arena.Server, upload.Request, Patience, upload.From).Status));
+        tally.Add(Outcome(Exchange(arena.Server, upload.Request, Patience, upload.From)));
     }
 }
 
@@ -192,7 +191,7 @@ std::unique_ptr<Attacker> NestJson(const Arena& arena) {
         const std::string body = std::string(500'000, '[') + std::string(500'000, ']');
         while (window.IsOpen()) {
             tally.Add(Outcome(
-                Exchange(arena.Server, Operation("LoginWithAndroidDeviceID", body), Patience, AttackerAddress).Status));
+                Exchange(arena.Server, Operation("LoginWithAndroidDeviceID", body), Patience, AttackerAddress)));
         }
     });
 }
@@ -244,8 +243,7 @@ private:
             }
             const auto& [id, file] = files[turn % files.size()];
             tally.Add(Outcome(Exchange(arena.Server, Post("/ghost/" + id, file, {{"X-Authorization", account.Ticket}}),
-                                       Patience, AttackerAddress)
-                                  .Status));
+                                       Patience, AttackerAddress)));
         }
     }
 
@@ -300,7 +298,7 @@ private:
                 isTaken = socket.Send(std::string_view(request).substr(at, piece));
                 std::this_thread::sleep_for(100ms);
             }
-            uploads.Add(isTaken ? Outcome(socket.Receive().Status) : "cut while sending");
+            uploads.Add(isTaken ? Outcome(socket.Receive()) : "cut while sending");
         }
     }
 
@@ -318,7 +316,7 @@ std::unique_ptr<Attacker> Crowd(const Arena& arena) {
         while (window.IsOpen()) {
             const auto now = Clock::now().time_since_epoch();
             std::this_thread::sleep_until(Clock::time_point(std::chrono::ceil<std::chrono::seconds>(now)));
-            tally.Add(Outcome(Exchange(arena.Server, Get("/hello"), Patience, ClientAddress(player)).Status));
+            tally.Add(Outcome(Exchange(arena.Server, Get("/hello"), Patience, ClientAddress(player))));
         }
     });
 }

@@ -29,7 +29,7 @@ void RunClient(const LoadOptions& options, const Window& window, const std::stri
         const Answer answer = Exchange(options.Server, request(ticket, client, turn), Patience);
         latencies.push_back(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count());
         if (answer.Status / 100 != 2) {
-            ++failures[Outcome(answer.Status)];
+            ++failures[Outcome(answer)];
         }
     }
     const std::lock_guard lock(gathered.Mutex);
@@ -71,8 +71,11 @@ std::string Tally::Text() const {
     return text.empty() ? "nothing" : text;
 }
 
-std::string Outcome(int status) {
-    return status == 0 ? "unanswered" : fmt::format("answered {}", status);
+std::string Outcome(const Answer& answer) {
+    if (!answer.NotConnected.empty()) {
+        return "not connected (" + answer.NotConnected + ")";
+    }
+    return answer.Status == 0 ? "unanswered" : fmt::format("answered {}", answer.Status);
 }
 
 void ThreadedAttacker::Attack(const Window& window) {

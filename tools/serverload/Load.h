@@ -37,8 +37,9 @@ private:
     std::map<std::string, std::int64_t> counts;
 };
 
-/// How the tally names an answer.
-std::string Outcome(int status);
+/// How the tally names an answer: "answered 503", "unanswered", or "not connected (why)", which may also be this
+/// side's want of ports.
+std::string Outcome(const Answer& answer);
 
 /// One attack on the server, made ready before the quick requests are measured alone, and let loose beside them.
 class Attacker {

@@ -267,6 +267,9 @@ int main(int count, char** arguments) {
         for (const load::Mode* mode : options->Modes) {
             rows.push_back(Attack(*options, *mode));
             fmt::print("{}: the attacker {}: {}\n", mode->Name, mode->Does, rows.back().Attacker);
+            for (const auto& [outcome, failures] : rows.back().Alone.FailuresBy) {
+                fmt::print("  quick requests alone {}: {}\n", outcome, failures);
+            }
             for (const auto& [outcome, failures] : rows.back().Beside.FailuresBy) {
                 fmt::print("  quick requests beside it {}: {}\n", outcome, failures);
             }

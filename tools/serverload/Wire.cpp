@@ -11,8 +11,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -93,6 +95,7 @@ Socket::Socket(const Target& target, std::chrono::milliseconds patience, std::ui
     const bool isBound = from == 0 || bind(handle, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0;
     const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(target.Port)), {htonl(INADDR_LOOPBACK)}};
     if (!isBound || connect(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        failure = std::strerror(errno);
         Close();
         return;
     }
@@ -100,6 +103,7 @@ Socket::Socket(const Target& target, std::chrono::milliseconds patience, std::ui
         tls = SSL_new(target.Tls->Context());
         SSL_set_fd(tls, handle);
         if (SSL_connect(tls) != 1) {
+            failure = "no TLS handshake";
             Close();
         }
     }
@@ -146,6 +150,9 @@ Answer Socket::Receive() {
         text.append(chunk, static_cast<std::size_t>(size));
         body = BodyOf(text);
         if (body && body->second != std::string::npos && text.size() >= body->first + body->second) {
+            // The server closes first, as asked, so that the ports of this side are not held in TIME_WAIT.
+            while (Read(chunk, sizeof chunk) > 0) {
+            }
             break;
         }
     }
@@ -165,7 +172,9 @@ bool Socket::HasEnded() const {
 Answer Exchange(const Target& target, const std::string& request, std::chrono::milliseconds patience,
                 std::uint32_t from) {
     Socket socket(target, patience, from);
-    return socket.Send(request) ? socket.Receive() : Answer{};
+    Answer answer = socket.Send(request) ? socket.Receive() : Answer{};
+    answer.NotConnected = socket.Failure();
+    return answer;
 }
 
 std::string Get(const std::string& path) {

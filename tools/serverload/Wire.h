@@ -16,6 +16,8 @@ namespace vellora::load {
 struct Answer {
     int Status = 0;
     std::string Body;
+    /// Why the connection was never made, or its handshake failed; empty once it was made.
+    std::string NotConnected;
 };
 
 /// A client's TLS settings. It trusts any certificate: it only ever speaks to the server that it started.
@@ -52,6 +54,8 @@ public:
     Socket& operator=(const Socket&) = delete;
 
     bool IsOpen() const { return handle >= 0; }
+    /// Why the connection, with its handshake, was not made; empty once it was, whatever became of it since.
+    const std::string& Failure() const { return failure; }
     /// False once the server has stopped taking bytes.
     bool Send(std::string_view bytes);
     /// Reads one answer, to the end of its stated length or until the server closes the connection.
@@ -65,6 +69,7 @@ private:
 
     int handle = -1;
     ssl_st* tls = nullptr;
+    std::string failure;
 };
 
 /// One request on a connection of its own, and its answer.
