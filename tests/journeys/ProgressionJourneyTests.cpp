@@ -43,6 +43,14 @@ protected:
         return sources;
     }
 
+    /// The lines of the game's log; the console also shows some of them as they were written.
+    static std::vector<std::string> LogLines(const ErrorCapture& errors) {
+        std::vector<std::string> lines;
+        std::ranges::copy_if(errors.Lines(), std::back_inserter(lines),
+                             [](const std::string& line) { return line.find("] [") != std::string::npos; });
+        return lines;
+    }
+
     TemporaryFolder home;
     TestServer server;
 };
@@ -85,6 +93,47 @@ TEST_F(ProgressionJourney, ARacePaysItsMedalsAndItsFirstWinOnce) {
     EXPECT_EQ(game.Root().InventoryManager->Shards(), shards);
     EXPECT_THAT(BeatTheSnail(game), testing::ElementsAre("Reward: Challenger Again", "Reward: Win"));
     EXPECT_THAT(errors.Lines(), testing::IsEmpty());
+}
+
+/// A listener with a broken invariant throws while the race is being booked, after its shards were claimed.
+TEST_F(ProgressionJourney, AThrowWhileBookingTheRaceLeavesTheBooksAndStillShowsTheResults) {
+    const ErrorCapture errors;
+    std::string playerId;
+    {
+        Journey game(home.Path(), {.Server = &server});
+        game.EnterTrack("Larchmeadow");
+        PlayerProfileManager& profiles = *game.Root().PlayerProfileManager;
+        playerId = profiles.Profile().MetaData.Id;
+        const std::int32_t trophies = profiles.CurrentSeasonTrophies();
+        const std::uint32_t skillPoints = profiles.Profile().SkillPointsCasual;
+        int shardBookings = 0;
+        const Connection broken = profiles.OnShardsChanged.Subscribe([&](std::int32_t, std::int32_t) {
+            ++shardBookings;
+            throw std::logic_error("a broken invariant");
+        });
+
+        BeatTheSnail(game);
+        EXPECT_EQ(shardBookings, 1);
+        game.WaitForPhase(Race::RaceFinished);
+        EXPECT_EQ(game.Host().Status(), SimulationStatus::Finished);
+        EXPECT_THAT(
+            LogLines(errors),
+            testing::ElementsAre(testing::HasSubstr("[ERROR] [Default] A booking was abandoned"),
+                                 testing::EndsWith("[Host] Exception in booking the race: a broken invariant")));
+        EXPECT_EQ(game.Root().InventoryManager->Shards(), 0);
+        EXPECT_EQ(profiles.CurrentSeasonTrophies(), trophies);
+        EXPECT_EQ(profiles.Profile().SkillPointsCasual, skillPoints);
+        EXPECT_FALSE(profiles.Profile().GetProfileDataForTrack("Larchmeadow").PersonalBest.IsValid());
+        game.ReadResults();
+    }
+    EXPECT_THAT(server.Requests("/inventory/claim"), testing::IsEmpty());
+    EXPECT_EQ(server.Store().Economy.Shards(playerId), 0);
+    Journey game(home.Path(), {.Server = &server});
+    game.EnterTrack("Larchmeadow");
+    EXPECT_EQ(game.Root().InventoryManager->Shards(), 0);
+    EXPECT_FALSE(
+        game.Root().PlayerProfileManager->Profile().GetProfileDataForTrack("Larchmeadow").PersonalBest.IsValid());
+    EXPECT_EQ(LogLines(errors).size(), 2u) << "nothing more goes wrong after it";
 }
 
 TEST_F(ProgressionJourney, TheBoardsShowTheTracksAdvertsWithoutTheRemoteContent) {
