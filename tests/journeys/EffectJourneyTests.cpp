@@ -63,6 +63,28 @@ int SuitPixels(const engine::Image& picture) {
     return count;
 }
 
+/// Of the pixels that the sight's clearing changes (`open` against `closed`, the same frame drawn without it), the
+/// share that stands alone, every neighbour unchanged: none where the cut has a clean edge, many where the foliage
+/// thins out pixel by pixel at its rim.
+float LoneClearedShare(const engine::Image& open, const engine::Image& closed) {
+    const auto changed = [&](int x, int y) {
+        const engine::Pixel a = open.At(x, y);
+        const engine::Pixel b = closed.At(x, y);
+        return std::abs(a.R - b.R) + std::abs(a.G - b.G) + std::abs(a.B - b.B) > 60;
+    };
+    int cleared = 0;
+    int lone = 0;
+    for (int y = 1; y + 1 < open.Height(); ++y) {
+        for (int x = 1; x + 1 < open.Width(); ++x) {
+            if (changed(x, y)) {
+                ++cleared;
+                lone += !changed(x - 1, y) && !changed(x + 1, y) && !changed(x, y - 1) && !changed(x, y + 1) ? 1 : 0;
+            }
+        }
+    }
+    return cleared > 0 ? static_cast<float>(lone) / static_cast<float>(cleared) : 0.0f;
+}
+
 struct EffectJourney : testing::Test {
     static constexpr const char* TrackName = "Larchmeadow";
 
@@ -271,12 +293,18 @@ TEST(EffectPicture, AFallAmongTheFirsLeavesTheSkierInSightWithNoFirInStripes) {
     game.HoldKey(engine::Key::Up);
     game.WaitUntil([&] { return game.Skier().SkierStatus == SkierStatus::CRASHING; }, "a crash", 60);
     game.ReleaseKey(engine::Key::Up);
+    engine::PropertyBlock& globals = game.GetWorld().Use<engine::Renderer>().Globals;
     // The body as it lands beyond the skis behind a fir, and the rewind that passes the firs.
     for (const double wait : {0.3, 1.7}) {
         game.Wait(wait);
         const engine::Image picture = game.Screenshot();
         EXPECT_GT(SuitPixels(picture), 600) << wait;
         EXPECT_LT(StripedShare(picture), 0.005f) << wait;
+        // The same frame with the firs whole: the cut frays out into them, with no clean circle for an edge.
+        globals.SetFloat("_SightClearing", 0.0f);
+        const engine::Image uncut = game.Screenshot();
+        globals.SetFloat("_SightClearing", 1.0f);
+        EXPECT_GT(LoneClearedShare(picture, uncut), 0.002f) << wait;
     }
 }
 

@@ -18,13 +18,14 @@ const float Columns = 6.0;
 // of firs is dear on a software renderer.
 const vec2 Corners[3] = vec2[3](vec2(-0.2, 0.0), vec2(0.0, 1.02), vec2(0.2, 0.0));
 // A card may stand in the way when it is between the camera and the player, and as near the line between as it is
-// wide. Only such cards test their pixels.
+// wide, rim of the clearing included. Only such cards test their pixels.
 float Clearing(vec3 origin, float halfWidth) {
     vec2 sight = _PlayerPosition.xz - _CameraPosition.xz;
     vec2 toFir = origin.xz - _CameraPosition.xz;
     float along = dot(toFir, sight) / max(dot(sight, sight), 1e-4);
     float aside = length(toFir - sight * clamp(along, 0.0, 1.0));
-    return _SightClearing * step(along, 1.0) * step(dot(sight, sight), 2500.0) * step(aside, halfWidth + SightRadius);
+    float reach = halfWidth + SightRadius + SightRim;
+    return _SightClearing * step(along, 1.0) * step(dot(sight, sight), 2500.0) * step(aside, reach);
 }
 
 void main() {
