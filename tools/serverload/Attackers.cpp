@@ -102,10 +102,10 @@ std::unique_ptr<Attacker> GuessPasswords(const Arena& arena) {
     const std::string victim = "victim@example.org";
     OpenAccount(arena.Server, NewDevice("victim"), victim);
     return std::make_unique<ThreadedAttacker>(8, [arena, victim](int thread, const Window& window, Tally& tally) {
+        Connection connection(arena.Server, Patience, AttackerAddress);
         for (int guess = 0; window.IsOpen(); ++guess) {
             const std::string body = fmt::format(R"({{"Email":"{}","Password":"guess {} {}"}})", victim, thread, guess);
-            tally.Add(
-                Outcome(Exchange(arena.Server, Operation("LoginWithEmailAddress", body), Patience, AttackerAddress)));
+            tally.Add(Outcome(connection.Exchange(Operation("LoginWithEmailAddress", body))));
         }
     });
 }
@@ -113,16 +113,16 @@ std::unique_ptr<Attacker> GuessPasswords(const Arena& arena) {
 /// 32 threads, each of which opens a device account and gives it a password, again and again.
 std::unique_ptr<Attacker> AddPasswords(const Arena& arena) {
     return std::make_unique<ThreadedAttacker>(32, [arena](int thread, const Window& window, Tally& tally) {
+        Connection connection(arena.Server, Patience, AttackerAddress);
         for (int round = 0; window.IsOpen(); ++round) {
-            const Account account = OpenAccount(arena.Server, NewDevice("hash"), {}, AttackerAddress);
+            const Account account = OpenAccount(connection, NewDevice("hash"));
             if (account.Ticket.empty()) {
                 tally.Add("no account");
                 continue;
             }
             const std::string body = fmt::format(R"({{"Username":"{}","Email":"h{}-{}@example.org","Password":"{}"}})",
                                                  account.PlayerId, thread, round, Password);
-            tally.Add(Outcome(Exchange(arena.Server, Operation("AddUsernamePassword", body, account.Ticket), Patience,
-                                       AttackerAddress)));
+            tally.Add(Outcome(connection.Exchange(Operation("AddUsernamePassword", body, account.Ticket))));
         }
     });
 }
@@ -135,10 +135,9 @@ std::unique_ptr<Attacker> LogIn(const Arena& arena) {
     }
     return std::make_unique<ThreadedAttacker>(Players, [arena](int player, const Window& window, Tally& tally) {
         const std::string body = fmt::format(R"({{"Email":"p{}@example.org","Password":"{}"}})", player, Password);
+        Connection connection(arena.Server, Patience, ClientAddress(player));
         while (window.IsOpen()) {
-            const Answer answer =
-                Exchange(arena.Server, Operation("LoginWithEmailAddress", body), Patience, ClientAddress(player));
-            tally.Add(Outcome(answer));
+            tally.Add(Outcome(connection.Exchange(Operation("LoginWithEmailAddress", body))));
         }
     });
 }
@@ -149,11 +148,14 @@ struct Upload {
     std::uint32_t From = AttackerAddress;
 };
 
-/// Sends the uploads in turn, again and again.
+/// Sends the uploads, all from one address, in turn, again and again, on a connection that it keeps.
 void SendInTurn(const Arena& arena, const std::vector<Upload>& uploads, const Window& window, Tally& tally) {
-    for (std::size_t turn = 0; window.IsOpen() && !uploads.empty(); ++turn) {
-        const Upload& upload = uploads[turn % uploads.size()];
-        tally.Add(Outcome(Exchange(arena.Server, upload.Request, Patience, upload.From)));
+    if (uploads.empty()) {
+        return;
+    }
+    Connection connection(arena.Server, Patience, uploads.front().From);
+    for (std::size_t turn = 0; window.IsOpen(); ++turn) {
+        tally.Add(Outcome(connection.Exchange(uploads[turn % uploads.size()].Request)));
     }
 }
 
@@ -189,9 +191,9 @@ std::unique_ptr<Attacker> UploadLongestRuns(const Arena& arena) {
 std::unique_ptr<Attacker> NestJson(const Arena& arena) {
     return std::make_unique<ThreadedAttacker>(16, [arena](int, const Window& window, Tally& tally) {
         const std::string body = std::string(500'000, '[') + std::string(500'000, ']');
+        Connection connection(arena.Server, Patience, AttackerAddress);
         while (window.IsOpen()) {
-            tally.Add(Outcome(
-                Exchange(arena.Server, Operation("LoginWithAndroidDeviceID", body), Patience, AttackerAddress)));
+            tally.Add(Outcome(connection.Exchange(Operation("LoginWithAndroidDeviceID", body))));
         }
     });
 }
@@ -235,15 +237,15 @@ public:
 
 private:
     void Upload(int thread, const Window& window, Tally& tally) {
+        Connection connection(arena.Server, Patience, AttackerAddress);
         for (std::size_t turn = static_cast<std::size_t>(thread); window.IsOpen(); turn += Threads) {
-            const Account account = OpenAccount(arena.Server, NewDevice("fail"), {}, AttackerAddress);
+            const Account account = OpenAccount(connection, NewDevice("fail"));
             if (account.Ticket.empty()) {
                 tally.Add("no account");
                 continue;
             }
             const auto& [id, file] = files[turn % files.size()];
-            tally.Add(Outcome(Exchange(arena.Server, Post("/ghost/" + id, file, {{"X-Authorization", account.Ticket}}),
-                                       Patience, AttackerAddress)));
+            tally.Add(Outcome(connection.Exchange(Post("/ghost/" + id, file, {{"X-Authorization", account.Ticket}}))));
         }
     }
 
@@ -321,12 +323,40 @@ std::unique_ptr<Attacker> Crowd(const Arena& arena) {
     });
 }
 
-/// 12 threads that make TLS handshakes and close them, again and again.
+/// 12 threads that make TLS handshakes and close them, again and again. Each closes first, so its ports wait in
+/// TIME_WAIT: a thread moves to a new address of its own, 127.3.0.0 and up, after every 500 handshakes.
 std::unique_ptr<Attacker> Handshakes(const Arena& arena) {
-    return std::make_unique<ThreadedAttacker>(12, [arena](int, const Window& window, Tally& tally) {
+    return std::make_unique<ThreadedAttacker>(12, [arena](int thread, const Window& window, Tally& tally) {
+        for (int turn = 0; window.IsOpen(); ++turn) {
+            const auto from = static_cast<std::uint32_t>(0x7f030000 + thread * 256 + turn / 500 % 256);
+            const Socket socket(arena.Server, Patience, from);
+            tally.Add(socket.IsOpen() ? "handshakes" : socket.LacksPort() ? "no port of the load tool's" : "refused");
+        }
+    });
+}
+
+/// 600 sockets, from 12 addresses, that each send the head of a body of 10,000 bytes and then a byte of it every 0.3 s.
+std::unique_ptr<Attacker> TrickleBodies(const Arena& arena) {
+    constexpr int Threads = 4;
+    constexpr int SocketsEach = 150;
+    return std::make_unique<ThreadedAttacker>(Threads, [arena](int thread, const Window& window, Tally& tally) {
+        const std::string head = "POST /hosted/VELLORA/GetUserInventory HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                 "Content-Type: application/json\r\nContent-Length: 10000\r\n\r\n";
+        std::vector<std::unique_ptr<Socket>> sockets(SocketsEach);
         while (window.IsOpen()) {
-            const Socket socket(arena.Server, Patience, AttackerAddress);
-            tally.Add(socket.IsOpen() ? "handshakes" : "refused");
+            for (std::size_t slot = 0; slot < sockets.size() && window.IsOpen(); ++slot) {
+                std::unique_ptr<Socket>& socket = sockets[slot];
+                if (socket && (socket->HasEnded() || !socket->Send(" "))) {
+                    tally.Add("let go");
+                    socket.reset();
+                }
+                if (!socket) {
+                    socket = std::make_unique<Socket>(arena.Server, 1s,
+                                                      SpreadAddress(thread * SocketsEach + static_cast<int>(slot)));
+                    tally.Add(socket->IsOpen() && socket->Send(head) ? "opened" : "refused");
+                }
+            }
+            window.Sleep(300ms);
         }
     });
 }
@@ -345,6 +375,7 @@ constexpr Mode AllModes[] = {
     {"ghosts", "uploads the longest runs that are replayed, from 32 players", false, UploadLongestRuns},
     {"nested", "posts 500,000 nested arrays to the login from 16 threads", false, NestJson},
     {"bodies", "holds 500 bodies of 1 MiB but their last byte", false, HoldBodies},
+    {"dribble", "holds 600 bodies that come a byte every 0.3 s", false, TrickleBodies},
     {"failing", "uploads ghosts of 1 MB that fail unreplayed, each from a new account, from 8 threads", false,
      Make<UploadFailingRuns>},
     {"idle", "holds 700 silent connections beside 3 players whose uploads take 4 s", false,

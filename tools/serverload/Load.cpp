@@ -24,11 +24,22 @@ void RunClient(const LoadOptions& options, const Window& window, const std::stri
                const Request& request, Gathered& gathered) {
     std::vector<std::int64_t> latencies;
     std::map<std::string, int> failures;
+    int serverFailures = 0;
+    int toolFailures = 0;
+    Connection connection(options.Server, Patience);
     for (int turn = 0; window.IsOpen(); ++turn) {
         const Clock::time_point start = Clock::now();
-        const Answer answer = Exchange(options.Server, request(ticket, client, turn), Patience);
+        const Answer answer = connection.Exchange(request(ticket, client, turn));
+        if (answer.LacksPort) {
+            // Never sent, so it measured nothing of the server.
+            ++toolFailures;
+            ++failures[Outcome(answer)];
+            window.Sleep(10ms);
+            continue;
+        }
         latencies.push_back(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count());
         if (answer.Status / 100 != 2) {
+            ++serverFailures;
             ++failures[Outcome(answer)];
         }
     }
@@ -36,8 +47,10 @@ void RunClient(const LoadOptions& options, const Window& window, const std::stri
     gathered.Result.Latencies.insert(gathered.Result.Latencies.end(), latencies.begin(), latencies.end());
     for (const auto& [outcome, count] : failures) {
         gathered.Result.FailuresBy[outcome] += count;
-        gathered.Result.Failures += count;
     }
+    gathered.Result.ToolFailures += toolFailures;
+    gathered.Result.Failures += serverFailures;
+    gathered.Result.Connections += connection.Opened();
 }
 
 std::int64_t WatchMemory(const Window& window, int process) {
@@ -72,6 +85,9 @@ std::string Tally::Text() const {
 }
 
 std::string Outcome(const Answer& answer) {
+    if (answer.LacksPort) {
+        return "no port of the load tool's";
+    }
     if (!answer.NotConnected.empty()) {
         return "not connected (" + answer.NotConnected + ")";
     }
@@ -141,16 +157,21 @@ std::string Operation(const std::string& name, const std::string& body, const st
                                : std::map<std::string, std::string>{{"X-Authorization", ticket}});
 }
 
-Account OpenAccount(const Target& server, const std::string& deviceId, const std::string& email, std::uint32_t from) {
+Account OpenAccount(Connection& connection, const std::string& deviceId, const std::string& email) {
     const std::string login = fmt::format(R"({{"AndroidDeviceId":"{}","CreateAccount":true}})", deviceId);
-    const Answer answer = Exchange(server, Operation("LoginWithAndroidDeviceID", login), Patience, from);
+    const Answer answer = connection.Exchange(Operation("LoginWithAndroidDeviceID", login));
     Account account{TextField(answer.Body, "SessionTicket"), TextField(answer.Body, "PlayFabId")};
     if (!email.empty() && !account.Ticket.empty()) {
         const std::string body =
             fmt::format(R"({{"Username":"{}","Email":"{}","Password":"{}"}})", account.PlayerId, email, Password);
-        Exchange(server, Operation("AddUsernamePassword", body, account.Ticket), Patience, from);
+        connection.Exchange(Operation("AddUsernamePassword", body, account.Ticket));
     }
     return account;
+}
+
+Account OpenAccount(const Target& server, const std::string& deviceId, const std::string& email, std::uint32_t from) {
+    Connection connection(server, Patience, from);
+    return OpenAccount(connection, deviceId, email);
 }
 
 } // namespace vellora::load

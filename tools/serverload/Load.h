@@ -37,8 +37,8 @@ private:
     std::map<std::string, std::int64_t> counts;
 };
 
-/// How the tally names an answer: "answered 503", "unanswered", or "not connected (why)", which may also be this
-/// side's want of ports.
+/// How the tally names an answer: "answered 503", "unanswered", "not connected (why)", or "no port of the load
+/// tool's", which is this side's fault and not the server's.
 std::string Outcome(const Answer& answer);
 
 /// One attack on the server, made ready before the quick requests are measured alone, and let loose beside them.
@@ -83,9 +83,14 @@ struct LoadOptions {
 /// What the quick requests measured. Times in microseconds, memory in bytes.
 struct Figures {
     std::vector<std::int64_t> Latencies;
+    /// The requests that the server failed.
     int Failures = 0;
-    /// The failures by what came back, with `Outcome`'s names.
+    /// The requests that were never sent for want of a port of this side.
+    int ToolFailures = 0;
+    /// Both kinds, by what came back, with `Outcome`'s names.
     std::map<std::string, int> FailuresBy;
+    /// The connections that the clients opened: one each, unless the server closed them.
+    int Connections = 0;
     std::int64_t PeakMemory = 0;
 
     std::int64_t Percentile(double fraction) const;
@@ -99,7 +104,8 @@ std::string QuickRequest(const std::string& ticket, int client, int turn);
 /// A claim of one shard, under an id of its own: a booking.
 std::string Booking(const std::string& ticket, int client, int turn);
 
-/// Each client sends `request` after request, one at a time, for the duration; beside `attacker` when it is given.
+/// Each client sends `request` after request, one at a time on a connection that it keeps, for the duration; beside
+/// `attacker` when it is given.
 /// `tickets` holds one ticket for each client.
 Figures Measure(const LoadOptions& options, const std::vector<std::string>& tickets, const Request& request,
                 Attacker* attacker = nullptr);
@@ -116,8 +122,10 @@ struct Account {
     std::string PlayerId;
 };
 
-/// Opens an account with a device login, from `from` (see `Socket`); with an address, it also gets the password
-/// `Password`. Its ticket is empty when the server refused.
+/// Opens an account with a device login on `connection`; with an address, it also gets the password `Password`. Its
+/// ticket is empty when the server refused.
+Account OpenAccount(Connection& connection, const std::string& deviceId, const std::string& email = {});
+/// The same on a connection of its own, from `from` (see `Socket`).
 Account OpenAccount(const Target& server, const std::string& deviceId, const std::string& email = {},
                     std::uint32_t from = 0);
 

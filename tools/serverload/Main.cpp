@@ -72,6 +72,7 @@ public:
         options.insert(options.begin(),
                        {program.string(), "--port", "0", "--data", (data / "server").string(), "--exit-with-parent"});
         std::vector<char*> arguments;
+        arguments.reserve(options.size() + 1);
         for (std::string& option : options) {
             arguments.push_back(option.data());
         }
@@ -183,6 +184,7 @@ struct Row {
 
 std::vector<std::string> Tickets(const load::Target& server, int clients) {
     std::vector<std::string> tickets;
+    tickets.reserve(static_cast<std::size_t>(clients));
     for (int client = 0; client < clients; ++client) {
         tickets.push_back(load::OpenAccount(server, fmt::format("load-client-device-{:06}", client)).Ticket);
     }
@@ -218,17 +220,21 @@ Row Attack(const Options& options, const load::Mode& mode) {
 }
 
 void PrintRows(const std::vector<Row>& rows) {
-    fmt::print("\n{:<9}{:>11}{:>11}{:>12}{:>12}{:>9}{:>10}{:>10}{:>10}{:>7}\n", "mode", "p50 alone", "p99 alone",
-               "p50 beside", "p99 beside", "ratio", "failures", "idle MiB", "peak MiB", "load");
+    fmt::print("\n{:<9}{:>11}{:>11}{:>12}{:>12}{:>9}{:>10}{:>8}{:>13}{:>10}{:>10}{:>7}\n", "mode", "p50 alone",
+               "p99 alone", "p50 beside", "p99 beside", "ratio", "failures", "own", "connections", "idle MiB",
+               "peak MiB", "load");
     for (const Row& row : rows) {
-        fmt::print("{:<9}{:>11.2f}{:>11.2f}{:>12.2f}{:>12.2f}{:>9.2f}{:>10}{:>10.1f}{:>10.1f}{:>7.1f}\n", row.Mode,
-                   Milliseconds(row.Alone.Percentile(0.5)), Milliseconds(row.Alone.Percentile(0.99)),
+        fmt::print("{:<9}{:>11.2f}{:>11.2f}{:>12.2f}{:>12.2f}{:>9.2f}{:>10}{:>8}{:>13}{:>10.1f}{:>10.1f}{:>7.1f}\n",
+                   row.Mode, Milliseconds(row.Alone.Percentile(0.5)), Milliseconds(row.Alone.Percentile(0.99)),
                    Milliseconds(row.Beside.Percentile(0.5)), Milliseconds(row.Beside.Percentile(0.99)), row.Ratio(),
-                   fmt::format("{}/{}", row.Alone.Failures, row.Beside.Failures), Mebibytes(row.IdleMemory),
+                   fmt::format("{}/{}", row.Alone.Failures, row.Beside.Failures),
+                   fmt::format("{}/{}", row.Alone.ToolFailures, row.Beside.ToolFailures),
+                   fmt::format("{}/{}", row.Alone.Connections, row.Beside.Connections), Mebibytes(row.IdleMemory),
                    Mebibytes(std::max(row.Alone.PeakMemory, row.Beside.PeakMemory)), row.LoadAverage);
     }
-    fmt::print("\nTimes in ms; failures of the quick requests alone/beside; the peak is the server's, in either; the "
-               "machine's load average as the attack ended.\n");
+    fmt::print("\nTimes in ms; quick requests alone/beside that the server failed, that the load tool could not send "
+               "for want of a port of its own, and the connections they took; the peak is the server's, in either; "
+               "the machine's load average as the attack ended.\n");
 }
 
 void MeasureBookings(const Options& options) {

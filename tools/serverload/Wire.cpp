@@ -11,6 +11,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +50,15 @@ std::optional<std::pair<std::size_t, std::size_t>> BodyOf(const std::string& tex
     const std::size_t size = at < end ? std::strtoull(text.c_str() + at + 16, nullptr, 10) : std::string::npos;
     return std::pair(end + 4, size);
 }
+
+/// Whether the head of an answer says "Connection: close", in any case.
+bool SaysClose(std::string_view head) {
+    std::string lower(head);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower.find("\r\nconnection: close\r\n") != std::string::npos;
+}
+
+constexpr std::string_view Closing = "\r\nConnection: close\r\n";
 
 } // namespace
 
@@ -95,6 +106,8 @@ Socket::Socket(const Target& target, std::chrono::milliseconds patience, std::ui
     const bool isBound = from == 0 || bind(handle, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0;
     const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(target.Port)), {htonl(INADDR_LOOPBACK)}};
     if (!isBound || connect(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        // Loopback gives each pair of addresses one range of ports; this side has none left when they all wait.
+        lacksPort = errno == EADDRNOTAVAIL || errno == EADDRINUSE;
         failure = std::strerror(errno);
         Close();
         return;
@@ -141,7 +154,7 @@ long Socket::Read(char* into, std::size_t size) {
     return tls ? SSL_read(tls, into, static_cast<int>(size)) : recv(handle, into, size, 0);
 }
 
-Answer Socket::Receive() {
+Answer Socket::Receive(bool keeps) {
     std::string text;
     char chunk[16 * 1024];
     long size = 0;
@@ -151,7 +164,7 @@ Answer Socket::Receive() {
         body = BodyOf(text);
         if (body && body->second != std::string::npos && text.size() >= body->first + body->second) {
             // The server closes first, as asked, so that the ports of this side are not held in TIME_WAIT.
-            while (Read(chunk, sizeof chunk) > 0) {
+            while (!keeps && Read(chunk, sizeof chunk) > 0) {
             }
             break;
         }
@@ -161,7 +174,9 @@ Answer Socket::Receive() {
     if (!isWhole || !text.starts_with("HTTP/1.1 ") || !body) {
         return {};
     }
-    return {std::atoi(text.c_str() + 9), text.substr(body->first)};
+    return {.Status = std::atoi(text.c_str() + 9),
+            .Body = text.substr(body->first),
+            .IsLast = SaysClose(std::string_view(text).substr(0, body->first))};
 }
 
 bool Socket::HasEnded() const {
@@ -169,11 +184,45 @@ bool Socket::HasEnded() const {
     return handle < 0 || poll(&ready, 1, 0) != 0;
 }
 
+Connection::Connection(const Target& target, std::chrono::milliseconds patience, std::uint32_t from)
+    : target(target), patience(patience), from(from) {}
+
+Answer Connection::Exchange(const std::string& request) {
+    std::string kept = request;
+    const std::size_t head = kept.find("\r\n\r\n");
+    if (const std::size_t closing = kept.find(Closing); closing != std::string::npos && closing < head) {
+        kept.erase(closing, Closing.size() - 2);
+    }
+    for (;;) {
+        if (socket && socket->HasEnded()) {
+            socket.reset();
+        }
+        if (!socket) {
+            socket = std::make_unique<Socket>(target, patience, from);
+            isUsed = false;
+            ++opened;
+        }
+        const bool wasUsed = isUsed;
+        Answer answer = socket->Send(kept) ? socket->Receive(true) : Answer{};
+        answer.NotConnected = socket->Failure();
+        answer.LacksPort = socket->LacksPort();
+        isUsed = answer.Status != 0 && !answer.IsLast;
+        if (!isUsed) {
+            socket.reset();
+        }
+        // A kept connection that the server closed as it came back unused is no failure of the request.
+        if (answer.Status != 0 || !wasUsed) {
+            return answer;
+        }
+    }
+}
+
 Answer Exchange(const Target& target, const std::string& request, std::chrono::milliseconds patience,
                 std::uint32_t from) {
     Socket socket(target, patience, from);
     Answer answer = socket.Send(request) ? socket.Receive() : Answer{};
     answer.NotConnected = socket.Failure();
+    answer.LacksPort = socket.LacksPort();
     return answer;
 }
 

@@ -18,6 +18,10 @@ struct Answer {
     std::string Body;
     /// Why the connection was never made, or its handshake failed; empty once it was made.
     std::string NotConnected;
+    /// The connection was never made for want of a port of this side: the fault is the load tool's, not the server's.
+    bool LacksPort = false;
+    /// The server said that it closes the connection after this answer.
+    bool IsLast = false;
 };
 
 /// A client's TLS settings. It trusts any certificate: it only ever speaks to the server that it started.
@@ -56,10 +60,13 @@ public:
     bool IsOpen() const { return handle >= 0; }
     /// Why the connection, with its handshake, was not made; empty once it was, whatever became of it since.
     const std::string& Failure() const { return failure; }
+    /// The connection was not made since this side had no port left for it.
+    bool LacksPort() const { return lacksPort; }
     /// False once the server has stopped taking bytes.
     bool Send(std::string_view bytes);
-    /// Reads one answer, to the end of its stated length or until the server closes the connection.
-    Answer Receive();
+    /// Reads one answer, to the end of its stated length or until the server closes the connection. Unless `keeps`, it
+    /// then waits for the server to close, as it was asked to.
+    Answer Receive(bool keeps = false);
     /// True when the server has closed its end or answered, without waiting.
     bool HasEnded() const;
 
@@ -70,6 +77,30 @@ private:
     int handle = -1;
     ssl_st* tls = nullptr;
     std::string failure;
+    bool lacksPort = false;
+};
+
+/// One request after another on a connection that is kept, as the game's HTTP client keeps it: a new one is opened
+/// only when the server has closed the last, and a request that meets a connection closed while it was unused is sent
+/// again on a new one.
+class Connection {
+public:
+    /// From 127.0.0.1, or from `from` (see `Socket`). Nothing is opened before the first request.
+    Connection(const Target& target, std::chrono::milliseconds patience, std::uint32_t from = 0);
+
+    /// Sends `request`, made by `Get` or `Post`, asking for the connection to be kept, and reads its answer.
+    Answer Exchange(const std::string& request);
+    /// How many connections it has opened.
+    int Opened() const { return opened; }
+
+private:
+    Target target;
+    std::chrono::milliseconds patience;
+    std::uint32_t from;
+    std::unique_ptr<Socket> socket;
+    /// The socket has carried an answer, so the server may have closed it while it waited for the next request.
+    bool isUsed = false;
+    int opened = 0;
 };
 
 /// One request on a connection of its own, and its answer.
