@@ -4,11 +4,10 @@
 #include "progression/profile/PlayerProfileManager.h"
 #include "race/ghosts/GhostData.h"
 #include "support/ErrorCapture.h"
+#include "support/SystemCallTracer.h"
 
 #include <gmock/gmock.h>
-#include <spawn.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -125,58 +124,10 @@ TEST(FullDiskJourney, ARaceIsToldOnceLoggedOncePerKindAndNamesNoGhostThatIsNotTh
 }
 
 /// strace, following this process, makes each call of one kind fail with EIO while it lives. Only as root, or where
-/// Yama lets a process trace its parent; `IsFollowing` tells.
-class FailingCalls {
-public:
-    explicit FailingCalls(const std::string& call) {
-        int errors[2];
-        EXPECT_EQ(pipe(errors), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
-        posix_spawn_file_actions_addclose(&actions, errors[0]);
-        const std::vector<std::string> words{"strace", "-f",
-                                             "-o",     "/dev/null",
-                                             "-p",     std::to_string(getpid()),
-                                             "-e",     "trace=" + call,
-                                             "-e",     "inject=" + call + ":error=EIO"};
-        std::vector<char*> arguments;
-        for (const std::string& word : words) {
-            arguments.push_back(const_cast<char*>(word.c_str()));
-        }
-        arguments.push_back(nullptr);
-        const bool isRunning = posix_spawnp(&process, "strace", &actions, nullptr, arguments.data(), environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
-        close(errors[1]);
-        std::string said;
-        char byte = 0;
-        while (isRunning && !isFollowing && read(errors[0], &byte, 1) == 1) {
-            said += byte;
-            isFollowing = byte == '\n' && said.find("attached") != std::string::npos;
-        }
-        close(errors[0]);
-        if (!isFollowing && isRunning) {
-            Stop();
-        }
-    }
-
-    ~FailingCalls() { Stop(); }
-    FailingCalls(const FailingCalls&) = delete;
-    FailingCalls& operator=(const FailingCalls&) = delete;
-
-    bool IsFollowing() const { return isFollowing; }
-
-private:
-    void Stop() {
-        if (process > 0) {
-            kill(process, SIGTERM);
-            waitpid(std::exchange(process, 0), nullptr, 0);
-        }
-    }
-
-    pid_t process = 0;
-    bool isFollowing = false;
-};
+/// Yama lets a process trace its parent.
+SystemCallTracer FailingCalls(const std::string& call) {
+    return {getpid(), {"-e", "trace=" + call, "-e", "inject=" + call + ":error=EIO"}};
+}
 
 /// A disk that reports an error where the inventory's save makes sure of its file, or puts it in place.
 TEST(FailingDiskJourney, AnErrorAtSyncOrRenameIsToldOnceAndLoggedOnce) {
@@ -187,8 +138,8 @@ TEST(FailingDiskJourney, AnErrorAtSyncOrRenameIsToldOnceAndLoggedOnce) {
         const CannotSaveNotices notices(game);
         const ErrorCapture errors;
         {
-            const FailingCalls failing(call);
-            if (!failing.IsFollowing()) {
+            SystemCallTracer failing = FailingCalls(call);
+            if (!failing.AwaitAttached()) {
                 GTEST_SKIP() << "Failing the calls with strace needs the right to trace";
             }
             for (int claim = 0; claim < 3; ++claim) {

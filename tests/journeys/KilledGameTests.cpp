@@ -6,6 +6,7 @@
 #include "progression/profile/PlayerProfileManager.h"
 #include "race/ghosts/GhostData.h"
 #include "services/backend/rest/Endpoints.h"
+#include "support/SystemCallTracer.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -361,59 +362,10 @@ private:
 
 /// Traces a running process and kills it on entering its Nth call of one system call: before that call has done
 /// anything. strace counts the calls of each thread on its own; the game writes its files on its main thread.
-class Killer {
-public:
-    Killer(pid_t game, const std::string& call, int count) {
-        int errors[2];
-        EXPECT_EQ(pipe(errors), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
-        posix_spawn_file_actions_addclose(&actions, errors[0]);
-        const std::vector<std::string> words{
-            "strace", "-f",
-            "-o",     "/dev/null",
-            "-p",     std::to_string(game),
-            "-e",     "trace=rename,fsync",
-            "-e",     "inject=" + call + ":signal=SIGKILL:when=" + std::to_string(count)};
-        std::vector<char*> arguments;
-        for (const std::string& word : words) {
-            arguments.push_back(const_cast<char*>(word.c_str()));
-        }
-        arguments.push_back(nullptr);
-        isRunning = posix_spawnp(&process, "strace", &actions, nullptr, arguments.data(), environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
-        close(errors[1]);
-        reading = errors[0];
-    }
-
-    ~Killer() {
-        if (isRunning) {
-            kill(process, SIGTERM);
-            waitpid(process, nullptr, 0);
-        }
-        close(reading);
-    }
-
-    /// Until strace says that it follows the game; false when it failed to.
-    bool AwaitAttached() {
-        std::string said;
-        char byte = 0;
-        while (isRunning && read(reading, &byte, 1) == 1) {
-            said += byte;
-            if (byte == '\n' && said.find("attached") != std::string::npos) {
-                return true;
-            }
-        }
-        ADD_FAILURE() << "strace did not follow the game: " << said;
-        return false;
-    }
-
-private:
-    pid_t process = 0;
-    int reading = -1;
-    bool isRunning = false;
-};
+SystemCallTracer Killer(pid_t game, const std::string& call, int count) {
+    return {game,
+            {"-e", "trace=rename,fsync", "-e", "inject=" + call + ":signal=SIGKILL:when=" + std::to_string(count)}};
+}
 
 std::string LogOf(const fs::path& home) {
     std::ifstream file(home.parent_path() / "game.log");
@@ -708,8 +660,9 @@ protected:
             EXPECT_EQ(WithServer(*before, server, player), unkilled.Before) << "a new player's books differ";
         }
         {
-            Killer killer(game.Id(), call, count);
-            if (!killer.AwaitAttached()) {
+            SystemCallTracer killer = Killer(game.Id(), call, count);
+            if (std::string said; !killer.AwaitAttached(&said)) {
+                ADD_FAILURE() << "strace did not follow the game: " << said;
                 return false;
             }
             game.GoOn();

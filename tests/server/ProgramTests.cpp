@@ -1,5 +1,6 @@
 #include "online/TestDevice.h"
 #include "services/backend/rest/Endpoints.h"
+#include "support/SystemCallTracer.h"
 #include "support/TestFolders.h"
 
 #include <gtest/gtest.h>
@@ -57,56 +58,12 @@ bool MayTraceOthers() {
     return geteuid() == 0 || scope == 0;
 }
 
-/// Makes every sync to the disk of a running process fail with EIO, for as long as this lives.
-class FailingDisk {
-public:
-    explicit FailingDisk(pid_t traced) {
-        int errors[2];
-        EXPECT_EQ(pipe(errors), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
-        posix_spawn_file_actions_addclose(&actions, errors[0]);
-        const std::string process = std::to_string(traced);
-        const char* arguments[] = {"strace", "-f",
-                                   "-o",     "/dev/null",
-                                   "-p",     process.c_str(),
-                                   "-e",     "trace=fsync,fdatasync,sync_file_range,msync",
-                                   "-e",     "inject=fsync,fdatasync,sync_file_range,msync:error=EIO",
-                                   nullptr};
-        isRunning = posix_spawnp(&tracer, "strace", &actions, nullptr, const_cast<char**>(arguments), environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
-        close(errors[1]);
-        reading = errors[0];
-    }
-
-    ~FailingDisk() {
-        if (isRunning) {
-            kill(tracer, SIGTERM);
-            waitpid(tracer, nullptr, 0);
-        }
-        close(reading);
-    }
-
-    /// Until strace follows the process; false when it failed to.
-    bool AwaitAttached() {
-        std::string said;
-        char byte = 0;
-        while (isRunning && read(reading, &byte, 1) == 1) {
-            said += byte;
-            if (byte == '\n' && said.find("attached") != std::string::npos) {
-                return true;
-            }
-        }
-        ADD_FAILURE() << "strace did not follow the server: " << said;
-        return false;
-    }
-
-private:
-    pid_t tracer = 0;
-    int reading = -1;
-    bool isRunning = false;
-};
+/// Makes every sync to the disk of a running process fail with EIO, for as long as it lives.
+SystemCallTracer FailingDisk(pid_t traced) {
+    return {traced,
+            {"-e", "trace=fsync,fdatasync,sync_file_range,msync", "-e",
+             "inject=fsync,fdatasync,sync_file_range,msync:error=EIO"}};
+}
 
 TEST(ServerProgram, ServesAGameOnLoopbackAndRemembersItAfterARestart) {
     const TemporaryFolder home;
@@ -139,8 +96,9 @@ TEST(ServerProgram, AnswersABookingOnlyOnceItIsOnTheDisk) {
         return device.Await(device.Registry().ServiceClient().PostAsync(Endpoints::InventoryClaim, record)).Status;
     };
     {
-        FailingDisk disk(server.Id());
-        ASSERT_TRUE(disk.AwaitAttached());
+        SystemCallTracer disk = FailingDisk(server.Id());
+        std::string said;
+        ASSERT_TRUE(disk.AwaitAttached(&said)) << "strace did not follow the server: " << said;
         EXPECT_EQ(claim(), 500u);
     }
     EXPECT_EQ(device.Await(device.Api().GetInventory())->VirtualCurrency.at("SH"), 0) << "It was not booked";
