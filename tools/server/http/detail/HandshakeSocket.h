@@ -3,14 +3,16 @@
 #include "server/http/Admission.h"
 
 #include <boost/asio/buffer.hpp>
+#include <boost/asio/error.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 
 namespace vellora::server::detail {
 
-/// The socket under a TLS stream. While the handshake is under way, each read waits until the client's bytes have come,
-/// then for one of the listener's handshake turns, and keeps it until the stream next reads or writes: the turn covers
-/// the crypto that the bytes call for, and never a wait for the client. Used on its connection's strand alone.
+/// The socket under a TLS stream. While the handshake is under way, the bytes of each read wait for one of the
+/// listener's handshake turns before the stream works on them, and the turn is kept until the stream next reads or
+/// writes: it covers the crypto that the bytes call for, and never a wait for the client. Used on its connection's
+/// strand alone.
 class HandshakeSocket {
 public:
     using Socket = boost::asio::ip::tcp::socket;
@@ -38,7 +40,7 @@ public:
         wake.cancel();
     }
 
-    /// The handshake is over, or the connection is: gives back a turn, and lets a read that waits for one go on.
+    /// The handshake is over, or the connection is: gives back a turn, and ends a read that waits for one.
     void Shaken() {
         GiveTurnBack();
         turns = nullptr;
@@ -53,16 +55,16 @@ public:
             socket.async_read_some(buffers, std::forward<Handler>(handler));
             return;
         }
-        socket.async_wait(Socket::wait_read, [this, buffers, handler = std::forward<Handler>(handler)](
-                                                 boost::system::error_code error) mutable {
+        socket.async_read_some(buffers, [this, handler = std::forward<Handler>(handler)](
+                                            boost::system::error_code error, std::size_t size) mutable {
             if (error || !turns || TakeTurn()) {
-                // After an error, or once the connection is closed, the read fails at once.
-                socket.async_read_some(buffers, std::move(handler));
+                handler(error, size);
                 return;
             }
             wake.expires_at(boost::asio::steady_timer::time_point::max());
-            wake.async_wait([this, buffers, handler = std::move(handler)](boost::system::error_code) mutable {
-                socket.async_read_some(buffers, std::move(handler));
+            wake.async_wait([this, handler = std::move(handler), size](boost::system::error_code) mutable {
+                // Without a turn, the connection has closed: its bytes are not worth the work.
+                handler(hasTurn ? boost::system::error_code() : boost::asio::error::operation_aborted, size);
             });
         });
     }
