@@ -1,4 +1,7 @@
+#include "engine/platform/Clock.h"
+#include "server/Backend.h"
 #include "server/store/Store.h"
+#include "services/backend/hosted/LoginOperations.h"
 #include "support/TestFolders.h"
 
 #include <gmock/gmock.h>
@@ -13,6 +16,29 @@ namespace {
 using namespace std::chrono_literals;
 using Verdict = GhostVerificationStatus;
 
+/// Whether `read` ends while another thread holds a transaction open, in which `write` has run.
+bool EndsBesideATransaction(server::Database& database, const std::function<void()>& write,
+                            const std::function<void()>& read) {
+    std::promise<void> written;
+    std::promise<void> done;
+    std::atomic<bool> isCommitted = false;
+    std::thread writer([&] {
+        server::Database::Transaction transaction(database);
+        write();
+        written.set_value();
+        // A guard against a read that waits for this transaction, which would otherwise never end.
+        done.get_future().wait_for(20s);
+        isCommitted = true;
+        transaction.Commit();
+    });
+    written.get_future().wait();
+    read();
+    const bool wasOpen = !isCommitted;
+    done.set_value();
+    writer.join();
+    return wasOpen;
+}
+
 class StoreTables : public testing::Test {
 protected:
     TemporaryFolder folder;
@@ -22,30 +48,67 @@ protected:
 
 TEST_F(StoreTables, AReadOutsideATransactionWaitsForNoneAndSeesTheLatestCommit) {
     EXPECT_EQ(store.Economy.Shards(player), 0);
-    std::promise<void> written;
-    std::promise<void> read;
-    std::atomic<bool> isCommitted = false;
     int shardsInside = -1;
-    std::thread writer([&] {
-        server::Database::Transaction transaction(store.Tables);
+    int shardsBeside = -1;
+    const auto write = [&] {
         store.Economy.AddShards(player, 40);
         shardsInside = store.Economy.Shards(player);
-        written.set_value();
-        // A guard against a read that waits for this transaction, which would otherwise never end.
-        read.get_future().wait_for(20s);
-        isCommitted = true;
-        transaction.Commit();
-    });
-    written.get_future().wait();
-    const int shardsBeside = store.Economy.Shards(player);
-    const bool wasOpen = !isCommitted;
-    read.set_value();
-    writer.join();
-
-    EXPECT_TRUE(wasOpen) << "the read waited for the transaction";
+    };
+    EXPECT_TRUE(EndsBesideATransaction(store.Tables, write, [&] { shardsBeside = store.Economy.Shards(player); }))
+        << "the read waited for the transaction";
     EXPECT_EQ(shardsBeside, 0) << "a read sees nothing that is not committed";
     EXPECT_EQ(shardsInside, 40) << "a transaction reads what it has written";
     EXPECT_EQ(store.Economy.Shards(player), 40) << "a read after the commit sees it";
+}
+
+TEST_F(StoreTables, ASnapshotSeesOneCommitAndWritesNothing) {
+    {
+        const server::Database::Snapshot snapshot(store.Tables);
+        EXPECT_EQ(store.Economy.Shards(player), 0);
+        std::thread([&] { store.Economy.AddShards(player, 9); }).join();
+        EXPECT_EQ(store.Economy.Shards(player), 0);
+        EXPECT_THROW(store.Economy.AddShards(player, 1), std::logic_error);
+        EXPECT_THROW(server::Database::Transaction{store.Tables}, std::logic_error);
+    }
+    EXPECT_EQ(store.Economy.Shards(player), 9);
+}
+
+TEST_F(StoreTables, ASessionIsFoundWithoutAWriteUnlessItsUseIsDue) {
+    const std::chrono::seconds lifetime = std::chrono::days(7);
+    const server::Time opened{std::chrono::hours(1000)};
+    const std::string ticket = store.Accounts.OpenSession(player, opened, lifetime);
+    std::optional<std::string> found;
+    EXPECT_TRUE(EndsBesideATransaction(
+        store.Tables, [] {}, [&] { found = store.Accounts.WithTicket(ticket, opened + 30s, lifetime); }));
+    EXPECT_EQ(found, player);
+    EXPECT_EQ(store.Accounts.WithTicket(ticket, opened + 2min, lifetime), player);
+    EXPECT_EQ(store.Tables.QueryText("SELECT last_used FROM sessions"),
+              std::to_string((opened + 2min).time_since_epoch().count()));
+}
+
+TEST(Backend, AnswersWhatOnlyReadsWhileAnotherRequestHoldsTheWriter) {
+    const TemporaryFolder data;
+    const engine::ManualClock clock;
+    server::Backend backend(data.Path(), InstalledDataFolder() / "content", clock);
+    const auto login = Serialization::Deserialize<PlayFabResult<LoginResult>>(
+        backend
+            .Handle({.Method = "POST",
+                     .Path = "/hosted/VELLORA/LoginWithAndroidDeviceID",
+                     .Body = R"({"AndroidDeviceId": "0123456789abcdef", "CreateAccount": true})"})
+            .Body);
+    ASSERT_TRUE(login && *login);
+    const LoginResult& session = *login->Result;
+    server::Response answer;
+    const auto ask = [&] {
+        answer = backend.Handle({.Method = "POST",
+                                 .Path = "/hosted/VELLORA/GetUserInventory",
+                                 .Headers = {{"x-authorization", session.SessionTicket}},
+                                 .Body = "{}"});
+    };
+    const auto write = [&] { backend.Store.Economy.AddShards(session.PlayFabId, 5); };
+    EXPECT_TRUE(EndsBesideATransaction(backend.Store.Tables, write, ask));
+    EXPECT_EQ(answer.Status, 200);
+    EXPECT_THAT(answer.Body, testing::HasSubstr(R"("SH":0)"));
 }
 
 TEST_F(StoreTables, PreparesEachStatementOnceOnEachConnection) {

@@ -155,10 +155,15 @@ std::int64_t Row::Integer(std::size_t column) const {
     return std::strtoll(Text(column).c_str(), nullptr, 10);
 }
 
+thread_local Database::OpenSnapshot Database::openSnapshot;
+
 Database::Transaction::Transaction(Database& database)
     : database(database), lock(database.writing),
       previousHolder(database.transactionHolder.exchange(std::this_thread::get_id())) {
     try {
+        if (openSnapshot.Of == &database) {
+            throw std::logic_error("A transaction cannot begin inside a snapshot");
+        }
         database.Execute("BEGIN IMMEDIATE");
     } catch (...) {
         database.transactionHolder = previousHolder;
@@ -177,6 +182,22 @@ void Database::Transaction::Commit() {
     database.Execute("COMMIT");
     database.transactionHolder = previousHolder;
     lock.unlock();
+}
+
+/// The snapshot is the read transaction of its reader, which begins at its first read.
+Database::Snapshot::Snapshot(Database& database) : database(database) {
+    if (openSnapshot.Of != nullptr || database.HoldsTransaction()) {
+        throw std::logic_error("A thread holds one snapshot or transaction at a time");
+    }
+    reader = database.TakeReader();
+    reader->Exec("BEGIN");
+    openSnapshot = {&database, reader.get()};
+}
+
+Database::Snapshot::~Snapshot() {
+    openSnapshot = {};
+    reader->RollBack();
+    database.GiveBack(std::move(reader));
 }
 
 Database::Database(const std::filesystem::path& file, const char* schema, std::span<const char* const> upgrades,
@@ -226,6 +247,13 @@ int Database::Execute(const char* statement, Values values) {
 
 /// Outside a transaction a statement is tried on a reader, where it is run unless it would write.
 Database::Outcome Database::Run(const char* statement, Values values) {
+    if (openSnapshot.Of == this) {
+        sqlite3_stmt* prepared = openSnapshot.Reader->Prepared(statement);
+        if (sqlite3_stmt_readonly(prepared) == 0) {
+            throw std::logic_error(fmt::format("A snapshot cannot write: \"{}\"", statement));
+        }
+        return openSnapshot.Reader->Run(prepared, values);
+    }
     if (!HoldsTransaction()) {
         struct Lease {
             explicit Lease(Database& database) : database(database), reader(database.TakeReader()) {}

@@ -36,6 +36,8 @@ enum class Durability { Synced, Unsynced };
 /// of its own instead and waits for no writer: it sees the latest commit, from whichever thread, since the log keeps
 /// what the writer has not committed apart. Each connection prepares a statement once and keeps it.
 class Database {
+    class Connection;
+
 public:
     /// Texts may hold any bytes.
     using Value = std::variant<std::int64_t, std::string_view>;
@@ -57,6 +59,21 @@ public:
         std::thread::id previousHolder;
     };
 
+    /// Makes every read of one thread, until it goes, on one reader, so that they all see the same commit. They wait
+    /// for no writer, and nothing may be written meanwhile: a statement that would write throws `std::logic_error`, as
+    /// does a snapshot or a transaction opened while the thread holds one.
+    class Snapshot {
+    public:
+        explicit Snapshot(Database& database);
+        ~Snapshot();
+        Snapshot(const Snapshot&) = delete;
+        Snapshot& operator=(const Snapshot&) = delete;
+
+    private:
+        Database& database;
+        std::unique_ptr<Connection> reader;
+    };
+
     /// Opens or creates `file` and runs `schema`, which may hold many statements. `upgrades[n]` turns a database of
     /// the layout numbered n into the next one; `schema` gives the latest layout, whose number is `upgrades.size()`.
     Database(const std::filesystem::path& file, const char* schema, std::span<const char* const> upgrades = {},
@@ -72,10 +89,15 @@ public:
     int Execute(const char* statement, Values values = {});
 
 private:
-    class Connection;
     struct Outcome {
         std::vector<Row> Rows;
         int Changes = 0;
+    };
+
+    /// The reader of this thread's snapshot of the database.
+    struct OpenSnapshot {
+        const Database* Of = nullptr;
+        Connection* Reader = nullptr;
     };
 
     Outcome Run(const char* statement, Values values);
@@ -92,6 +114,7 @@ private:
     /// Read connections that no thread uses now. There are never more than threads that have read at once.
     std::mutex readersMutex;
     std::vector<std::unique_ptr<Connection>> idleReaders;
+    static thread_local OpenSnapshot openSnapshot;
 };
 
 } // namespace vellora::server
