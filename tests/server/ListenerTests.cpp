@@ -230,6 +230,27 @@ TEST_F(Listening, AConnectionCarriesOneRequestAfterAnotherAndHeadHasNoBody) {
     EXPECT_TRUE(client.IsClosed());
 }
 
+TEST(Listener, HearsAClientToldThatItIsBusyOnlyOnceTheTimeItWasGivenHasPassed) {
+    std::atomic<int> heard = 0;
+    const server::Listener listener({}, [&heard](server::Request request, server::Reply reply) {
+        ++heard;
+        if (request.Path == "/busy") {
+            reply({.Status = server::Status::ServiceUnavailable, .Headers = {{"Retry-After", "1"}}});
+        } else {
+            Echo(std::move(request), std::move(reply));
+        }
+    });
+    const Client client(PortOf(listener));
+    // A flood asks again the moment it is answered.
+    client.Send("GET /busy HTTP/1.1\r\nHost: h\r\n\r\n");
+    EXPECT_THAT(client.Answer(), testing::StartsWith("HTTP/1.1 503 "));
+    client.Send("GET /again HTTP/1.1\r\nHost: h\r\n\r\n");
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(heard, 1);
+    EXPECT_THAT(client.Answer(), testing::EndsWith("\r\n\r\nhello /again"));
+    EXPECT_EQ(heard, 2);
+}
+
 TEST_F(Listening, SendsContinueBeforeTheBodyAndTheAnswerAfterIt) {
     const Client client(Port());
     client.Send("POST /a HTTP/1.1\r\nHost: h\r\nContent-Length: 4\r\nExpect: 100-continue\r\n\r\n");
