@@ -30,9 +30,13 @@ constexpr std::size_t MaxLingerBytes = 64 * 1024;
 /// Room in the read buffer beyond the head, for the start of the body that comes with it.
 constexpr std::size_t ReadSlack = 8 * 1024;
 
-/// How long a client was told to wait by a 503: the seconds of its `Retry-After`, if it has them.
+/// The longest that a connection told to wait is left unread: enough to slow a flood to a request a second, and
+/// short, since a client may have other things to ask than what it must wait for.
+constexpr std::chrono::seconds LongestRest{1};
+
+/// How long a client was told to wait by a 503 or a 429: the seconds of its `Retry-After`, if it has them.
 std::chrono::seconds WaitAsked(const Response& response) {
-    if (response.Status != Status::ServiceUnavailable) {
+    if (response.Status != Status::ServiceUnavailable && response.Status != Status::TooManyRequests) {
         return {};
     }
     for (const auto& [name, value] : response.Headers) {
@@ -292,7 +296,7 @@ private:
         }
         phase = Phase::Answering;
         endsAbruptly = response.CutAfter.has_value();
-        rest = std::min<Clock::duration>(WaitAsked(response), options.HeadTimeout);
+        rest = std::min(WaitAsked(response), LongestRest);
         answer.emplace(Serialize(std::move(response), isHead, keepsAlive));
         shared.Admission.Answering(id, answer->body().size(), Clock::now());
         Arm(Clock::now() + options.AnswerTimeout, Late::Close);
@@ -320,9 +324,10 @@ private:
             buffer.shrink_to_fit();
         }
         if (rest > Clock::duration::zero()) {
-            // A client told that the server is busy is heard again only once the time it was given has passed, so
-            // that one which asks again at once, as a flood does, waits for it rather than taking the workers' time
-            // from the others. Until then it is as quiet as one that sends nothing, and may make room for another.
+            // A client told to come back later is heard again only once the time it was given has passed (or a
+            // second), so that one which asks again at once, as a flood does, waits for it rather than taking the
+            // workers' time from the others. Until then it is as quiet as one that sends nothing, and may make room
+            // for another.
             phase = Phase::Resting;
             Arm(now + rest, Late::Resume);
             return;
