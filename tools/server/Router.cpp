@@ -35,6 +35,9 @@ Response ToResponse(const Refusal& refusal, const Request& request) {
                             ? JsonResponse(PlayFabOutcome{.Error = PlayFabError{refusal.Code, refusal.Message}})
                             : JsonResponse(BackendResponse{.Error = refusal.Message});
     response.Status = refusal.Status;
+    if (refusal.RetryAfter > std::chrono::seconds::zero()) {
+        response.Headers.emplace_back("Retry-After", std::to_string(refusal.RetryAfter.count()));
+    }
     return response;
 }
 
