@@ -181,6 +181,11 @@ Outcome Router::Run(const Route& route, Call& call) {
     }
     call.Account = Authenticate(route.Needs, call);
     call.Tail = call.Http.Path.substr(route.Path.size());
+    // After the caller is known, since that counts as a use of its session, which is written.
+    std::optional<Database::Snapshot> snapshot;
+    if (route.Locking == Locking::Reading) {
+        snapshot.emplace(call.Store.Tables);
+    }
     Outcome response = route.Handle(call);
     if (transaction) {
         transaction->Commit();

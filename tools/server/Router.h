@@ -115,6 +115,8 @@ public:
         Automatic,
         /// For a handler that does slow work, and opens its own transaction afterwards.
         Manual,
+        /// For a handler that only reads: it sees one commit, and waits for no writer.
+        Reading,
     };
 
     /// A `path` that ends in "/" takes everything below it.
