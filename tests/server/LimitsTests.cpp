@@ -39,16 +39,21 @@ protected:
     }
 
     template <typename Operation>
+    server::Response Answer(const Operation& request, std::string address = Attacker,
+                            std::map<std::string, std::string> headers = {}) {
+        return server.Backend().Handle({.Method = "POST",
+                                        .Path = fmt::format("{}VELLORA/{}", Endpoints::Hosted, Operation::Kind.Name),
+                                        .Address = std::move(address),
+                                        .Headers = std::move(headers),
+                                        .Body = Serialization::Serialize(request, Serialization::Layout::OneLine)});
+    }
+
+    template <typename Operation>
     PlayFabResult<typename Operation::Result> Send(const Operation& request, std::string address = Attacker,
                                                    std::map<std::string, std::string> headers = {}) {
-        const server::Response response =
-            server.Backend().Handle({.Method = "POST",
-                                     .Path = fmt::format("{}VELLORA/{}", Endpoints::Hosted, Operation::Kind.Name),
-                                     .Address = std::move(address),
-                                     .Headers = std::move(headers),
-                                     .Body = Serialization::Serialize(request, Serialization::Layout::OneLine)});
         using Result = PlayFabResult<typename Operation::Result>;
-        return Serialization::Deserialize<Result>(response.Body).value_or(Result{});
+        return Serialization::Deserialize<Result>(Answer(request, std::move(address), std::move(headers)).Body)
+            .value_or(Result{});
     }
 
     /// Hands the request to the server as the transport does, and gives its answer when it comes.
@@ -110,6 +115,11 @@ TEST_F(ServerLimits, AnAddressMakesOnlyAFewAccountsAnHour) {
         EXPECT_TRUE(logIn(device, Attacker)) << device;
     }
     EXPECT_TRUE(logIn(share, Attacker).Is(TooManyAttempts));
+    // It says when to come back, which the transport holds a client that asks again at once to.
+    const server::Response refused =
+        Answer(Hosted::LoginWithAndroidDeviceID{fmt::format("device-{:016}", share), true}, Attacker);
+    EXPECT_EQ(refused.Status, server::Status::TooManyRequests);
+    EXPECT_THAT(refused.Headers, testing::Contains(std::pair<std::string, std::string>("Retry-After", "3600")));
     EXPECT_TRUE(logIn(0, Attacker));
     EXPECT_TRUE(logIn(share, Owner));
     clock.Advance(1h);

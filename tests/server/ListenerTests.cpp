@@ -230,6 +230,33 @@ TEST_F(Listening, AConnectionCarriesOneRequestAfterAnotherAndHeadHasNoBody) {
     EXPECT_TRUE(client.IsClosed());
 }
 
+TEST(Listener, HearsAClientToldToComeBackLaterOnlyOnceTheTimeItWasGivenHasPassed) {
+    std::atomic<int> heard = 0;
+    // "/503" and "/429" come back in a second, "/429-long" in an hour.
+    const server::Listener listener({}, [&heard](server::Request request, server::Reply reply) {
+        ++heard;
+        if (request.Path == "/503" || request.Path.starts_with("/429")) {
+            reply({.Status = std::stoi(request.Path.substr(1, 3)),
+                   .Headers = {{"Retry-After", request.Path.ends_with("long") ? "3600" : "1"}}});
+        } else {
+            Echo(std::move(request), std::move(reply));
+        }
+    });
+    for (const char* path : {"/503", "/429", "/429-long"}) {
+        heard = 0;
+        const Client client(PortOf(listener));
+        // A flood asks again the moment it is answered.
+        client.Send(fmt::format("GET {} HTTP/1.1\r\nHost: h\r\n\r\n", path));
+        EXPECT_THAT(client.Answer(), testing::StartsWith(fmt::format("HTTP/1.1 {} ", std::string(path).substr(1, 3))));
+        client.Send("GET /again HTTP/1.1\r\nHost: h\r\n\r\n");
+        std::this_thread::sleep_for(300ms);
+        EXPECT_EQ(heard, 1) << path;
+        // A longer wait holds the connection for a second only: the client may have more to ask than that.
+        EXPECT_THAT(client.Answer(), testing::EndsWith("\r\n\r\nhello /again")) << path;
+        EXPECT_EQ(heard, 2) << path;
+    }
+}
+
 TEST_F(Listening, SendsContinueBeforeTheBodyAndTheAnswerAfterIt) {
     const Client client(Port());
     client.Send("POST /a HTTP/1.1\r\nHost: h\r\nContent-Length: 4\r\nExpect: 100-continue\r\n\r\n");

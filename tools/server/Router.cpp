@@ -35,6 +35,9 @@ Response ToResponse(const Refusal& refusal, const Request& request) {
                             ? JsonResponse(PlayFabOutcome{.Error = PlayFabError{refusal.Code, refusal.Message}})
                             : JsonResponse(BackendResponse{.Error = refusal.Message});
     response.Status = refusal.Status;
+    if (refusal.RetryAfter > std::chrono::seconds::zero()) {
+        response.Headers.emplace_back("Retry-After", std::to_string(refusal.RetryAfter.count()));
+    }
     return response;
 }
 
@@ -178,6 +181,11 @@ Outcome Router::Run(const Route& route, Call& call) {
     }
     call.Account = Authenticate(route.Needs, call);
     call.Tail = call.Http.Path.substr(route.Path.size());
+    // After the caller is known, since that counts as a use of its session, which is written.
+    std::optional<Database::Snapshot> snapshot;
+    if (route.Locking == Locking::Reading) {
+        snapshot.emplace(call.Store.Tables);
+    }
     Outcome response = route.Handle(call);
     if (transaction) {
         transaction->Commit();

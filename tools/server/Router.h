@@ -8,6 +8,7 @@
 #include "services/backend/hosted/Operation.h"
 #include "services/backend/hosted/PlayFabResult.h"
 
+#include <chrono>
 #include <variant>
 
 namespace vellora::server {
@@ -70,6 +71,8 @@ struct Refusal {
     int Status = Status::BadRequest;
     ErrorCode Code = ErrorCode::InvalidParams;
     std::string Message;
+    /// When a throttle refuses: how long until it would not, given as `Retry-After`.
+    std::chrono::seconds RetryAfter{};
 };
 
 /// These refuse the request unless `condition` holds.
@@ -112,6 +115,8 @@ public:
         Automatic,
         /// For a handler that does slow work, and opens its own transaction afterwards.
         Manual,
+        /// For a handler that only reads: it sees one commit, and waits for no writer.
+        Reading,
     };
 
     /// A `path` that ends in "/" takes everything below it.

@@ -62,12 +62,11 @@ ArchivedGhost FindGhost(Call& call) {
 /// True when the caller sent this ghost before, which changes nothing. An id never comes to stand for another file;
 /// one that was not verified stands for none, and whatever its owner sends under it again changes nothing.
 bool IsResent(Call& call, std::string_view file) {
-    const std::optional<ArchivedGhost> earlier = call.Store.Ghosts.Find(call.Tail);
+    const std::optional<UploadedAs> earlier = call.Store.Ghosts.Compare(call.Tail, file);
     if (!earlier) {
         return false;
     }
-    Require(earlier->Account == call.Account && (earlier->Bytes.empty() || earlier->Bytes == file), Status::Conflict,
-            "The id is taken");
+    Require(earlier->Account == call.Account && earlier->KeepsThisOrNone, Status::Conflict, "The id is taken");
     return true;
 }
 

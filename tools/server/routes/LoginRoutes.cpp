@@ -176,7 +176,7 @@ void RequireNewPasswordFrom(Call& call) {
 void RequireNoWait(std::chrono::seconds wait, std::string_view what) {
     if (wait > std::chrono::seconds::zero()) {
         throw Refusal{Status::TooManyRequests, ErrorCode::TooManyAttempts,
-                      fmt::format("Too many {}: try again in {} s", what, wait.count())};
+                      fmt::format("Too many {}: try again in {} s", what, wait.count()), wait};
     }
 }
 

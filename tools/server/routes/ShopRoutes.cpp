@@ -58,8 +58,8 @@ Response Claim(Call& call) {
 } // namespace
 
 void AddShopRoutes(Router& router) {
-    router.Add(GetCatalogItems);
-    router.Add(GetUserInventory);
+    router.Add(GetCatalogItems, Router::Locking::Reading);
+    router.Add(GetUserInventory, Router::Locking::Reading);
     router.Add(PurchaseItem);
     router.Add("POST", Endpoints::InventoryClaim, Access::Ticket, Claim);
 }

@@ -116,25 +116,28 @@ std::string Accounts::EntityTokenOf(std::string_view ticket) {
 }
 
 std::optional<std::string> Accounts::WithTicket(std::string_view ticket, Time now, std::chrono::seconds lifetime) {
-    const std::string hash = Sha256(ticket);
-    auto account = database.QueryText("SELECT account FROM sessions WHERE ticket_hash = ? AND last_used > ?",
-                                      {hash, ToColumn(now - lifetime)});
-    if (account) {
-        database.Execute("UPDATE sessions SET last_used = ? WHERE ticket_hash = ? AND last_used < ?",
-                         {ToColumn(now), hash, ToColumn(now - UseResolution)});
-    }
-    return account;
+    return UseSession({"SELECT account, last_used FROM sessions WHERE ticket_hash = ? AND last_used > ?",
+                       "UPDATE sessions SET last_used = ? WHERE ticket_hash = ? AND last_used < ?"},
+                      Sha256(ticket), now, lifetime);
 }
 
 std::optional<std::string> Accounts::WithEntityToken(std::string_view token, Time now, std::chrono::seconds lifetime) {
-    const std::string hash = Sha256(token);
-    auto account = database.QueryText("SELECT account FROM sessions WHERE entity_token_hash = ? AND last_used > ?",
-                                      {hash, ToColumn(now - lifetime)});
-    if (account) {
-        database.Execute("UPDATE sessions SET last_used = ? WHERE entity_token_hash = ? AND last_used < ?",
-                         {ToColumn(now), hash, ToColumn(now - UseResolution)});
+    return UseSession({"SELECT account, last_used FROM sessions WHERE entity_token_hash = ? AND last_used > ?",
+                       "UPDATE sessions SET last_used = ? WHERE entity_token_hash = ? AND last_used < ?"},
+                      Sha256(token), now, lifetime);
+}
+
+/// Only a use that is due is written, since a write waits for the writer's turn.
+std::optional<std::string> Accounts::UseSession(const SessionStatements& statements, const std::string& hash, Time now,
+                                                std::chrono::seconds lifetime) {
+    const std::vector<Row> rows = database.Query(statements.Find, {hash, ToColumn(now - lifetime)});
+    if (rows.empty()) {
+        return std::nullopt;
     }
-    return account;
+    if (ToTime(rows.front().Integer(1)) < now - UseResolution) {
+        database.Execute(statements.Use, {ToColumn(now), hash, ToColumn(now - UseResolution)});
+    }
+    return rows.front().Text(0);
 }
 
 std::string Accounts::IssueVoucher(const Identity& identity, Time now) {

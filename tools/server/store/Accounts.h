@@ -75,6 +75,14 @@ public:
     void RevokeVouchers(const Identity& identity);
 
 private:
+    /// Finds a session by a hash, with its last use; and counts a use.
+    struct SessionStatements {
+        const char* Find;
+        const char* Use;
+    };
+    std::optional<std::string> UseSession(const SessionStatements& statements, const std::string& hash, Time now,
+                                          std::chrono::seconds lifetime);
+
     Database& database;
 };
 

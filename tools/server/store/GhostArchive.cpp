@@ -18,6 +18,15 @@ std::optional<ArchivedGhost> GhostArchive::Find(std::string_view id) {
                          row.Text(4)};
 }
 
+std::optional<UploadedAs> GhostArchive::Compare(std::string_view id, std::string_view file) {
+    const std::vector<Row> rows =
+        database.Query("SELECT account, body = '' OR body = ?2 FROM ghosts WHERE id = ?1", {id, file});
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    return UploadedAs{rows.front().Text(0), rows.front().Integer(1) != 0};
+}
+
 bool GhostArchive::HasVerifiedRun(std::string_view fingerprint) {
     return database
         .QueryText("SELECT id FROM ghosts WHERE fingerprint = ? AND status = ?",

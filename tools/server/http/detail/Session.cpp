@@ -14,6 +14,8 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
 
+#include <charconv>
+
 namespace vellora::server::detail {
 namespace {
 
@@ -28,6 +30,29 @@ constexpr std::chrono::seconds LingerTime{2};
 constexpr std::size_t MaxLingerBytes = 64 * 1024;
 /// Room in the read buffer beyond the head, for the start of the body that comes with it.
 constexpr std::size_t ReadSlack = 8 * 1024;
+
+/// The longest that a connection told to wait is left unread: enough to slow a flood to a request a second, and
+/// short, since a client may have other things to ask than what it must wait for.
+constexpr std::chrono::seconds LongestRest{1};
+
+/// How long a client was told to wait by a 503 or a 429: the seconds of its `Retry-After`, if it has them.
+std::chrono::seconds WaitAsked(const Response& response) {
+    if (response.Status != Status::ServiceUnavailable && response.Status != Status::TooManyRequests) {
+        return {};
+    }
+    for (const auto& [name, value] : response.Headers) {
+        if (name != "Retry-After") {
+            continue;
+        }
+        int seconds = 0;
+        const char* end = value.data() + value.size();
+        if (const auto read = std::from_chars(value.data(), end, seconds);
+            read.ec == std::errc() && read.ptr == end && seconds > 0) {
+            return std::chrono::seconds(seconds);
+        }
+    }
+    return {};
+}
 
 std::string AddressOf(const tcp::socket& socket) {
     error_code error;
@@ -100,9 +125,9 @@ public:
     }
 
 private:
-    enum class Phase { Reading, Handling, Answering, Ending, Over };
+    enum class Phase { Reading, Handling, Answering, Resting, Ending, Over };
     /// What a deadline that passes does.
-    enum class Late { Nothing, Refuse, Close };
+    enum class Late { Nothing, Refuse, Close, Resume };
 
     static Stream MakeStream(tcp::socket socket, Shared& shared) {
         error_code ignored;
@@ -143,7 +168,12 @@ private:
     }
 
     void OnLate(Late late) {
-        if (late == Late::Refuse && !IsTls && phase == Phase::Reading) {
+        if (late == Late::Resume) {
+            if (phase == Phase::Resting) {
+                headDeadline = Clock::now() + options.HeadTimeout;
+                ReadHead();
+            }
+        } else if (late == Late::Refuse && !IsTls && phase == Phase::Reading) {
             // The read that is under way ends as cancelled, and its handler answers.
             isLate = true;
             error_code ignored;
@@ -279,6 +309,7 @@ private:
         }
         phase = Phase::Answering;
         endsAbruptly = response.CutAfter.has_value();
+        rest = std::min(WaitAsked(response), LongestRest);
         answer.emplace(Serialize(std::move(response), isHead, keepsAlive));
         shared.Admission.Answering(id, answer->body().size(), Clock::now());
         Arm(Clock::now() + options.AnswerTimeout, Late::Close);
@@ -304,6 +335,15 @@ private:
         }
         if (buffer.size() == 0) {
             buffer.shrink_to_fit();
+        }
+        if (rest > Clock::duration::zero()) {
+            // A client told to come back later is heard again only once the time it was given has passed (or a
+            // second), so that one which asks again at once, as a flood does, waits for it rather than taking the
+            // workers' time from the others. Until then it is as quiet as one that sends nothing, and may make room
+            // for another.
+            phase = Phase::Resting;
+            Arm(now + rest, Late::Resume);
+            return;
         }
         headDeadline = now + options.HeadTimeout;
         ReadHead();
@@ -367,6 +407,7 @@ private:
     bool isHead = false;
     bool keepsAlive = false;
     bool endsAbruptly = false;
+    Clock::duration rest{};
     std::size_t drained = 0;
 };
 
