@@ -558,5 +558,41 @@ TEST(Listener, ShakesHandsOnSeveralThreadsAndKeepsTheConnection) {
     EXPECT_GT(times[1] * 4, times[0]) << fmt::format("{}", fmt::join(times, ", "));
 }
 
+TEST(Listener, HandshakesTakeTurnsThatNoSilentClientHoldsAndKeptConnectionsNeedNone) {
+    const TemporaryFolder folder;
+    ListenerOptions options = WithCertificate(folder.Path());
+    options.ConcurrentHandshakes = 1;
+    // Past the clients' patience: a turn held by a client that sends nothing would keep every handshake waiting.
+    options.HeadTimeout = 60s;
+    const server::Listener listener(options, Echo);
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    const Client silent(PortOf(listener));
+    const Client halfHello(PortOf(listener));
+    EXPECT_TRUE(halfHello.Send(std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11)));
+    {
+        const Client plain(PortOf(listener));
+        plain.Send("GET / HTTP/1.1\r\nHost: h\r\n\r\n");
+        EXPECT_TRUE(plain.IsClosed());
+    }
+    ASSERT_TRUE(AwaitConnections(listener, 2));
+
+    std::vector<std::thread> loops;
+    std::atomic<int> answered = 0;
+    for (int loop = 0; loop < 8; ++loop) {
+        loops.emplace_back([&] {
+            for (int handshake = 0; handshake < 20; ++handshake) {
+                answered += static_cast<int>(AskOverTls(PortOf(listener), context.get(), 1).size());
+            }
+        });
+    }
+    // Beside them, one connection carries request after request without waiting for a turn.
+    EXPECT_EQ(AskOverTls(PortOf(listener), context.get(), 50).size(), 50u);
+    for (std::thread& loop : loops) {
+        loop.join();
+    }
+    EXPECT_EQ(answered, 8 * 20);
+    EXPECT_TRUE(AwaitConnections(listener, 2));
+}
+
 } // namespace
 } // namespace vellora::test

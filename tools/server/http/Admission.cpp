@@ -12,7 +12,9 @@ bool IsShared(const std::string& address) {
 
 void Call(const std::vector<Admission::Ender>& enders) {
     for (const Admission::Ender& end : enders) {
-        end();
+        if (end) {
+            end();
+        }
     }
 }
 
@@ -23,17 +25,17 @@ std::optional<Admission::Id> Admission::Open(const std::string& address, Ender e
     std::optional<Id> id;
     {
         const std::lock_guard lock(mutex);
-        if (!IsShared(address) && perAddress[address] >= options.MaxConnectionsPerAddress) {
+        if (!IsShared(address) && peers[address].Connections >= options.MaxConnectionsPerAddress) {
             // Past its share, an address only trades a quiet connection for a new one, so that it cannot make the
             // server read its bodies over and over.
             if (Entry* quietest = Quietest(address); quietest && now - quietest->Heard >= options.EvictableSilence) {
                 End(*quietest, ended);
             }
         }
-        if (IsShared(address) || perAddress[address] < options.MaxConnectionsPerAddress) {
+        if (IsShared(address) || peers[address].Connections < options.MaxConnectionsPerAddress) {
             id = nextId++;
             entries.emplace(*id, Entry{.Address = address, .End = std::move(end), .Heard = now});
-            ++perAddress[address];
+            ++peers[address].Connections;
             ++open;
         }
     }
@@ -42,12 +44,17 @@ std::optional<Admission::Id> Admission::Open(const std::string& address, Ender e
 }
 
 void Admission::Close(Id id) {
-    Ended ignored;
-    const std::lock_guard lock(mutex);
-    if (const auto found = entries.find(id); found != entries.end()) {
-        End(found->second, ignored);
-        entries.erase(found);
+    Ended started;
+    {
+        const std::lock_guard lock(mutex);
+        if (const auto found = entries.find(id); found != entries.end()) {
+            // It ends itself: only the turn that it gives back is started.
+            found->second.End = nullptr;
+            End(found->second, started);
+            entries.erase(found);
+        }
     }
+    Call(started);
 }
 
 bool Admission::HasRoom() const {
@@ -145,6 +152,40 @@ void Admission::Sent(Id id, Clock::time_point now) {
     }
 }
 
+bool Admission::TakeTurn(Id id, Ender start) {
+    const std::lock_guard lock(mutex);
+    const auto found = entries.find(id);
+    if (found == entries.end() || found->second.Now == Phase::Ended || found->second.Shaking != Turn::None) {
+        return found != entries.end() && found->second.Shaking == Turn::Holding;
+    }
+    Entry& entry = found->second;
+    if (line.empty() && turnsTaken < std::max(options.ConcurrentHandshakes, 1)) {
+        ++turnsTaken;
+        entry.Shaking = Turn::Holding;
+        return true;
+    }
+    std::deque<Id>& waiting = peers[entry.Address].Waiting;
+    if (waiting.empty()) {
+        line.push_back(entry.Address);
+    }
+    waiting.push_back(id);
+    entry.Shaking = Turn::Waiting;
+    entry.Start = std::move(start);
+    return false;
+}
+
+void Admission::GiveTurnBack(Id id) {
+    Ended started;
+    {
+        const std::lock_guard lock(mutex);
+        if (const auto found = entries.find(id); found != entries.end() && found->second.Shaking == Turn::Holding) {
+            found->second.Shaking = Turn::None;
+            PassTurn(started);
+        }
+    }
+    Call(started);
+}
+
 int Admission::Count() const {
     const std::lock_guard lock(mutex);
     return open;
@@ -160,15 +201,48 @@ void Admission::End(Entry& entry, Ended& ended) {
         return;
     }
     entry.Now = Phase::Ended;
+    if (entry.Shaking == Turn::Holding) {
+        PassTurn(ended);
+    } else if (entry.Shaking == Turn::Waiting) {
+        LeaveLine(entry);
+    }
+    entry.Shaking = Turn::None;
     --open;
-    if (--perAddress[entry.Address] == 0) {
-        perAddress.erase(entry.Address);
+    if (--peers[entry.Address].Connections == 0) {
+        peers.erase(entry.Address);
     }
     held -= entry.Held;
     unsent -= entry.Unsent;
     entry.Held = 0;
     entry.Unsent = 0;
     ended.push_back(std::move(entry.End));
+}
+
+void Admission::PassTurn(Ended& started) {
+    --turnsTaken;
+    if (line.empty()) {
+        return;
+    }
+    const std::string address = std::move(line.front());
+    line.pop_front();
+    std::deque<Id>& waiting = peers.at(address).Waiting;
+    Entry& next = entries.at(waiting.front());
+    waiting.pop_front();
+    if (!waiting.empty()) {
+        line.push_back(address);
+    }
+    ++turnsTaken;
+    next.Shaking = Turn::Holding;
+    started.push_back(std::move(next.Start));
+}
+
+void Admission::LeaveLine(Entry& entry) {
+    std::deque<Id>& waiting = peers.at(entry.Address).Waiting;
+    std::erase_if(waiting, [this, &entry](Id id) { return &entries.at(id) == &entry; });
+    if (waiting.empty()) {
+        std::erase(line, entry.Address);
+    }
+    entry.Start = nullptr;
 }
 
 Admission::Entry* Admission::Quietest(const std::string& address, bool holdsBody) {

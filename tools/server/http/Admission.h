@@ -2,6 +2,7 @@
 
 #include "server/http/Listener.h"
 
+#include <deque>
 #include <mutex>
 #include <unordered_map>
 
@@ -9,13 +10,13 @@ namespace vellora::server {
 
 using Clock = std::chrono::steady_clock;
 
-/// The bounds that all connections share: how many are open, from which addresses, and the bytes of requests and
-/// answers they hold. It chooses which connection makes room, and ends it through the callback that it was opened
-/// with. Any thread may call it.
+/// The bounds that all connections share: how many are open, from which addresses, the bytes of requests and answers
+/// they hold, and the turns of TLS handshakes. It chooses which connection makes room, and ends it through the callback
+/// that it was opened with. Any thread may call it.
 class Admission {
 public:
     using Id = std::uint64_t;
-    /// Ends a connection. Called at most once, never under the admission's lock.
+    /// Ends a connection, or starts its turn. Called at most once, never under the admission's lock.
     using Ender = std::function<void()>;
 
     explicit Admission(const ListenerOptions& options) : options(options) {}
@@ -45,11 +46,19 @@ public:
     void Answering(Id id, std::size_t bytes, Clock::time_point now);
     void Sent(Id id, Clock::time_point now);
 
+    /// Asks for one of the `ConcurrentHandshakes` turns, for a step of a handshake whose bytes have come. True when
+    /// it has one at once; otherwise `start` is called once it has. Those that wait take their turns by address, one
+    /// address after another, so that many connections from one cannot keep another's waiting behind all of them.
+    bool TakeTurn(Id id, Ender start);
+    /// The step is done: the turn goes to the next that waits. Closing gives back a turn, or a place in the line.
+    void GiveTurnBack(Id id);
+
     int Count() const;
     std::size_t HeldBytes() const;
 
 private:
     enum class Phase { Reading, Handling, Answering, Ended };
+    enum class Turn { None, Waiting, Holding };
 
     struct Entry {
         std::string Address;
@@ -59,12 +68,25 @@ private:
         Clock::time_point AnswerStarted;
         std::size_t Held = 0;
         std::size_t Unsent = 0;
+        Turn Shaking = Turn::None;
+        /// While it waits for a turn.
+        Ender Start;
+    };
+
+    struct Peer {
+        int Connections = 0;
+        /// Its connections that wait for a turn, first come first.
+        std::deque<Id> Waiting;
     };
 
     using Ended = std::vector<Ender>;
 
-    /// Under the lock: marks it ended, gives back what it held, and hands its ender to `ended`.
+    /// Under the lock: marks it ended, gives back what it held, and hands its ender to `ended`, with the start of the
+    /// turn that it gave back.
     void End(Entry& entry, Ended& ended);
+    /// Under the lock: a turn is free, and goes to the first that waits from the address next in line.
+    void PassTurn(Ended& started);
+    void LeaveLine(Entry& entry);
     /// Under the lock: the reading connection, of `address` alone unless it is empty, that has been quiet longest.
     Entry* Quietest(const std::string& address, bool holdsBody = false);
     void ShedAnswers(Ended& ended);
@@ -72,7 +94,10 @@ private:
     const ListenerOptions& options;
     mutable std::mutex mutex;
     std::unordered_map<Id, Entry> entries;
-    std::unordered_map<std::string, int> perAddress;
+    std::unordered_map<std::string, Peer> peers;
+    /// The addresses that have connections waiting for a turn, in the order in which they have their next.
+    std::deque<std::string> line;
+    int turnsTaken = 0;
     Id nextId = 1;
     int open = 0;
     std::size_t held = 0;

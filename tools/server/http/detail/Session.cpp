@@ -1,6 +1,7 @@
 #include "server/http/detail/Session.h"
 
 #include "base/Console.h"
+#include "server/http/detail/HandshakeSocket.h"
 #include "server/http/detail/Reading.h"
 
 #include <boost/asio/post.hpp>
@@ -113,6 +114,9 @@ public:
         headDeadline = Clock::now() + options.HeadTimeout;
         if constexpr (IsTls) {
             Arm(headDeadline, Late::Close);
+            stream.next_layer().Shaking(shared.Admission, id, [self = this->weak_from_this(), gate = shared.Gate] {
+                Post(self, gate, &Session::OnTurn);
+            });
             stream.async_handshake(asio::ssl::stream_base::server,
                                    [self = this->shared_from_this()](error_code error) { self->OnHandshake(error); });
         } else {
@@ -129,7 +133,7 @@ private:
         error_code ignored;
         socket.set_option(tcp::no_delay(true), ignored);
         if constexpr (IsTls) {
-            return Stream(std::move(socket), *shared.Tls);
+            return Stream(HandshakeSocket(std::move(socket)), *shared.Tls);
         } else {
             return socket;
         }
@@ -179,7 +183,16 @@ private:
         }
     }
 
+    void OnTurn() {
+        if constexpr (IsTls) {
+            stream.next_layer().HasTurn();
+        }
+    }
+
     void OnHandshake(error_code error) {
+        if constexpr (IsTls) {
+            stream.next_layer().Shaken();
+        }
         if (error) {
             Close();
             return;
@@ -370,6 +383,9 @@ private:
         Disarm();
         error_code ignored;
         beast::get_lowest_layer(stream).close(ignored);
+        if constexpr (IsTls) {
+            stream.next_layer().Shaken();
+        }
         shared.Admission.Close(id);
     }
 
@@ -405,7 +421,7 @@ void Serve(tcp::socket socket, Shared& shared) {
         }
     };
     if (shared.Tls) {
-        start(std::make_shared<Session<asio::ssl::stream<tcp::socket>>>(std::move(socket), shared));
+        start(std::make_shared<Session<asio::ssl::stream<HandshakeSocket>>>(std::move(socket), shared));
     } else {
         start(std::make_shared<Session<tcp::socket>>(std::move(socket), shared));
     }
