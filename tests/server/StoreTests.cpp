@@ -4,6 +4,7 @@
 #include "services/backend/hosted/LoginOperations.h"
 #include "support/TestFolders.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <atomic>
@@ -109,6 +110,35 @@ TEST(Backend, AnswersWhatOnlyReadsWhileAnotherRequestHoldsTheWriter) {
     EXPECT_TRUE(EndsBesideATransaction(backend.Store.Tables, write, ask));
     EXPECT_EQ(answer.Status, 200);
     EXPECT_THAT(answer.Body, testing::HasSubstr(R"("SH":0)"));
+}
+
+/// A route that only reads sees one commit throughout, as the inventory's balance and items must.
+TEST(Router, ARouteThatOnlyReadsSeesOneCommitThroughout) {
+    const TemporaryFolder data;
+    const engine::ManualClock clock;
+    server::Backend backend(data.Path(), InstalledDataFolder() / "content", clock);
+    const std::string player = backend.Store.Accounts.Create({});
+    const server::GhostVerifier verifier(InstalledDataFolder() / "content");
+    server::Router router;
+    for (const auto locking : {server::Router::Locking::Reading, server::Router::Locking::Manual}) {
+        router.Add(
+            "GET", locking == server::Router::Locking::Reading ? "/reading" : "/manual", Hosted::Access::Open,
+            [&player](server::Call& call) {
+                const std::int32_t before = call.Store.Economy.Shards(player);
+                // A claim booked by another request, between the two reads.
+                std::thread([&] { call.Store.Economy.AddShards(player, 10); }).join();
+                return server::Response{.Body = fmt::format("{} {}", before, call.Store.Economy.Shards(player))};
+            },
+            locking);
+    }
+    const auto ask = [&](std::string path) {
+        const server::Request request{.Method = "GET", .Path = std::move(path)};
+        server::Call call{request, backend.Store, backend.Title, verifier, backend.Guards, backend.Outbox, {}, {}};
+        const server::Outcome outcome = router.Dispatch(call);
+        return std::get<server::Response>(outcome).Body;
+    };
+    EXPECT_EQ(ask("/reading"), "0 0");
+    EXPECT_EQ(ask("/manual"), "10 20") << "outside a snapshot each read sees the latest commit";
 }
 
 TEST_F(StoreTables, PreparesEachStatementOnceOnEachConnection) {
