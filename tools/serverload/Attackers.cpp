@@ -323,14 +323,24 @@ std::unique_ptr<Attacker> Crowd(const Arena& arena) {
     });
 }
 
-/// 12 threads that make TLS handshakes and close them, again and again. Each closes first, so its ports wait in
-/// TIME_WAIT: a thread moves to a new address of its own, 127.3.0.0 and up, after every 500 handshakes.
+/// 12 threads that open TLS handshakes and close them, again and again: each sends the hello that the TLS settings
+/// made once, and closes when the server has sent its part, which costs the server its crypto for a whole handshake
+/// and this side none, so that the load tool's own processors are not what is measured. Each closes first, so its
+/// ports wait in TIME_WAIT: a thread moves to a new address of its own, 127.3.0.0 and up, after every 500 handshakes.
 std::unique_ptr<Attacker> Handshakes(const Arena& arena) {
     return std::make_unique<ThreadedAttacker>(12, [arena](int thread, const Window& window, Tally& tally) {
+        const Target plain{.Port = arena.Server.Port};
+        const std::string& hello = arena.Server.Tls->Hello();
         for (int turn = 0; window.IsOpen(); ++turn) {
             const auto from = static_cast<std::uint32_t>(0x7f030000 + thread * 256 + turn / 500 % 256);
-            const Socket socket(arena.Server, Patience, from);
-            tally.Add(socket.IsOpen() ? "handshakes" : socket.LacksPort() ? "no port of the load tool's" : "refused");
+            Socket socket(plain, Patience, from);
+            if (!socket.IsOpen()) {
+                tally.Add(socket.LacksPort() ? "no port of the load tool's" : "refused");
+            } else if (!socket.Send(hello) || !EndsServerFlight(socket.ReceiveUntil(EndsServerFlight))) {
+                tally.Add("not answered");
+            } else {
+                tally.Add("handshakes");
+            }
         }
     });
 }
@@ -381,7 +391,7 @@ constexpr Mode AllModes[] = {
     {"idle", "holds 700 silent connections beside 3 players whose uploads take 4 s", false,
      Make<IdleBesideSlowUploads>},
     {"crowd", "is 600 honest players at once", false, Crowd},
-    {"tls", "makes TLS handshakes from 12 threads, beside quick requests on TLS", true, Handshakes},
+    {"tls", "opens TLS handshakes from 12 threads, beside quick requests on TLS", true, Handshakes},
 };
 
 } // namespace

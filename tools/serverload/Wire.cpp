@@ -60,6 +60,28 @@ bool SaysClose(std::string_view head) {
 
 constexpr std::string_view Closing = "\r\nConnection: close\r\n";
 
+/// What a client of `context` sends first: a handshake in memory, stopped where it waits for the server.
+std::string HelloOf(SSL_CTX* context) {
+    const std::unique_ptr<SSL, Freeing<SSL, SSL_free>> opening(SSL_new(context));
+    BIO* const fromServer = BIO_new(BIO_s_mem());
+    BIO* const toServer = BIO_new(BIO_s_mem());
+    if (!opening || !fromServer || !toServer) {
+        BIO_free(fromServer);
+        BIO_free(toServer);
+        throw std::runtime_error("No TLS");
+    }
+    SSL_set_bio(opening.get(), fromServer, toServer);
+    SSL_set_connect_state(opening.get());
+    SSL_do_handshake(opening.get());
+    ERR_clear_error();
+    char* bytes = nullptr;
+    const long size = BIO_get_mem_data(toServer, &bytes);
+    if (size <= 0) {
+        throw std::runtime_error("No TLS hello");
+    }
+    return {bytes, static_cast<std::size_t>(size)};
+}
+
 } // namespace
 
 TlsClient::TlsClient() : context(SSL_CTX_new(TLS_client_method())) {
@@ -67,10 +89,35 @@ TlsClient::TlsClient() : context(SSL_CTX_new(TLS_client_method())) {
         throw std::runtime_error("No TLS");
     }
     SSL_CTX_set_verify(context, SSL_VERIFY_NONE, nullptr);
+    try {
+        hello = HelloOf(context);
+    } catch (...) {
+        SSL_CTX_free(context);
+        throw;
+    }
 }
 
 TlsClient::~TlsClient() {
     SSL_CTX_free(context);
+}
+
+bool EndsServerFlight(std::string_view bytes) {
+    constexpr unsigned char Alert = 21;
+    constexpr unsigned char Encrypted = 23;
+    constexpr std::size_t HeadSize = 5;
+    while (bytes.size() >= HeadSize) {
+        const auto type = static_cast<unsigned char>(bytes[0]);
+        const std::size_t size =
+            static_cast<std::size_t>(static_cast<unsigned char>(bytes[3])) << 8 | static_cast<unsigned char>(bytes[4]);
+        if (bytes.size() < HeadSize + size) {
+            return false;
+        }
+        if (type == Alert || type == Encrypted) {
+            return true;
+        }
+        bytes.remove_prefix(HeadSize + size);
+    }
+    return false;
 }
 
 void WriteSelfSignedCertificate(const std::filesystem::path& certificatePath, const std::filesystem::path& keyPath) {
@@ -182,6 +229,16 @@ Answer Socket::Receive(bool keeps) {
 bool Socket::HasEnded() const {
     pollfd ready{.fd = handle, .events = POLLIN};
     return handle < 0 || poll(&ready, 1, 0) != 0;
+}
+
+std::string Socket::ReceiveUntil(const std::function<bool(std::string_view)>& isEnough) {
+    std::string text;
+    char chunk[16 * 1024];
+    long size = 0;
+    while (handle >= 0 && !isEnough(text) && (size = Read(chunk, sizeof chunk)) > 0) {
+        text.append(chunk, static_cast<std::size_t>(size));
+    }
+    return text;
 }
 
 Connection::Connection(const Target& target, std::chrono::milliseconds patience, std::uint32_t from)

@@ -3,9 +3,11 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct ssl_st;
 struct ssl_ctx_st;
@@ -33,10 +35,18 @@ public:
     TlsClient& operator=(const TlsClient&) = delete;
 
     ssl_ctx_st* Context() const { return context; }
+    /// The bytes that open a handshake, made once with these settings. The server answers each copy with its key, its
+    /// certificate and its signature, new each time, while sending it again costs this side nothing.
+    const std::string& Hello() const { return hello; }
 
 private:
     ssl_ctx_st* context = nullptr;
+    std::string hello;
 };
+
+/// Whether `bytes`, from a TLS server that was sent a `TlsClient::Hello`, end its part of the handshake as far as the
+/// first record that it encrypts, or an alert: everything that the handshake's crypto on the server made.
+bool EndsServerFlight(std::string_view bytes);
 
 /// A new key and a certificate for 127.0.0.1 that it signs itself, written as PEM. Throws when they cannot be made.
 void WriteSelfSignedCertificate(const std::filesystem::path& certificate, const std::filesystem::path& key);
@@ -69,6 +79,9 @@ public:
     Answer Receive(bool keeps = false);
     /// True when the server has closed its end or answered, without waiting.
     bool HasEnded() const;
+    /// Reads what the server sends until `isEnough` says of all that came that it is enough, the server closes or the
+    /// patience runs out; gives all that came.
+    std::string ReceiveUntil(const std::function<bool(std::string_view)>& isEnough);
 
 private:
     long Read(char* into, std::size_t size);

@@ -1,0 +1,68 @@
+#include "server/http/Listener.h"
+#include "serverload/Wire.h"
+#include "support/TestFolders.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+#include <string>
+
+namespace vellora::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A TLS record of `type` that holds `size` bytes.
+std::string Record(char type, std::size_t size) {
+    return std::string{type, 3, 3, static_cast<char>(size >> 8), static_cast<char>(size & 0xff)} +
+           std::string(size, 'x');
+}
+
+TEST(LoadTool, KnowsWhenAServerHasSentItsPartOfAHandshake) {
+    constexpr char Handshake = 22;
+    constexpr char Cipher = 20;
+    constexpr char Alert = 21;
+    constexpr char Encrypted = 23;
+    const std::string hello = Record(Handshake, 90);
+    const std::string encrypted = Record(Encrypted, 300);
+    const struct {
+        std::string Bytes;
+        bool Ends;
+    } cases[] = {
+        {"", false},
+        {hello.substr(0, 3), false},
+        {hello, false},
+        {hello + Record(Cipher, 1), false},
+        {hello + Record(Cipher, 1) + encrypted.substr(0, 200), false},
+        {hello + Record(Cipher, 1) + encrypted, true},
+        {Record(Alert, 2), true},
+    };
+    for (const auto& [bytes, ends] : cases) {
+        EXPECT_EQ(load::EndsServerFlight(bytes), ends) << bytes.size() << " bytes";
+    }
+}
+
+TEST(LoadTool, AHelloMadeOnceOpensANewHandshakeEachTimeItIsSent) {
+    const TemporaryFolder folder;
+    const server::ListenerOptions options{.Certificate = folder.Path() / "certificate.pem",
+                                          .PrivateKey = folder.Path() / "key.pem"};
+    load::WriteSelfSignedCertificate(options.Certificate, options.PrivateKey);
+    const server::Listener listener(options, [](server::Request, server::Reply reply) { reply({}); });
+    const load::Target plain{.Port = std::stoi(listener.Url().substr(listener.Url().rfind(':') + 1))};
+    const load::TlsClient tls;
+    std::set<std::string> flights;
+    for (int sent = 0; sent < 3; ++sent) {
+        load::Socket socket(plain, 20s);
+        ASSERT_TRUE(socket.Send(tls.Hello()));
+        const std::string flight = socket.ReceiveUntil(load::EndsServerFlight);
+        EXPECT_TRUE(load::EndsServerFlight(flight));
+        // A handshake's first record, not an alert.
+        EXPECT_THAT(flight, testing::StartsWith("\x16\x03\x03"));
+        flights.insert(flight);
+    }
+    // Each with a random, a key and a signature of its own: the server did the whole work three times.
+    EXPECT_EQ(flights.size(), 3u);
+}
+
+} // namespace
+} // namespace vellora::test
