@@ -569,14 +569,24 @@ std::optional<pid_t> ThreadNamed(const std::string& name) {
     return std::nullopt;
 }
 
+/// Until the condition holds, or a while has passed that only a hang would need.
+template <typename Condition>
+bool Await(Condition holds) {
+    const auto giveUp = std::chrono::steady_clock::now() + 20s;
+    while (!holds() && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(1ms);
+    }
+    return holds();
+}
+
 /// Holds a thread of the process up in a signal handler until it goes, so that a test sees what waits for that
 /// thread. One at a time.
 class HeldThread {
 public:
-    /// The first thread of that name; none is held when there is none.
+    /// The first thread of that name, once there is one; none is held when there is none.
     explicit HeldThread(const std::string& name) {
-        const std::optional<pid_t> thread = ThreadNamed(name);
-        if (!thread) {
+        std::optional<pid_t> thread;
+        if (!Await([&] { return (thread = ThreadNamed(name)).has_value(); })) {
             return;
         }
         struct sigaction hold {};
@@ -585,10 +595,7 @@ public:
         sigaction(SIGUSR1, &hold, &previous);
         isHolding = true;
         syscall(SYS_tgkill, getpid(), *thread, SIGUSR1);
-        const auto giveUp = std::chrono::steady_clock::now() + 20s;
-        while (!isHeld && std::chrono::steady_clock::now() < giveUp) {
-            std::this_thread::sleep_for(1ms);
-        }
+        Await([] { return isHeld.load(); });
     }
     ~HeldThread() {
         Release();
@@ -622,16 +629,6 @@ private:
     static inline std::atomic<bool> isHeld = false;
     struct sigaction previous {};
 };
-
-/// Until the condition holds, or a while has passed that only a hang would need.
-template <typename Condition>
-bool Await(Condition holds) {
-    const auto giveUp = std::chrono::steady_clock::now() + 20s;
-    while (!holds() && std::chrono::steady_clock::now() < giveUp) {
-        std::this_thread::sleep_for(1ms);
-    }
-    return holds();
-}
 
 using Context = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
 
