@@ -630,6 +630,9 @@ private:
     struct sigaction previous {};
 };
 
+/// A client whose connection the server has closed learns it from a failed write rather than dying of it.
+[[maybe_unused]] const bool ignoresBrokenPipes = std::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
+
 using Context = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
 
 Context ClientContext() {
@@ -672,7 +675,9 @@ TEST(Listener, AnswersKeptConnectionsWhileHandshakesWaitForTheirThreadOfLowestPr
     const server::Listener listener(options, Echo);
     const Context context = ClientContext();
     TlsClient kept(PortOf(listener), context.get());
+    // Answered once the server has its part of the handshake behind it too.
     ASSERT_TRUE(kept.ShakeHands());
+    ASSERT_EQ(kept.Ask(0), "hello /0");
     EXPECT_THAT(ThreadFields("http-handshake", {NiceField}), testing::ElementsAre(19));
     EXPECT_THAT(ThreadFields("http-io", {NiceField}), testing::Each(getpriority(PRIO_PROCESS, 0)));
 
@@ -686,37 +691,45 @@ TEST(Listener, AnswersKeptConnectionsWhileHandshakesWaitForTheirThreadOfLowestPr
     // No I/O thread does the newcomer's crypto, and none waits for it: for half a second, some hundred times what its
     // handshake takes, the kept connection is answered and the newcomer is not let in.
     const auto end = std::chrono::steady_clock::now() + 500ms;
-    int answered = 0;
-    while (std::chrono::steady_clock::now() < end && kept.Ask(answered) == fmt::format("hello /{}", answered)) {
-        ++answered;
+    int answered = 1;
+    bool isAnswered = true;
+    for (; isAnswered && std::chrono::steady_clock::now() < end; ++answered) {
+        isAnswered = kept.Ask(answered) == fmt::format("hello /{}", answered);
     }
-    EXPECT_TRUE(std::chrono::steady_clock::now() >= end) << answered;
+    EXPECT_TRUE(isAnswered) << answered;
     EXPECT_EQ(shaken, 0);
     held.Release();
     newcomer.join();
     EXPECT_EQ(shaken, 1);
 }
 
-TEST(Listener, AConnectionThatEndsWhileItsHandshakeWaitsForItsThreadIsDropped) {
+TEST(Listener, AConnectionThatEndsWhileItsHandshakeWaitsForItsThreadGivesBackItsTurn) {
     const TemporaryFolder folder;
     ListenerOptions options = WithCertificate(folder.Path());
     options.ConcurrentHandshakes = 1;
-    options.HeadTimeout = 300ms;
+    options.MaxConnections = 1;
+    options.EvictableSilence = 100ms;
     const server::Listener listener(options, Echo);
     const Context context = ClientContext();
-    {
-        HeldThread held("http-handshake");
-        ASSERT_TRUE(held.IsHeld());
-        bool isShaken = true;
-        std::thread late([&] { isShaken = TlsClient(PortOf(listener), context.get()).ShakeHands(); });
-        // Its hello is read and its step waits for the thread, until the head's time is up.
-        EXPECT_TRUE(AwaitConnections(listener, 1));
-        EXPECT_TRUE(AwaitConnections(listener, 0));
-        late.join();
-        EXPECT_FALSE(isShaken);
-    }
-    // The step is done with in vain, and the turn has come back.
-    EXPECT_EQ(AskOverTls(PortOf(listener), context.get(), 3).size(), 3u);
+    HeldThread held("http-handshake");
+    ASSERT_TRUE(held.IsHeld());
+    std::atomic<int> lateShaken = 0;
+    std::thread late([&] { lateShaken = TlsClient(PortOf(listener), context.get()).ShakeHands() ? 1 : -1; });
+    EXPECT_TRUE(AwaitConnections(listener, 1));
+    // Its step waits for the thread, and the next client takes its place.
+    std::atomic<int> nextShaken = 0;
+    std::thread next([&] {
+        TlsClient client(PortOf(listener), context.get());
+        nextShaken = client.ShakeHands() && client.Ask(0) == "hello /0" ? 1 : -1;
+    });
+    EXPECT_TRUE(Await([&] { return lateShaken != 0; }));
+    EXPECT_EQ(lateShaken, -1);
+    EXPECT_EQ(nextShaken, 0);
+    // The step is done with in vain, and the next shakes hands in the turn that the first held.
+    held.Release();
+    late.join();
+    next.join();
+    EXPECT_EQ(nextShaken, 1);
 }
 
 TEST(Listener, EndsWhileHandshakesWaitForTheirThread) {
