@@ -73,8 +73,12 @@ class Listener::Loop {
 public:
     Loop(const ListenerOptions& options, Handler handler)
         : options(options), admission(this->options),
-          tls(MakeTls(options)), shared{this->options, std::move(handler),        admission,
-                                        tls.get(),     handshakes.get_executor(), gate} {
+          tls(MakeTls(options)), shared{.Options = this->options,
+                                        .Handler = std::move(handler),
+                                        .Admission = admission,
+                                        .Tls = tls.get(),
+                                        .Handshakes = handshakes.get_executor(),
+                                        .Gate = gate} {
         Listen();
         Accept();
         for (int thread = 0; thread < std::max(options.IoThreads, 1); ++thread) {
@@ -86,7 +90,7 @@ public:
         for (int thread = 0; tls && thread < std::max(options.ConcurrentHandshakes, 1); ++thread) {
             threads.emplace_back([this] {
                 pthread_setname_np(pthread_self(), "http-handshake");
-                // A thread lowers its own priority alone, and cannot raise it again: this one only ever shakes hands.
+                // The priority is this thread's alone, and it cannot be raised again: so the thread only shakes hands.
                 setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), HandshakeNiceness);
                 handshakes.run();
             });
