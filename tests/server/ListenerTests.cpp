@@ -11,10 +11,12 @@
 #include <openssl/x509v3.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -481,16 +483,16 @@ ListenerOptions WithCertificate(const std::filesystem::path& folder) {
     return options;
 }
 
-/// Shakes hands over TLS, sends the requests one after another on the connection, and gives their answers' bodies.
-std::vector<std::string> AskOverTls(int port, SSL_CTX* context, int requests) {
-    const Client client(port);
-    const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context), SSL_free);
-    SSL_set_fd(tls.get(), client.socket);
-    std::vector<std::string> bodies;
-    if (SSL_connect(tls.get()) != 1) {
-        return bodies;
+/// A TLS connection of the test's own.
+struct TlsClient {
+    TlsClient(int port, SSL_CTX* context) : client(port), tls(SSL_new(context), SSL_free) {
+        SSL_set_fd(tls.get(), client.socket);
     }
-    for (int request = 0; request < requests; ++request) {
+
+    bool ShakeHands() { return SSL_connect(tls.get()) == 1; }
+
+    /// The body of the answer to "GET /N", or none when the connection ended first.
+    std::optional<std::string> Ask(int request) {
         const std::string text = fmt::format("GET /{} HTTP/1.1\r\nHost: h\r\n\r\n", request);
         SSL_write(tls.get(), text.data(), static_cast<int>(text.size()));
         std::string answer;
@@ -498,18 +500,40 @@ std::vector<std::string> AskOverTls(int port, SSL_CTX* context, int requests) {
         while (!answer.ends_with(fmt::format("hello /{}", request))) {
             const int size = SSL_read(tls.get(), chunk, sizeof chunk);
             if (size <= 0) {
-                return bodies;
+                return std::nullopt;
             }
             answer.append(chunk, static_cast<std::size_t>(size));
         }
-        bodies.push_back(answer.substr(answer.find("\r\n\r\n") + 4));
+        return answer.substr(answer.find("\r\n\r\n") + 4);
+    }
+
+    Client client;
+    std::unique_ptr<SSL, decltype(&SSL_free)> tls;
+};
+
+/// Shakes hands over TLS, sends the requests one after another on the connection, and gives their answers' bodies.
+std::vector<std::string> AskOverTls(int port, SSL_CTX* context, int requests) {
+    TlsClient client(port, context);
+    std::vector<std::string> bodies;
+    if (!client.ShakeHands()) {
+        return bodies;
+    }
+    for (int request = 0; request < requests; ++request) {
+        std::optional<std::string> body = client.Ask(request);
+        if (!body) {
+            break;
+        }
+        bodies.push_back(std::move(*body));
     }
     return bodies;
 }
 
-/// The processor time of each of the process's threads that has this name.
-std::vector<long> ThreadTimes(const std::string& name) {
-    std::vector<long> times;
+/// The fields of /proc's stat of a thread, counted from 1 as in proc(5).
+constexpr int NiceField = 19;
+
+/// A field of the stat of each of the process's threads that has this name.
+std::vector<long> ThreadFields(const std::string& name, std::initializer_list<int> summed) {
+    std::vector<long> values;
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
         std::string comm;
         std::getline(std::ifstream(task.path() / "comm"), comm);
@@ -520,21 +544,107 @@ std::vector<long> ThreadTimes(const std::string& name) {
         std::getline(std::ifstream(task.path() / "stat"), stat);
         std::istringstream fields(stat.substr(stat.rfind(')') + 2));
         std::string field;
-        long user = 0;
-        long system = 0;
-        for (int index = 3; index <= 15 && fields >> field; ++index) {
-            user = index == 14 ? std::stol(field) : user;
-            system = index == 15 ? std::stol(field) : system;
+        long value = 0;
+        for (int index = 3; fields >> field; ++index) {
+            value += std::find(summed.begin(), summed.end(), index) != summed.end() ? std::stol(field) : 0;
         }
-        times.push_back(user + system);
+        values.push_back(value);
     }
-    return times;
+    return values;
 }
 
-TEST(Listener, ShakesHandsOnSeveralThreadsAndKeepsTheConnection) {
+/// The processor time of each of the process's threads that has this name.
+std::vector<long> ThreadTimes(const std::string& name) {
+    return ThreadFields(name, {14, 15});
+}
+
+std::optional<pid_t> ThreadNamed(const std::string& name) {
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string comm;
+        std::getline(std::ifstream(task.path() / "comm"), comm);
+        if (comm == name) {
+            return std::stoi(task.path().filename());
+        }
+    }
+    return std::nullopt;
+}
+
+/// Until the condition holds, or a while has passed that only a hang would need.
+template <typename Condition>
+bool Await(Condition holds) {
+    const auto giveUp = std::chrono::steady_clock::now() + 20s;
+    while (!holds() && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(1ms);
+    }
+    return holds();
+}
+
+/// Holds a thread of the process up in a signal handler until it goes, so that a test sees what waits for that
+/// thread. One at a time.
+class HeldThread {
+public:
+    /// The first thread of that name, once there is one; none is held when there is none.
+    explicit HeldThread(const std::string& name) {
+        std::optional<pid_t> thread;
+        if (!Await([&] { return (thread = ThreadNamed(name)).has_value(); })) {
+            return;
+        }
+        struct sigaction hold {};
+        hold.sa_handler = &Hold;
+        sigemptyset(&hold.sa_mask);
+        sigaction(SIGUSR1, &hold, &previous);
+        isHolding = true;
+        syscall(SYS_tgkill, getpid(), *thread, SIGUSR1);
+        Await([] { return isHeld.load(); });
+    }
+    ~HeldThread() {
+        Release();
+        sigaction(SIGUSR1, &previous, nullptr);
+    }
+    HeldThread(const HeldThread&) = delete;
+    HeldThread& operator=(const HeldThread&) = delete;
+
+    bool IsHeld() const { return isHeld; }
+
+    void Release() {
+        isHolding = false;
+        while (isHeld) {
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+private:
+    static void Hold(int) {
+        const int error = errno;
+        isHeld = true;
+        while (isHolding) {
+            const timespec wait{.tv_nsec = 1'000'000};
+            nanosleep(&wait, nullptr);
+        }
+        isHeld = false;
+        errno = error;
+    }
+
+    static inline std::atomic<bool> isHolding = false;
+    static inline std::atomic<bool> isHeld = false;
+    struct sigaction previous {};
+};
+
+/// A client whose connection the server has closed learns it from a failed write rather than dying of it.
+[[maybe_unused]] const bool ignoresBrokenPipes = std::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
+
+using Context = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
+
+Context ClientContext() {
+    return Context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+}
+
+TEST(Listener, ShakesHandsOnSeveralThreadsOfItsOwnAndKeepsTheConnection) {
     const TemporaryFolder folder;
-    const server::Listener listener(WithCertificate(folder.Path()), Echo);
-    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    ListenerOptions options = WithCertificate(folder.Path());
+    options.ConcurrentHandshakes = 2;
+    const server::Listener listener(options, Echo);
+    const Context context = ClientContext();
     EXPECT_EQ(AskOverTls(PortOf(listener), context.get(), 3),
               (std::vector<std::string>{"hello /0", "hello /1", "hello /2"}));
 
@@ -551,11 +661,102 @@ TEST(Listener, ShakesHandsOnSeveralThreadsAndKeepsTheConnection) {
         loop.join();
     }
     EXPECT_EQ(answered, 8 * 60);
-    std::vector<long> times = ThreadTimes("http-io");
+    std::vector<long> times = ThreadTimes("http-handshake");
     std::sort(times.rbegin(), times.rend());
-    ASSERT_GE(times.size(), 2u);
+    ASSERT_EQ(times.size(), 2u);
     // Not all on one thread: the second busiest took a fair part of the busiest's time.
     EXPECT_GT(times[1] * 4, times[0]) << fmt::format("{}", fmt::join(times, ", "));
+}
+
+TEST(Listener, AnswersKeptConnectionsWhileHandshakesWaitForTheirThreadOfLowestPriority) {
+    const TemporaryFolder folder;
+    ListenerOptions options = WithCertificate(folder.Path());
+    options.ConcurrentHandshakes = 1;
+    const server::Listener listener(options, Echo);
+    const Context context = ClientContext();
+    TlsClient kept(PortOf(listener), context.get());
+    // Answered once the server has its part of the handshake behind it too.
+    ASSERT_TRUE(kept.ShakeHands());
+    ASSERT_EQ(kept.Ask(0), "hello /0");
+    EXPECT_THAT(ThreadFields("http-handshake", {NiceField}), testing::ElementsAre(19));
+    EXPECT_THAT(ThreadFields("http-io", {NiceField}), testing::Each(getpriority(PRIO_PROCESS, 0)));
+
+    HeldThread held("http-handshake");
+    ASSERT_TRUE(held.IsHeld());
+    std::atomic<int> shaken = 0;
+    std::thread newcomer([&] {
+        TlsClient client(PortOf(listener), context.get());
+        shaken = client.ShakeHands() && client.Ask(0) == "hello /0" ? 1 : -1;
+    });
+    // No I/O thread does the newcomer's crypto, and none waits for it: for half a second, some hundred times what its
+    // handshake takes, the kept connection is answered and the newcomer is not let in.
+    const auto end = std::chrono::steady_clock::now() + 500ms;
+    int answered = 1;
+    bool isAnswered = true;
+    for (; isAnswered && std::chrono::steady_clock::now() < end; ++answered) {
+        isAnswered = kept.Ask(answered) == fmt::format("hello /{}", answered);
+    }
+    EXPECT_TRUE(isAnswered) << answered;
+    EXPECT_EQ(shaken, 0);
+    held.Release();
+    newcomer.join();
+    EXPECT_EQ(shaken, 1);
+}
+
+TEST(Listener, AConnectionThatEndsWhileItsHandshakeWaitsForItsThreadGivesBackItsTurn) {
+    const TemporaryFolder folder;
+    ListenerOptions options = WithCertificate(folder.Path());
+    options.ConcurrentHandshakes = 1;
+    options.MaxConnections = 1;
+    options.EvictableSilence = 100ms;
+    const server::Listener listener(options, Echo);
+    const Context context = ClientContext();
+    HeldThread held("http-handshake");
+    ASSERT_TRUE(held.IsHeld());
+    std::atomic<int> lateShaken = 0;
+    std::thread late([&] { lateShaken = TlsClient(PortOf(listener), context.get()).ShakeHands() ? 1 : -1; });
+    EXPECT_TRUE(AwaitConnections(listener, 1));
+    // Its step waits for the thread, and the next client takes its place.
+    std::atomic<int> nextShaken = 0;
+    std::thread next([&] {
+        TlsClient client(PortOf(listener), context.get());
+        nextShaken = client.ShakeHands() && client.Ask(0) == "hello /0" ? 1 : -1;
+    });
+    EXPECT_TRUE(Await([&] { return lateShaken != 0; }));
+    EXPECT_EQ(lateShaken, -1);
+    EXPECT_EQ(nextShaken, 0);
+    // The step is done with in vain, and the next shakes hands in the turn that the first held.
+    held.Release();
+    late.join();
+    next.join();
+    EXPECT_EQ(nextShaken, 1);
+}
+
+TEST(Listener, EndsWhileHandshakesWaitForTheirThread) {
+    const TemporaryFolder folder;
+    ListenerOptions options = WithCertificate(folder.Path());
+    options.ConcurrentHandshakes = 1;
+    auto listener = std::make_unique<server::Listener>(options, Echo);
+    const int port = PortOf(*listener);
+    const Context context = ClientContext();
+    HeldThread held("http-handshake");
+    ASSERT_TRUE(held.IsHeld());
+    std::atomic<int> shaken = 0;
+    std::vector<std::thread> clients;
+    for (int client = 0; client < 3; ++client) {
+        clients.emplace_back([&] { shaken += TlsClient(port, context.get()).ShakeHands() ? 1 : 0; });
+    }
+    // One step waits for the held thread, the others for its turn.
+    EXPECT_TRUE(AwaitConnections(*listener, 3));
+    std::thread ending([&] { listener.reset(); });
+    EXPECT_TRUE(Await([] { return !ThreadNamed("http-io"); }));
+    held.Release();
+    ending.join();
+    for (std::thread& client : clients) {
+        client.join();
+    }
+    EXPECT_EQ(shaken, 0);
+    EXPECT_FALSE(ThreadNamed("http-handshake"));
 }
 
 TEST(Listener, HandshakesTakeTurnsThatNoSilentClientHoldsAndKeptConnectionsNeedNone) {
@@ -565,7 +766,7 @@ TEST(Listener, HandshakesTakeTurnsThatNoSilentClientHoldsAndKeptConnectionsNeedN
     // Past the clients' patience: a turn held by a client that sends nothing would keep every handshake waiting.
     options.HeadTimeout = 60s;
     const server::Listener listener(options, Echo);
-    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    const Context context = ClientContext();
     const Client silent(PortOf(listener));
     const Client halfHello(PortOf(listener));
     EXPECT_TRUE(halfHello.Send(std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11)));

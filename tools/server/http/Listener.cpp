@@ -2,6 +2,7 @@
 
 #include "server/http/detail/Session.h"
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
@@ -9,6 +10,8 @@
 #include <boost/asio/strand.hpp>
 #include <fmt/core.h>
 #include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <stdexcept>
 #include <thread>
@@ -24,6 +27,9 @@ using boost::system::error_code;
 constexpr int Backlog = 512;
 /// While every connection is busy and a client waits, how often the listener looks again for room.
 constexpr std::chrono::milliseconds RoomPoll{20};
+/// The niceness of the handshake threads: the lowest priority there is, so that they yield to every thread of normal
+/// priority, this server's I/O threads first, yet are never starved entirely, as they would be under `SCHED_IDLE`.
+constexpr int HandshakeNiceness = 19;
 /// After the system has run out of descriptors or memory for a connection, the first wait and the longest.
 constexpr std::chrono::milliseconds FirstBackOff{50};
 constexpr std::chrono::milliseconds LongestBackOff{1000};
@@ -67,7 +73,12 @@ class Listener::Loop {
 public:
     Loop(const ListenerOptions& options, Handler handler)
         : options(options), admission(this->options),
-          tls(MakeTls(options)), shared{this->options, std::move(handler), admission, tls.get(), gate} {
+          tls(MakeTls(options)), shared{.Options = this->options,
+                                        .Handler = std::move(handler),
+                                        .Admission = admission,
+                                        .Tls = tls.get(),
+                                        .Handshakes = handshakes.get_executor(),
+                                        .Gate = gate} {
         Listen();
         Accept();
         for (int thread = 0; thread < std::max(options.IoThreads, 1); ++thread) {
@@ -76,14 +87,25 @@ public:
                 context.run();
             });
         }
+        for (int thread = 0; tls && thread < std::max(options.ConcurrentHandshakes, 1); ++thread) {
+            threads.emplace_back([this] {
+                pthread_setname_np(pthread_self(), "http-handshake");
+                // The priority is this thread's alone, and it cannot be raised again: so the thread only shakes hands.
+                setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), HandshakeNiceness);
+                handshakes.run();
+            });
+        }
     }
 
+    /// The steps that still wait for a handshake thread are dropped with the handshake threads' context, before the
+    /// sockets' own goes.
     ~Loop() {
         {
             const std::lock_guard lock(gate->Mutex);
             gate->IsOpen = false;
         }
         context.stop();
+        handshakes.stop();
         for (std::thread& thread : threads) {
             thread.join();
         }
@@ -172,6 +194,9 @@ private:
     const std::shared_ptr<detail::Gate> gate = std::make_shared<detail::Gate>();
     // Before what uses it, so that it goes after them, with the sessions that its handlers hold.
     asio::io_context context{std::max(options.IoThreads, 1)};
+    asio::io_context handshakes{std::max(options.ConcurrentHandshakes, 1)};
+    /// Keeps the handshake threads waiting for steps while there are none.
+    asio::executor_work_guard<asio::io_context::executor_type> handshaking{handshakes.get_executor()};
     const std::unique_ptr<asio::ssl::context> tls;
     detail::Shared shared;
     tcp::acceptor acceptor{asio::make_strand(context)};

@@ -17,11 +17,12 @@ struct ListenerOptions {
     std::filesystem::path Certificate;
     std::filesystem::path PrivateKey;
 
-    /// Threads that read, write and shake hands for every connection. None of them ever waits for a client.
+    /// Threads that read and write for every connection. None of them ever waits for a client.
     int IoThreads = 4;
-    /// Steps of TLS handshakes that the I/O threads work on at once: fewer than them, so that however many clients
-    /// shake hands, the other threads are always free for the connections already open. A step takes a turn once the
-    /// client's bytes have come and gives it back when its answer is written, so that a client that is slow or silent
+    /// Steps of TLS handshakes worked on at once, each on a thread of its own whose priority is the lowest there is,
+    /// so that however many clients shake hands, the I/O threads stay free for the connections already open, and on a
+    /// machine with no processor to spare the handshakes wait rather than they. A step takes a turn once the client's
+    /// bytes have come and gives it back when its answer is to be written, so that a client that is slow or silent
     /// holds none; those that wait take their turns address by address. One serves some 300 handshakes a second where
     /// the key exchange is P-384, and 12 clients that shake hands without end slow no request of a kept connection.
     int ConcurrentHandshakes = 1;

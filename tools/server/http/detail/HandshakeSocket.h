@@ -2,17 +2,25 @@
 
 #include "server/http/Admission.h"
 
+#include <boost/asio/any_io_executor.hpp>
 #include <boost/asio/buffer.hpp>
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/error.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 
 namespace vellora::server::detail {
 
 /// The socket under a TLS stream. While the handshake is under way, the bytes of each read wait for one of the
-/// listener's handshake turns before the stream works on them, and the turn is kept until the stream next reads or
-/// writes: it covers the crypto that the bytes call for, and never a wait for the client. Used on its connection's
-/// strand alone.
+/// listener's handshake turns, and the stream then works on them (the handshake's crypto) on one of the listener's
+/// handshake threads, whose priority is below the I/O threads': so on a machine with no processor to spare, the
+/// handshakes wait rather than the connections already open. The turn is kept until the stream next reads or writes:
+/// it covers that crypto, and never a wait for the client.
+///
+/// The socket, the turns and the wake are touched on the connection's strand alone, since its session may close it
+/// at any moment: a read or write that the stream starts from a handshake thread goes to the strand first. The SSL
+/// object is touched only by the stream's operation under way, wherever that runs.
 class HandshakeSocket {
 public:
     using Socket = boost::asio::ip::tcp::socket;
@@ -20,19 +28,23 @@ public:
     using next_layer_type = Socket;
     using lowest_layer_type = Socket::lowest_layer_type;
 
-    explicit HandshakeSocket(Socket socket) : socket(std::move(socket)), wake(this->socket.get_executor()) {}
+    explicit HandshakeSocket(Socket socket)
+        : socket(std::move(socket)), strand(this->socket.get_executor()), wake(strand) {}
 
-    executor_type get_executor() { return socket.get_executor(); }
+    /// The connection's strand. Any thread may ask.
+    executor_type get_executor() const { return strand; }
     next_layer_type& next_layer() { return socket; }
     lowest_layer_type& lowest_layer() { return socket.lowest_layer(); }
     const lowest_layer_type& lowest_layer() const { return socket.lowest_layer(); }
 
-    /// From now until `Shaken`, reads take turns of `admission` for the connection `id`. `onTurn` must come back to
-    /// `HasTurn` on the strand, when a turn that was not free at once is given.
-    void Shaking(Admission& admission, Admission::Id id, Admission::Ender onTurn) {
+    /// From now until `Shaken`, reads take turns of `admission` for the connection `id`, and the stream works on what
+    /// they bring on `crypto`. `onTurn` must come back to `HasTurn` on the strand, when a turn that was not free at
+    /// once is given.
+    void Shaking(Admission& admission, Admission::Id id, Admission::Ender onTurn, boost::asio::any_io_executor crypto) {
         turns = &admission;
         connection = id;
         this->onTurn = std::move(onTurn);
+        this->crypto = std::move(crypto);
     }
 
     void HasTurn() {
@@ -50,6 +62,22 @@ public:
 
     template <typename Buffers, typename Handler>
     void async_read_some(const Buffers& buffers, Handler&& handler) {
+        boost::asio::dispatch(strand, [this, buffers, handler = std::forward<Handler>(handler)]() mutable {
+            Read(buffers, std::move(handler));
+        });
+    }
+
+    template <typename Buffers, typename Handler>
+    void async_write_some(const Buffers& buffers, Handler&& handler) {
+        boost::asio::dispatch(strand, [this, buffers, handler = std::forward<Handler>(handler)]() mutable {
+            GiveTurnBack();
+            socket.async_write_some(buffers, std::move(handler));
+        });
+    }
+
+private:
+    template <typename Buffers, typename Handler>
+    void Read(const Buffers& buffers, Handler&& handler) {
         GiveTurnBack();
         if (!turns || boost::asio::buffer_size(buffers) == 0) {
             socket.async_read_some(buffers, std::forward<Handler>(handler));
@@ -57,25 +85,33 @@ public:
         }
         socket.async_read_some(buffers, [this, handler = std::forward<Handler>(handler)](
                                             boost::system::error_code error, std::size_t size) mutable {
-            if (error || !turns || TakeTurn()) {
+            if (error || !turns) {
                 handler(error, size);
-                return;
+            } else if (TakeTurn()) {
+                Step(std::move(handler), size);
+            } else {
+                wake.expires_at(boost::asio::steady_timer::time_point::max());
+                wake.async_wait([this, handler = std::move(handler), size](boost::system::error_code) mutable {
+                    if (hasTurn) {
+                        Step(std::move(handler), size);
+                    } else {
+                        // Without a turn, the connection has closed: its bytes are not worth the work.
+                        handler(boost::asio::error::operation_aborted, size);
+                    }
+                });
             }
-            wake.expires_at(boost::asio::steady_timer::time_point::max());
-            wake.async_wait([this, handler = std::move(handler), size](boost::system::error_code) mutable {
-                // Without a turn, the connection has closed: its bytes are not worth the work.
-                handler(hasTurn ? boost::system::error_code() : boost::asio::error::operation_aborted, size);
-            });
         });
     }
 
-    template <typename Buffers, typename Handler>
-    void async_write_some(const Buffers& buffers, Handler&& handler) {
-        GiveTurnBack();
-        socket.async_write_some(buffers, std::forward<Handler>(handler));
+    /// Hands the read's completion, and with it the stream's work on its bytes, to a handshake thread. A plain
+    /// function, so that it runs there rather than on an executor of the stream's operation.
+    template <typename Handler>
+    void Step(Handler&& handler, std::size_t size) {
+        boost::asio::post(crypto, [handler = std::forward<Handler>(handler), size]() mutable {
+            handler(boost::system::error_code(), size);
+        });
     }
 
-private:
     bool TakeTurn() {
         hasTurn = turns->TakeTurn(connection, onTurn);
         return hasTurn;
@@ -89,10 +125,12 @@ private:
     }
 
     Socket socket;
+    const executor_type strand;
     boost::asio::steady_timer wake;
     Admission* turns = nullptr;
     Admission::Id connection = 0;
     Admission::Ender onTurn;
+    boost::asio::any_io_executor crypto;
     bool hasTurn = false;
 };
 

@@ -4,6 +4,7 @@
 #include "server/http/detail/HandshakeSocket.h"
 #include "server/http/detail/Reading.h"
 
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl/stream.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -114,11 +115,16 @@ public:
         headDeadline = Clock::now() + options.HeadTimeout;
         if constexpr (IsTls) {
             Arm(headDeadline, Late::Close);
-            stream.next_layer().Shaking(shared.Admission, id, [self = this->weak_from_this(), gate = shared.Gate] {
-                Post(self, gate, &Session::OnTurn);
-            });
-            stream.async_handshake(asio::ssl::stream_base::server,
-                                   [self = this->shared_from_this()](error_code error) { self->OnHandshake(error); });
+            stream.next_layer().Shaking(
+                shared.Admission, id,
+                [self = this->weak_from_this(), gate = shared.Gate] { Post(self, gate, &Session::OnTurn); },
+                shared.Handshakes);
+            // The handshake may end on a handshake thread, with the step that finished it.
+            stream.async_handshake(
+                asio::ssl::stream_base::server, [self = this->shared_from_this()](error_code error) mutable {
+                    const auto strand = self->stream.next_layer().get_executor();
+                    asio::dispatch(strand, [self = std::move(self), error] { self->OnHandshake(error); });
+                });
         } else {
             ReadHead();
         }

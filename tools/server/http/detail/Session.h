@@ -2,6 +2,7 @@
 
 #include "server/http/Admission.h"
 
+#include <boost/asio/any_io_executor.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
 
@@ -20,6 +21,8 @@ struct Shared {
     server::Admission& Admission;
     /// None for plain HTTP.
     boost::asio::ssl::context* Tls;
+    /// Where handshakes are worked on: threads below the I/O threads' priority.
+    boost::asio::any_io_executor Handshakes;
     std::shared_ptr<detail::Gate> Gate;
 };
 
