@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <openssl/conf.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
@@ -793,6 +794,25 @@ TEST(Listener, HandshakesTakeTurnsThatNoSilentClientHoldsAndKeptConnectionsNeedN
     }
     EXPECT_EQ(answered, 8 * 20);
     EXPECT_TRUE(AwaitConnections(listener, 2));
+}
+
+TEST(Listener, ShakesHandsOnlyOverEllipticCurves) {
+    // OpenSSL's own settings, which offer finite-field groups too, rather than this machine's, which may not.
+    CONF_modules_unload(1);
+    const TemporaryFolder folder;
+    const server::Listener listener(WithCertificate(folder.Path()), Echo);
+    // A key exchange over 8192 bits of a finite field costs the server some 140 ms, 35 times one over P-384: a client
+    // that offered only that would keep the handshake thread from everyone else.
+    const struct {
+        const char* Groups;
+        bool IsAccepted;
+    } cases[] = {{"X25519", true}, {"P-256", true}, {"P-384", true}, {"ffdhe8192", false}, {"ffdhe2048", false}};
+    for (const auto& test : cases) {
+        const Context context = ClientContext();
+        ASSERT_EQ(SSL_CTX_set1_groups_list(context.get(), test.Groups), 1) << test.Groups;
+        TlsClient client(PortOf(listener), context.get());
+        EXPECT_EQ(client.ShakeHands() && client.Ask(0) == "hello /0", test.IsAccepted) << test.Groups;
+    }
 }
 
 } // namespace

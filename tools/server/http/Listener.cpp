@@ -9,6 +9,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <fmt/core.h>
+#include <openssl/ssl.h>
 #include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -33,6 +34,8 @@ constexpr int HandshakeNiceness = 19;
 /// After the system has run out of descriptors or memory for a connection, the first wait and the longest.
 constexpr std::chrono::milliseconds FirstBackOff{50};
 constexpr std::chrono::milliseconds LongestBackOff{1000};
+/// The key exchanges that a handshake may use, the client's first choice among them taken.
+constexpr const char* KeyExchangeGroups = "X25519:P-256:P-384:P-521";
 
 std::runtime_error CannotListen(const ListenerOptions& options) {
     return std::runtime_error(fmt::format("Cannot listen on {} port {}", options.Address, options.Port));
@@ -47,6 +50,12 @@ std::unique_ptr<asio::ssl::context> MakeTls(const ListenerOptions& options) {
     tls->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
                          asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1,
                      error);
+    // Elliptic curves alone: OpenSSL also offers finite fields, and a client that asks for 8192 bits of one alone
+    // costs its handshake some 140 ms of the handshake thread, against 4 ms for P-384, and keeps every other client's
+    // handshake waiting behind its own.
+    if (!error && SSL_CTX_set1_groups_list(tls->native_handle(), KeyExchangeGroups) != 1) {
+        error = asio::error::invalid_argument;
+    }
     if (!error) {
         tls->use_certificate_chain_file(options.Certificate.string(), error);
     }
