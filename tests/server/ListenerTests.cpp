@@ -260,6 +260,19 @@ TEST(Listener, HearsAClientToldToComeBackLaterOnlyOnceTheTimeItWasGivenHasPassed
     }
 }
 
+TEST_F(Listening, ReadsABodyInReadsOfManyKilobytesAndTheRequestAfterItAsBefore) {
+    const Client client(Port());
+    const std::size_t size = ListenerOptions{}.MaxBodySize;
+    const std::uint64_t before = listener.ReadCount();
+    // The next request comes right behind the body, in the same reads.
+    client.Send(fmt::format("POST /a HTTP/1.1\r\nHost: h\r\nContent-Length: {}\r\n\r\n", size) +
+                std::string(size, 'x') + "GET /next HTTP/1.1\r\nHost: h\r\n\r\n");
+    EXPECT_THAT(client.Answer(), testing::EndsWith(fmt::format("{} bytes", size)));
+    EXPECT_THAT(client.Answer(), testing::EndsWith("hello /next"));
+    // Some 16 reads of 64 KiB, where reads of the few hundred bytes that a head leaves room for took 2,000.
+    EXPECT_LE(listener.ReadCount() - before, 100u);
+}
+
 TEST_F(Listening, SendsContinueBeforeTheBodyAndTheAnswerAfterIt) {
     const Client client(Port());
     client.Send("POST /a HTTP/1.1\r\nHost: h\r\nContent-Length: 4\r\nExpect: 100-continue\r\n\r\n");

@@ -3,6 +3,7 @@
 #include "server/http/Message.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -84,6 +85,8 @@ public:
 
     /// The connections that are open now.
     int ConnectionCount() const;
+    /// The reads that the connections have made of their requests' heads and bodies, all together.
+    std::uint64_t ReadCount() const;
 
 private:
     class Loop;

@@ -31,6 +31,9 @@ constexpr std::chrono::seconds LingerTime{2};
 constexpr std::size_t MaxLingerBytes = 64 * 1024;
 /// Room in the read buffer beyond the head, for the start of the body that comes with it.
 constexpr std::size_t ReadSlack = 8 * 1024;
+/// The most that one read of a body takes, which is all that the parser reads at once. A read takes only the room that
+/// the buffer has, and a head leaves it a few hundred bytes, so a body is given this room while it comes.
+constexpr std::size_t BodyReadSize = 64 * 1024;
 
 /// The longest that a connection told to wait is left unread: enough to slow a flood to a request a second, and
 /// short, since a client may have other things to ask than what it must wait for.
@@ -217,6 +220,7 @@ private:
     }
 
     void ReadSome() {
+        shared.Reads.fetch_add(1, std::memory_order_relaxed);
         http::async_read_some(
             stream, buffer, *parser,
             [self = this->shared_from_this()](error_code error, std::size_t size) { self->OnRead(error, size); });
@@ -263,6 +267,10 @@ private:
             return;
         }
         Arm(Clock::now() + options.BodyTimeout, Late::Refuse);
+        // Room for as much of the body as one read takes, and no more than the body: the buffer goes back to the size
+        // of a head with the request, and is given back once the answer is sent.
+        buffer.max_size(options.MaxHeadSize + ReadSlack + BodyReadSize);
+        buffer.reserve(buffer.size() + std::min(bodySize, BodyReadSize));
         if (!ExpectsContinue(*parser) || buffer.size() > 0) {
             ReadSome();
             return;
@@ -279,6 +287,7 @@ private:
 
     void OnRequest() {
         Disarm();
+        buffer.max_size(std::max(buffer.size(), options.MaxHeadSize + ReadSlack));
         isHead = parser->get().method() == http::verb::head;
         keepsAlive = parser->get().keep_alive();
         std::variant<Request, int> request = ToRequest(parser->release(), IsTls ? "https" : "http", address);
