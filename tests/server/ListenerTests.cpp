@@ -273,6 +273,18 @@ TEST_F(Listening, ReadsABodyInReadsOfManyKilobytesAndTheRequestAfterItAsBefore) 
     EXPECT_LE(listener.ReadCount() - before, 100u);
 }
 
+TEST(Listener, ReadsTheBodiesOfAnAddressPastItsBudgetLaterWithoutHoldingTheWaitAgainstThem) {
+    // Half a second of waits for a body whose time-out is a fifth of one.
+    const server::Listener listener({.AddressBodyRate = 1 << 20, .AddressBodyBurst = 64 << 10, .BodyTimeout = 200ms},
+                                    Echo);
+    const Client client(PortOf(listener), "127.0.0.3");
+    const std::size_t size = 512 << 10;
+    client.Send(fmt::format("POST /a HTTP/1.1\r\nHost: h\r\nContent-Length: {}\r\n\r\n", size) +
+                std::string(size, 'x') + "GET /next HTTP/1.1\r\nHost: h\r\n\r\n");
+    EXPECT_THAT(client.Answer(), testing::EndsWith(fmt::format("{} bytes", size)));
+    EXPECT_THAT(client.Answer(), testing::EndsWith("hello /next"));
+}
+
 TEST_F(Listening, SendsContinueBeforeTheBodyAndTheAnswerAfterIt) {
     const Client client(Port());
     client.Send("POST /a HTTP/1.1\r\nHost: h\r\nContent-Length: 4\r\nExpect: 100-continue\r\n\r\n");

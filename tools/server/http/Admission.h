@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 namespace vellora::server {
@@ -35,8 +36,9 @@ public:
     /// The head is whole. A connection is quiet since it was opened, since its last answer or since this, less what
     /// its body's bytes make up for at `MinBodyRate`.
     void Heard(Id id, Clock::time_point now);
-    /// Bytes of a body arrived.
-    void Received(Id id, std::size_t bytes, Clock::time_point now);
+    /// Bytes of a body arrived. Gives how long the connection waits before it reads more of its body, so that its
+    /// address keeps to `AddressBodyRate`: until then it counts as heard.
+    Clock::duration Received(Id id, std::size_t bytes, Clock::time_point now);
     /// The request is whole, and its answer is being worked out: nobody takes its place until it has been sent.
     void Handling(Id id);
 
@@ -77,6 +79,10 @@ private:
         int Connections = 0;
         /// Its connections that wait for a turn, first come first.
         std::deque<Id> Waiting;
+        /// Bytes of bodies it may still send at once, as of `BudgetAt`: below zero its connections wait. An address
+        /// with no connection left is kept until its budget is whole again, so that reconnecting does not renew it.
+        double Budget = 0;
+        std::optional<Clock::time_point> BudgetAt;
     };
 
     using Ended = std::vector<Ender>;
@@ -90,6 +96,10 @@ private:
     /// Under the lock: the reading connection, of `address` alone unless it is empty, that has been quiet longest.
     Entry* Quietest(const std::string& address, bool holdsBody = false);
     void ShedAnswers(Ended& ended);
+    /// Under the lock: the budget that the address has regained by now.
+    void Refill(Peer& peer, Clock::time_point now) const;
+    /// Under the lock: forgets the addresses that have no connection and a whole budget, once a second.
+    void ForgetIdlePeers(Clock::time_point now);
 
     const ListenerOptions& options;
     mutable std::mutex mutex;
@@ -97,6 +107,7 @@ private:
     std::unordered_map<std::string, Peer> peers;
     /// The addresses that have connections waiting for a turn, in the order in which they have their next.
     std::deque<std::string> line;
+    Clock::time_point nextForgetting;
     int turnsTaken = 0;
     Id nextId = 1;
     int open = 0;

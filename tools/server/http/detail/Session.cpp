@@ -136,7 +136,7 @@ public:
 private:
     enum class Phase { Reading, Handling, Answering, Resting, Ending, Over };
     /// What a deadline that passes does.
-    enum class Late { Nothing, Refuse, Close, Resume };
+    enum class Late { Nothing, Refuse, Close, Resume, ReadOn };
 
     static Stream MakeStream(tcp::socket socket, Shared& shared) {
         error_code ignored;
@@ -177,7 +177,12 @@ private:
     }
 
     void OnLate(Late late) {
-        if (late == Late::Resume) {
+        if (late == Late::ReadOn) {
+            if (phase == Phase::Reading) {
+                Arm(bodyDeadline, Late::Refuse);
+                ReadSome();
+            }
+        } else if (late == Late::Resume) {
             if (phase == Phase::Resting) {
                 headDeadline = Clock::now() + options.HeadTimeout;
                 ReadHead();
@@ -231,8 +236,9 @@ private:
             return;
         }
         // A head counts from its start, since it comes whole in a moment unless it trickles; a body by its bytes.
+        Clock::duration wait{};
         if (size > 0 && isHeadRead) {
-            shared.Admission.Received(id, size, Clock::now());
+            wait = shared.Admission.Received(id, size, Clock::now());
         }
         if (isLate) {
             Refuse(Status::RequestTimeout);
@@ -245,6 +251,10 @@ private:
             OnHead();
         } else if (parser->is_done()) {
             OnRequest();
+        } else if (wait > Clock::duration::zero()) {
+            // Its address has sent more bodies than its share: the body waits, and its time-out with it.
+            bodyDeadline += wait;
+            Arm(Clock::now() + wait, Late::ReadOn);
         } else {
             ReadSome();
         }
@@ -266,7 +276,8 @@ private:
             OnRequest();
             return;
         }
-        Arm(Clock::now() + options.BodyTimeout, Late::Refuse);
+        bodyDeadline = Clock::now() + options.BodyTimeout;
+        Arm(bodyDeadline, Late::Refuse);
         // Room for as much of the body as one read takes, and no more than the body: the buffer goes back to the size
         // of a head with the request, and is given back once the answer is sent.
         buffer.max_size(options.MaxHeadSize + ReadSlack + BodyReadSize);
@@ -413,6 +424,7 @@ private:
     Phase phase = Phase::Reading;
     std::uint64_t generation = 0;
     Clock::time_point headDeadline;
+    Clock::time_point bodyDeadline;
     beast::flat_buffer buffer;
     std::optional<Parser> parser;
     std::optional<http::response<http::empty_body>> continued;
