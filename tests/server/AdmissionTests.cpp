@@ -154,5 +154,16 @@ TEST_F(BodyBudget, AConnectionThatWaitsIsNotQuietNorRenewsItsBudgetByReconnectin
                 std::chrono::duration<double>(wait / 2).count(), 0.001);
 }
 
+TEST_F(BodyBudget, ABodyThatComesAfterItsConnectionWasEndedIsLetBe) {
+    // Ended while nothing of its body was counted, and the last of its address: the address is forgotten.
+    const Admission::Id id = Open("10.0.0.2");
+    ASSERT_TRUE(admission.Hold(id, ghost, start));
+    ASSERT_TRUE(admission.MakeRoom(start + options.EvictableSilence));
+    // The read that was under way still ends before the connection is closed.
+    EXPECT_EQ(admission.Received(id, 64 * 1024, start + options.EvictableSilence), server::Clock::duration::zero());
+    admission.Close(id);
+    EXPECT_EQ(admission.Count(), 0);
+}
+
 } // namespace
 } // namespace vellora::test

@@ -88,7 +88,8 @@ Clock::duration Admission::Received(Id id, std::size_t bytes, Clock::time_point 
         static_cast<double>(bytes) / static_cast<double>(std::max<std::size_t>(options.MinBodyRate, 1))));
     const std::lock_guard lock(mutex);
     const auto found = entries.find(id);
-    if (found == entries.end()) {
+    // One that has been ended may still read what was under way: its address may be forgotten by now.
+    if (found == entries.end() || found->second.Now == Phase::Ended) {
         return {};
     }
     Entry& entry = found->second;
