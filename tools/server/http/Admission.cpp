@@ -107,6 +107,7 @@ Clock::duration Admission::Received(Id id, std::size_t bytes, Clock::time_point 
         -peer.Budget / static_cast<double>(std::max<std::size_t>(options.AddressBodyRate, 1))));
     // The wait is the server's doing: the connection is heard until it ends.
     entry.Heard = std::max(entry.Heard, now + wait);
+    entry.WaitsUntil = now + wait;
     return wait;
 }
 
@@ -132,6 +133,11 @@ bool Admission::Hold(Id id, std::size_t bytes, Clock::time_point now) {
             }
             Entry* quietest = Quietest({}, true);
             if (!quietest || quietest == &found->second || now - quietest->Heard < options.EvictableSilence) {
+                // Its wait keeps a holder heard, but says that its address sends more than its share: it makes room
+                // for another's body rather than pin its bytes until its wait ends.
+                quietest = HeldBack(found->second, now);
+            }
+            if (!quietest) {
                 break;
             }
             End(*quietest, ended);
@@ -274,6 +280,18 @@ Admission::Entry* Admission::Quietest(const std::string& address, bool holdsBody
         }
     }
     return quietest;
+}
+
+Admission::Entry* Admission::HeldBack(const Entry& asking, Clock::time_point now) {
+    Entry* longest = nullptr;
+    for (auto& [id, entry] : entries) {
+        const bool fits =
+            entry.Now == Phase::Reading && entry.Held > 0 && entry.WaitsUntil > now && entry.Address != asking.Address;
+        if (fits && (!longest || entry.WaitsUntil > longest->WaitsUntil)) {
+            longest = &entry;
+        }
+    }
+    return longest;
 }
 
 void Admission::Refill(Peer& peer, Clock::time_point now) const {

@@ -42,7 +42,8 @@ public:
     /// The request is whole, and its answer is being worked out: nobody takes its place until it has been sent.
     void Handling(Id id);
 
-    /// Holds a body of this size until `Answering`. False when it does not fit even after making room.
+    /// Holds a body of this size until `Answering`. False when it does not fit even after making room, which the
+    /// holder that has been quiet longest makes, or else one of another address that waits for its budget.
     bool Hold(Id id, std::size_t bytes, Clock::time_point now);
     /// Gives back the body, and counts the answer's bytes until `Sent`; may end the answers that have waited longest.
     void Answering(Id id, std::size_t bytes, Clock::time_point now);
@@ -69,6 +70,8 @@ private:
         Clock::time_point Heard;
         Clock::time_point AnswerStarted;
         std::size_t Held = 0;
+        /// Until when it waits for its address's budget before it reads more of its body.
+        Clock::time_point WaitsUntil;
         std::size_t Unsent = 0;
         Turn Shaking = Turn::None;
         /// While it waits for a turn.
@@ -96,6 +99,9 @@ private:
     /// Under the lock: the reading connection, of `address` alone unless it is empty, that has been quiet longest.
     Entry* Quietest(const std::string& address, bool holdsBody = false);
     void ShedAnswers(Ended& ended);
+    /// Under the lock: the holder of a body, of another address than `asking`'s, that waits longest for its address's
+    /// budget.
+    Entry* HeldBack(const Entry& asking, Clock::time_point now);
     /// Under the lock: the budget that the address has regained by now.
     void Refill(Peer& peer, Clock::time_point now) const;
     /// Under the lock: forgets the addresses that have no connection and a whole budget, once a second.
