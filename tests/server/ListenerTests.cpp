@@ -260,6 +260,52 @@ TEST(Listener, HearsAClientToldToComeBackLaterOnlyOnceTheTimeItWasGivenHasPassed
     }
 }
 
+TEST_F(Listening, ReadsABodyInReadsOfManyKilobytesAndTheRequestAfterItAsBefore) {
+    const Client client(Port());
+    const std::size_t size = ListenerOptions{}.MaxBodySize;
+    const std::uint64_t before = listener.ReadCount();
+    // The next request comes right behind the body, in the same reads.
+    client.Send(fmt::format("POST /a HTTP/1.1\r\nHost: h\r\nContent-Length: {}\r\n\r\n", size) +
+                std::string(size, 'x') + "GET /next HTTP/1.1\r\nHost: h\r\n\r\n");
+    EXPECT_THAT(client.Answer(), testing::EndsWith(fmt::format("{} bytes", size)));
+    EXPECT_THAT(client.Answer(), testing::EndsWith("hello /next"));
+    // Some 16 reads of 64 KiB, where reads of the few hundred bytes that a head leaves room for took 2,000.
+    EXPECT_LE(listener.ReadCount() - before, 100u);
+}
+
+TEST(Listener, ReadsTheBodiesOfAnAddressPastItsBudgetLaterWithoutHoldingTheWaitAgainstThem) {
+    // Half a second of waits for a body whose time-out is a fifth of one.
+    const server::Listener listener({.AddressBodyRate = 1 << 20, .AddressBodyBurst = 64 << 10, .BodyTimeout = 200ms},
+                                    Echo);
+    const Client client(PortOf(listener), "127.0.0.3");
+    const std::size_t size = 512 << 10;
+    client.Send(fmt::format("POST /a HTTP/1.1\r\nHost: h\r\nContent-Length: {}\r\n\r\n", size) +
+                std::string(size, 'x') + "GET /next HTTP/1.1\r\nHost: h\r\n\r\n");
+    EXPECT_THAT(client.Answer(), testing::EndsWith(fmt::format("{} bytes", size)));
+    EXPECT_THAT(client.Answer(), testing::EndsWith("hello /next"));
+}
+
+TEST(Listener, BodiesThatWaitForTheirAddresssBudgetMakeRoomForAnothersBody) {
+    constexpr std::size_t Body = 256 << 10;
+    // Waits of some 15 s for the flood, longer than the test.
+    const server::Listener listener(
+        {.AddressBodyRate = 64 << 10, .AddressBodyBurst = 64 << 10, .MaxHeldRequestBytes = 4 * Body}, Echo);
+    const std::string head = fmt::format("POST /a HTTP/1.1\r\nHost: h\r\nContent-Length: {}\r\n\r\n", Body);
+    std::vector<std::unique_ptr<Client>> flood;
+    for (int holder = 0; holder < 4; ++holder) {
+        flood.push_back(std::make_unique<Client>(PortOf(listener), "127.0.0.2"));
+        flood.back()->Send(head + std::string(Body, 'a'));
+    }
+    // Time for the listener to read their heads and the bodies' first bytes.
+    std::this_thread::sleep_for(300ms);
+    const Client honest(PortOf(listener), "127.0.0.3");
+    honest.Send(fmt::format("POST /a HTTP/1.1\r\nHost: h\r\nContent-Length: {}\r\n\r\n", 48 << 10) +
+                std::string(48 << 10, 'b'));
+    EXPECT_THAT(honest.Answer(), testing::EndsWith(fmt::format("\r\n\r\n{} bytes", 48 << 10)));
+    // One of the flood made room; the rest still wait, as the honest one stays open for its next request.
+    EXPECT_TRUE(AwaitConnections(listener, 4));
+}
+
 TEST_F(Listening, SendsContinueBeforeTheBodyAndTheAnswerAfterIt) {
     const Client client(Port());
     client.Send("POST /a HTTP/1.1\r\nHost: h\r\nContent-Length: 4\r\nExpect: 100-continue\r\n\r\n");

@@ -25,6 +25,7 @@ std::optional<Admission::Id> Admission::Open(const std::string& address, Ender e
     std::optional<Id> id;
     {
         const std::lock_guard lock(mutex);
+        ForgetIdlePeers(now);
         if (!IsShared(address) && peers[address].Connections >= options.MaxConnectionsPerAddress) {
             // Past its share, an address only trades a quiet connection for a new one, so that it cannot make the
             // server read its bodies over and over.
@@ -82,13 +83,32 @@ void Admission::Heard(Id id, Clock::time_point now) {
     }
 }
 
-void Admission::Received(Id id, std::size_t bytes, Clock::time_point now) {
+Clock::duration Admission::Received(Id id, std::size_t bytes, Clock::time_point now) {
     const auto heardFor = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
         static_cast<double>(bytes) / static_cast<double>(std::max<std::size_t>(options.MinBodyRate, 1))));
     const std::lock_guard lock(mutex);
-    if (const auto found = entries.find(id); found != entries.end()) {
-        found->second.Heard = std::min(now, found->second.Heard + heardFor);
+    const auto found = entries.find(id);
+    // One that has been ended may still read what was under way: its address may be forgotten by now.
+    if (found == entries.end() || found->second.Now == Phase::Ended) {
+        return {};
     }
+    Entry& entry = found->second;
+    entry.Heard = std::min(now, entry.Heard + heardFor);
+    if (IsShared(entry.Address)) {
+        return {};
+    }
+    Peer& peer = peers.at(entry.Address);
+    Refill(peer, now);
+    peer.Budget -= static_cast<double>(bytes);
+    if (peer.Budget >= 0) {
+        return {};
+    }
+    const auto wait = std::chrono::ceil<Clock::duration>(std::chrono::duration<double>(
+        -peer.Budget / static_cast<double>(std::max<std::size_t>(options.AddressBodyRate, 1))));
+    // The wait is the server's doing: the connection is heard until it ends.
+    entry.Heard = std::max(entry.Heard, now + wait);
+    entry.WaitsUntil = now + wait;
+    return wait;
 }
 
 void Admission::Handling(Id id) {
@@ -113,6 +133,11 @@ bool Admission::Hold(Id id, std::size_t bytes, Clock::time_point now) {
             }
             Entry* quietest = Quietest({}, true);
             if (!quietest || quietest == &found->second || now - quietest->Heard < options.EvictableSilence) {
+                // Its wait keeps a holder heard, but says that its address sends more than its share: it makes room
+                // for another's body rather than pin its bytes until its wait ends.
+                quietest = HeldBack(found->second, now);
+            }
+            if (!quietest) {
                 break;
             }
             End(*quietest, ended);
@@ -208,8 +233,8 @@ void Admission::End(Entry& entry, Ended& ended) {
     }
     entry.Shaking = Turn::None;
     --open;
-    if (--peers[entry.Address].Connections == 0) {
-        peers.erase(entry.Address);
+    if (const auto peer = peers.find(entry.Address); --peer->second.Connections == 0 && !peer->second.BudgetAt) {
+        peers.erase(peer);
     }
     held -= entry.Held;
     unsent -= entry.Unsent;
@@ -255,6 +280,45 @@ Admission::Entry* Admission::Quietest(const std::string& address, bool holdsBody
         }
     }
     return quietest;
+}
+
+Admission::Entry* Admission::HeldBack(const Entry& asking, Clock::time_point now) {
+    Entry* longest = nullptr;
+    for (auto& [id, entry] : entries) {
+        const bool fits =
+            entry.Now == Phase::Reading && entry.Held > 0 && entry.WaitsUntil > now && entry.Address != asking.Address;
+        if (fits && (!longest || entry.WaitsUntil > longest->WaitsUntil)) {
+            longest = &entry;
+        }
+    }
+    return longest;
+}
+
+void Admission::Refill(Peer& peer, Clock::time_point now) const {
+    const auto burst = static_cast<double>(options.AddressBodyBurst);
+    if (!peer.BudgetAt) {
+        peer.Budget = burst;
+    } else if (now > *peer.BudgetAt) {
+        const double regained =
+            std::chrono::duration<double>(now - *peer.BudgetAt).count() * static_cast<double>(options.AddressBodyRate);
+        peer.Budget = std::min(burst, peer.Budget + regained);
+    }
+    peer.BudgetAt = std::max(now, peer.BudgetAt.value_or(now));
+}
+
+void Admission::ForgetIdlePeers(Clock::time_point now) {
+    if (now < nextForgetting) {
+        return;
+    }
+    nextForgetting = now + std::chrono::seconds(1);
+    for (auto peer = peers.begin(); peer != peers.end();) {
+        if (peer->second.Connections == 0) {
+            Refill(peer->second, now);
+        }
+        const bool isIdle =
+            peer->second.Connections == 0 && peer->second.Budget >= static_cast<double>(options.AddressBodyBurst);
+        peer = isIdle ? peers.erase(peer) : std::next(peer);
+    }
 }
 
 /// Each answer has the same time to be taken, so the one that began first is the one that has waited longest. A client

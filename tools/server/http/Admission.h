@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 namespace vellora::server {
@@ -35,12 +36,14 @@ public:
     /// The head is whole. A connection is quiet since it was opened, since its last answer or since this, less what
     /// its body's bytes make up for at `MinBodyRate`.
     void Heard(Id id, Clock::time_point now);
-    /// Bytes of a body arrived.
-    void Received(Id id, std::size_t bytes, Clock::time_point now);
+    /// Bytes of a body arrived. Gives how long the connection waits before it reads more of its body, so that its
+    /// address keeps to `AddressBodyRate`: until then it counts as heard.
+    Clock::duration Received(Id id, std::size_t bytes, Clock::time_point now);
     /// The request is whole, and its answer is being worked out: nobody takes its place until it has been sent.
     void Handling(Id id);
 
-    /// Holds a body of this size until `Answering`. False when it does not fit even after making room.
+    /// Holds a body of this size until `Answering`. False when it does not fit even after making room, which the
+    /// holder that has been quiet longest makes, or else one of another address that waits for its budget.
     bool Hold(Id id, std::size_t bytes, Clock::time_point now);
     /// Gives back the body, and counts the answer's bytes until `Sent`; may end the answers that have waited longest.
     void Answering(Id id, std::size_t bytes, Clock::time_point now);
@@ -67,6 +70,8 @@ private:
         Clock::time_point Heard;
         Clock::time_point AnswerStarted;
         std::size_t Held = 0;
+        /// Until when it waits for its address's budget before it reads more of its body.
+        Clock::time_point WaitsUntil;
         std::size_t Unsent = 0;
         Turn Shaking = Turn::None;
         /// While it waits for a turn.
@@ -77,6 +82,10 @@ private:
         int Connections = 0;
         /// Its connections that wait for a turn, first come first.
         std::deque<Id> Waiting;
+        /// Bytes of bodies it may still send at once, as of `BudgetAt`: below zero its connections wait. An address
+        /// with no connection left is kept until its budget is whole again, so that reconnecting does not renew it.
+        double Budget = 0;
+        std::optional<Clock::time_point> BudgetAt;
     };
 
     using Ended = std::vector<Ender>;
@@ -90,6 +99,13 @@ private:
     /// Under the lock: the reading connection, of `address` alone unless it is empty, that has been quiet longest.
     Entry* Quietest(const std::string& address, bool holdsBody = false);
     void ShedAnswers(Ended& ended);
+    /// Under the lock: the holder of a body, of another address than `asking`'s, that waits longest for its address's
+    /// budget.
+    Entry* HeldBack(const Entry& asking, Clock::time_point now);
+    /// Under the lock: the budget that the address has regained by now.
+    void Refill(Peer& peer, Clock::time_point now) const;
+    /// Under the lock: forgets the addresses that have no connection and a whole budget, once a second.
+    void ForgetIdlePeers(Clock::time_point now);
 
     const ListenerOptions& options;
     mutable std::mutex mutex;
@@ -97,6 +113,7 @@ private:
     std::unordered_map<std::string, Peer> peers;
     /// The addresses that have connections waiting for a turn, in the order in which they have their next.
     std::deque<std::string> line;
+    Clock::time_point nextForgetting;
     int turnsTaken = 0;
     Id nextId = 1;
     int open = 0;

@@ -122,6 +122,7 @@ public:
 
     int Port() const { return acceptor.local_endpoint().port(); }
     int ConnectionCount() const { return admission.Count(); }
+    std::uint64_t ReadCount() const { return shared.Reads.load(std::memory_order_relaxed); }
 
 private:
     void Listen() {
@@ -225,6 +226,10 @@ Listener::~Listener() = default;
 
 int Listener::ConnectionCount() const {
     return loop->ConnectionCount();
+}
+
+std::uint64_t Listener::ReadCount() const {
+    return loop->ReadCount();
 }
 
 } // namespace vellora::server

@@ -3,6 +3,7 @@
 #include "server/http/Message.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -40,6 +41,15 @@ struct ListenerOptions {
     /// Bytes a second. Each byte of a body counts as heard for its share of a second at this rate, so a body that
     /// trickles grows as quiet as one that stops, and cannot hold its place for the whole body time-out.
     std::size_t MinBodyRate = 16 * 1024;
+    /// Bytes of bodies a second that one address's connections may send together, but for 127.0.0.1 and ::1, with
+    /// `AddressBodyBurst` at once on top. Past them its connections wait before their next read of a body, a wait that
+    /// counts as neither quiet nor slow, nor against the body time-out. Reading a body costs the I/O threads its copies
+    /// and the workers its memory, so without a bound 16 connections from one address that post 1 MiB bodies without
+    /// end take 2.4 GB a second of the I/O threads' time, and other clients' requests wait ten times as long. A ghost
+    /// comes in one body of 1 MiB at most, and a player uploads one now and then: the burst holds four, which never
+    /// wait, and the rate is a ghost every eighth of a second, far more than any player makes.
+    std::size_t AddressBodyRate = 8 << 20;
+    std::size_t AddressBodyBurst = 4 << 20;
 
     /// The request line and headers, the target alone, and the count of header lines: past them 431, or 414.
     std::size_t MaxHeadSize = 16 * 1024;
@@ -84,6 +94,8 @@ public:
 
     /// The connections that are open now.
     int ConnectionCount() const;
+    /// The reads that the connections have made of their requests' heads and bodies, all together.
+    std::uint64_t ReadCount() const;
 
 private:
     class Loop;

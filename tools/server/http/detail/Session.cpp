@@ -31,6 +31,9 @@ constexpr std::chrono::seconds LingerTime{2};
 constexpr std::size_t MaxLingerBytes = 64 * 1024;
 /// Room in the read buffer beyond the head, for the start of the body that comes with it.
 constexpr std::size_t ReadSlack = 8 * 1024;
+/// The most that one read of a body takes, which is all that the parser reads at once. A read takes only the room that
+/// the buffer has, and a head leaves it a few hundred bytes, so a body is given this room while it comes.
+constexpr std::size_t BodyReadSize = 64 * 1024;
 
 /// The longest that a connection told to wait is left unread: enough to slow a flood to a request a second, and
 /// short, since a client may have other things to ask than what it must wait for.
@@ -133,7 +136,7 @@ public:
 private:
     enum class Phase { Reading, Handling, Answering, Resting, Ending, Over };
     /// What a deadline that passes does.
-    enum class Late { Nothing, Refuse, Close, Resume };
+    enum class Late { Nothing, Refuse, Close, Resume, ReadOn };
 
     static Stream MakeStream(tcp::socket socket, Shared& shared) {
         error_code ignored;
@@ -174,7 +177,12 @@ private:
     }
 
     void OnLate(Late late) {
-        if (late == Late::Resume) {
+        if (late == Late::ReadOn) {
+            if (phase == Phase::Reading) {
+                Arm(bodyDeadline, Late::Refuse);
+                ReadSome();
+            }
+        } else if (late == Late::Resume) {
             if (phase == Phase::Resting) {
                 headDeadline = Clock::now() + options.HeadTimeout;
                 ReadHead();
@@ -217,6 +225,7 @@ private:
     }
 
     void ReadSome() {
+        shared.Reads.fetch_add(1, std::memory_order_relaxed);
         http::async_read_some(
             stream, buffer, *parser,
             [self = this->shared_from_this()](error_code error, std::size_t size) { self->OnRead(error, size); });
@@ -227,8 +236,9 @@ private:
             return;
         }
         // A head counts from its start, since it comes whole in a moment unless it trickles; a body by its bytes.
+        Clock::duration wait{};
         if (size > 0 && isHeadRead) {
-            shared.Admission.Received(id, size, Clock::now());
+            wait = shared.Admission.Received(id, size, Clock::now());
         }
         if (isLate) {
             Refuse(Status::RequestTimeout);
@@ -241,6 +251,10 @@ private:
             OnHead();
         } else if (parser->is_done()) {
             OnRequest();
+        } else if (wait > Clock::duration::zero()) {
+            // Its address has sent more bodies than its share: the body waits, and its time-out with it.
+            bodyDeadline += wait;
+            Arm(Clock::now() + wait, Late::ReadOn);
         } else {
             ReadSome();
         }
@@ -262,7 +276,12 @@ private:
             OnRequest();
             return;
         }
-        Arm(Clock::now() + options.BodyTimeout, Late::Refuse);
+        bodyDeadline = Clock::now() + options.BodyTimeout;
+        Arm(bodyDeadline, Late::Refuse);
+        // Room for as much of the body as one read takes, and no more than the body: the buffer goes back to the size
+        // of a head with the request, and is given back once the answer is sent.
+        buffer.max_size(options.MaxHeadSize + ReadSlack + BodyReadSize);
+        buffer.reserve(buffer.size() + std::min(bodySize, BodyReadSize));
         if (!ExpectsContinue(*parser) || buffer.size() > 0) {
             ReadSome();
             return;
@@ -279,6 +298,7 @@ private:
 
     void OnRequest() {
         Disarm();
+        buffer.max_size(std::max(buffer.size(), options.MaxHeadSize + ReadSlack));
         isHead = parser->get().method() == http::verb::head;
         keepsAlive = parser->get().keep_alive();
         std::variant<Request, int> request = ToRequest(parser->release(), IsTls ? "https" : "http", address);
@@ -404,6 +424,7 @@ private:
     Phase phase = Phase::Reading;
     std::uint64_t generation = 0;
     Clock::time_point headDeadline;
+    Clock::time_point bodyDeadline;
     beast::flat_buffer buffer;
     std::optional<Parser> parser;
     std::optional<http::response<http::empty_body>> continued;

@@ -6,6 +6,9 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
 
+#include <atomic>
+#include <cstdint>
+
 namespace vellora::server::detail {
 
 /// Closed when the listener goes, after which a late reply does nothing.
@@ -24,6 +27,8 @@ struct Shared {
     /// Where handshakes are worked on: threads below the I/O threads' priority.
     boost::asio::any_io_executor Handshakes;
     std::shared_ptr<detail::Gate> Gate;
+    /// The reads of requests that the connections have made.
+    std::atomic<std::uint64_t> Reads = 0;
 };
 
 /// Serves the connection until it ends. It must have a strand of its own as its executor.
