@@ -220,21 +220,23 @@ Row Attack(const Options& options, const load::Mode& mode) {
 }
 
 void PrintRows(const std::vector<Row>& rows) {
-    fmt::print("\n{:<9}{:>11}{:>11}{:>12}{:>12}{:>9}{:>10}{:>8}{:>13}{:>10}{:>10}{:>7}\n", "mode", "p50 alone",
+    fmt::print("\n{:<9}{:>11}{:>11}{:>12}{:>12}{:>9}{:>10}{:>8}{:>13}{:>10}{:>10}{:>7}{:>12}\n", "mode", "p50 alone",
                "p99 alone", "p50 beside", "p99 beside", "ratio", "failures", "own", "connections", "idle MiB",
-               "peak MiB", "load");
+               "peak MiB", "load", "others");
     for (const Row& row : rows) {
-        fmt::print("{:<9}{:>11.2f}{:>11.2f}{:>12.2f}{:>12.2f}{:>9.2f}{:>10}{:>8}{:>13}{:>10.1f}{:>10.1f}{:>7.1f}\n",
+        fmt::print("{:<9}{:>11.2f}{:>11.2f}{:>12.2f}{:>12.2f}{:>9.2f}{:>10}{:>8}{:>13}{:>10.1f}{:>10.1f}{:>7.1f}{:>12}\n",
                    row.Mode, Milliseconds(row.Alone.Percentile(0.5)), Milliseconds(row.Alone.Percentile(0.99)),
                    Milliseconds(row.Beside.Percentile(0.5)), Milliseconds(row.Beside.Percentile(0.99)), row.Ratio(),
                    fmt::format("{}/{}", row.Alone.Failures, row.Beside.Failures),
                    fmt::format("{}/{}", row.Alone.ToolFailures, row.Beside.ToolFailures),
                    fmt::format("{}/{}", row.Alone.Connections, row.Beside.Connections), Mebibytes(row.IdleMemory),
-                   Mebibytes(std::max(row.Alone.PeakMemory, row.Beside.PeakMemory)), row.LoadAverage);
+                   Mebibytes(std::max(row.Alone.PeakMemory, row.Beside.PeakMemory)), row.LoadAverage,
+                   fmt::format("{:.1f}/{:.1f}", row.Alone.OthersBusy, row.Beside.OthersBusy));
     }
     fmt::print("\nTimes in ms; quick requests alone/beside that the server failed, that the load tool could not send "
                "for want of a port of its own, and the connections they took; the peak is the server's, in either; "
-               "the machine's load average as the attack ended.\n");
+               "the machine's load average as the attack ended; the processors that the machine's other processes kept "
+               "busy, alone/beside, which the quick requests' times owe to the machine and not to the attacker.\n");
 }
 
 void MeasureBookings(const Options& options) {
