@@ -1,7 +1,6 @@
 #include "serverload/Load.h"
 
 #include <fmt/core.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -184,7 +183,8 @@ ProcessorTime ProcessorTime::Now(int process) {
         stat >> tick;
     }
     return {.Machine = ticks[0] + ticks[1] + ticks[2] + ticks[5] + ticks[6] + ticks[7],
-            .Ours = ProcessTime("/proc/self/stat") + (process > 0 ? ProcessTime(fmt::format("/proc/{}/stat", process)) : 0)};
+            .Ours = ProcessTime("/proc/self/stat") +
+                    (process > 0 ? ProcessTime(fmt::format("/proc/{}/stat", process)) : 0)};
 }
 
 double OthersBusy(const ProcessorTime& start, const ProcessorTime& end, double seconds) {

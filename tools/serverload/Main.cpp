@@ -239,11 +239,12 @@ void PrintRows(const std::vector<Row>& rows) {
                    Mebibytes(std::max(row.Alone.PeakMemory, row.Beside.PeakMemory)), row.LoadAverage,
                    fmt::format("{:.1f}/{:.1f}", row.Alone.OthersBusy, row.Beside.OthersBusy));
     }
-    fmt::print("\nTimes in ms; quick requests alone/beside that the server failed, that the load tool could not send "
-               "for want of a port of its own, and the connections they took; the peak is the server's, in either; "
-               "the machine's load average as the attack ended; the processors that the machine's other processes kept "
-               "busy, alone/beside, which the quick requests' times owe to the machine and not to the attacker; * where "
-               "those differ by more than two.\n");
+    fmt::print(
+        "\nTimes in ms; quick requests alone/beside that the server failed, that the load tool could not send "
+        "for want of a port of its own, and the connections they took; the peak is the server's, in either; "
+        "the machine's load average as the attack ended; the processors that the machine's other processes kept "
+        "busy, alone/beside, which the quick requests' times owe to the machine and not to the attacker; * where "
+        "those differ by more than two.\n");
 }
 
 void MeasureBookings(const Options& options) {
