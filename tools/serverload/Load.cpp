@@ -1,9 +1,11 @@
 #include "serverload/Load.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace vellora::load {
@@ -51,6 +53,22 @@ void RunClient(const LoadOptions& options, const Window& window, const std::stri
     gathered.Result.ToolFailures += toolFailures;
     gathered.Result.Failures += serverFailures;
     gathered.Result.Connections += connection.Opened();
+}
+
+/// The user and system time of a process, all its threads, from its stat file.
+std::int64_t ProcessTime(const std::string& stat) {
+    std::ifstream file(stat);
+    std::string line;
+    std::getline(file, line);
+    // The fields after the name, which is in parentheses and may hold spaces: the 12th and 13th are the times.
+    std::istringstream fields(line.substr(std::min(line.size(), line.rfind(')') + 1)));
+    std::string field;
+    std::int64_t user = 0;
+    std::int64_t system = 0;
+    for (int index = 0; index < 11 && fields >> field; ++index) {
+    }
+    fields >> user >> system;
+    return user + system;
 }
 
 std::int64_t WatchMemory(const Window& window, int process) {
@@ -133,9 +151,13 @@ Figures Measure(const LoadOptions& options, const std::vector<std::string>& tick
         attack = std::jthread([&] { attacker->Attack(window); });
     }
     std::jthread memory([&] { gathered.Result.PeakMemory = WatchMemory(window, options.ServerProcess); });
+    const ProcessorTime start = ProcessorTime::Now(options.ServerProcess);
+    const Clock::time_point started = Clock::now();
     OnThreads(options.Clients, [&](int client) {
         RunClient(options, window, tickets.at(static_cast<std::size_t>(client)), client, request, gathered);
     });
+    gathered.Result.OthersBusy = OthersBusy(start, ProcessorTime::Now(options.ServerProcess),
+                                            std::chrono::duration<double>(Clock::now() - started).count());
     memory.join();
     attack = {};
     return std::move(gathered.Result);
@@ -149,6 +171,25 @@ std::int64_t ResidentMemory(int process) {
         }
     }
     return 0;
+}
+
+ProcessorTime ProcessorTime::Now(int process) {
+    std::ifstream stat("/proc/stat");
+    std::string name;
+    stat >> name;
+    // user, nice, system, idle, iowait, irq, softirq, steal: all but idle and iowait are busy.
+    std::int64_t ticks[8] = {};
+    for (std::int64_t& tick : ticks) {
+        stat >> tick;
+    }
+    return {.Machine = ticks[0] + ticks[1] + ticks[2] + ticks[5] + ticks[6] + ticks[7],
+            .Ours = ProcessTime("/proc/self/stat") +
+                    (process > 0 ? ProcessTime(fmt::format("/proc/{}/stat", process)) : 0)};
+}
+
+double OthersBusy(const ProcessorTime& start, const ProcessorTime& end, double seconds) {
+    const auto others = (end.Machine - start.Machine) - (end.Ours - start.Ours);
+    return std::max(0.0, static_cast<double>(others) / static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds);
 }
 
 std::string Operation(const std::string& name, const std::string& body, const std::string& ticket) {

@@ -92,6 +92,9 @@ struct Figures {
     /// The connections that the clients opened: one each, unless the server closed them.
     int Connections = 0;
     std::int64_t PeakMemory = 0;
+    /// The processors that the rest of the machine kept busy on average over the window, the load tool and the server
+    /// left out: what the quick requests' times owe to the machine rather than to the attacker.
+    double OthersBusy = 0;
 
     std::int64_t Percentile(double fraction) const;
 };
@@ -112,6 +115,18 @@ Figures Measure(const LoadOptions& options, const std::vector<std::string>& tick
 
 /// The server's resident memory now, from /proc.
 std::int64_t ResidentMemory(int process);
+
+/// The processor time, in clock ticks, that the machine has spent busy since it started (from /proc/stat) and that
+/// this process and `process` have spent (from their /proc stat files).
+struct ProcessorTime {
+    std::int64_t Machine = 0;
+    std::int64_t Ours = 0;
+
+    static ProcessorTime Now(int process);
+};
+
+/// The processors that the machine's other processes kept busy between `start` and `end`, `seconds` apart.
+double OthersBusy(const ProcessorTime& start, const ProcessorTime& end, double seconds);
 
 /// The text of a request to an operation of the hosted service; with a ticket, as its account.
 std::string Operation(const std::string& name, const std::string& body, const std::string& ticket = {});

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -176,6 +177,10 @@ struct Row {
     /// The machine's, over the last minute, as the measurement beside the attacker ended.
     double LoadAverage = 0;
 
+    /// The rest of the machine kept more than two processors more or fewer busy beside the attacker than alone, so
+    /// that the ratio owes much to the machine.
+    bool Drifted() const { return std::abs(Beside.OthersBusy - Alone.OthersBusy) > 2; }
+
     double Ratio() const {
         return static_cast<double>(Beside.Percentile(0.99)) /
                static_cast<double>(std::max<std::int64_t>(Alone.Percentile(0.99), 1));
@@ -220,21 +225,26 @@ Row Attack(const Options& options, const load::Mode& mode) {
 }
 
 void PrintRows(const std::vector<Row>& rows) {
-    fmt::print("\n{:<9}{:>11}{:>11}{:>12}{:>12}{:>9}{:>10}{:>8}{:>13}{:>10}{:>10}{:>7}\n", "mode", "p50 alone",
+    fmt::print("\n{:<9}{:>11}{:>11}{:>12}{:>12}{:>10}{:>10}{:>8}{:>13}{:>10}{:>10}{:>7}{:>12}\n", "mode", "p50 alone",
                "p99 alone", "p50 beside", "p99 beside", "ratio", "failures", "own", "connections", "idle MiB",
-               "peak MiB", "load");
+               "peak MiB", "load", "others");
     for (const Row& row : rows) {
-        fmt::print("{:<9}{:>11.2f}{:>11.2f}{:>12.2f}{:>12.2f}{:>9.2f}{:>10}{:>8}{:>13}{:>10.1f}{:>10.1f}{:>7.1f}\n",
+        fmt::print("{:<9}{:>11.2f}{:>11.2f}{:>12.2f}{:>12.2f}{:>10}{:>10}{:>8}{:>13}{:>10.1f}{:>10.1f}{:>7.1f}{:>12}\n",
                    row.Mode, Milliseconds(row.Alone.Percentile(0.5)), Milliseconds(row.Alone.Percentile(0.99)),
-                   Milliseconds(row.Beside.Percentile(0.5)), Milliseconds(row.Beside.Percentile(0.99)), row.Ratio(),
+                   Milliseconds(row.Beside.Percentile(0.5)), Milliseconds(row.Beside.Percentile(0.99)),
+                   fmt::format("{:.2f}{}", row.Ratio(), row.Drifted() ? '*' : ' '),
                    fmt::format("{}/{}", row.Alone.Failures, row.Beside.Failures),
                    fmt::format("{}/{}", row.Alone.ToolFailures, row.Beside.ToolFailures),
                    fmt::format("{}/{}", row.Alone.Connections, row.Beside.Connections), Mebibytes(row.IdleMemory),
-                   Mebibytes(std::max(row.Alone.PeakMemory, row.Beside.PeakMemory)), row.LoadAverage);
+                   Mebibytes(std::max(row.Alone.PeakMemory, row.Beside.PeakMemory)), row.LoadAverage,
+                   fmt::format("{:.1f}/{:.1f}", row.Alone.OthersBusy, row.Beside.OthersBusy));
     }
-    fmt::print("\nTimes in ms; quick requests alone/beside that the server failed, that the load tool could not send "
-               "for want of a port of its own, and the connections they took; the peak is the server's, in either; "
-               "the machine's load average as the attack ended.\n");
+    fmt::print(
+        "\nTimes in ms; quick requests alone/beside that the server failed, that the load tool could not send "
+        "for want of a port of its own, and the connections they took; the peak is the server's, in either; "
+        "the machine's load average as the attack ended; the processors that the machine's other processes kept "
+        "busy, alone/beside, which the quick requests' times owe to the machine and not to the attacker; * where "
+        "those differ by more than two.\n");
 }
 
 void MeasureBookings(const Options& options) {
