@@ -1,4 +1,5 @@
 #include "server/http/Listener.h"
+#include "serverload/Load.h"
 #include "serverload/Wire.h"
 #include "support/TestFolders.h"
 
@@ -16,6 +17,24 @@ using namespace std::chrono_literals;
 std::string Record(char type, std::size_t size) {
     return std::string{type, 3, 3, static_cast<char>(size >> 8), static_cast<char>(size & 0xff)} +
            std::string(size, 'x');
+}
+
+TEST(LoadTool, ReadsAProcesssTimeFromItsStatFile) {
+    // After the name: state, parent, group, session, terminal, its group, flags, four counts of faults, then the user
+    // and system times (17 and 23), then those of the children it has waited for (30 and 40), which are not its own.
+    const std::string fields = " S 1 4242 4242 0 -1 4194560 100 200 3 4 17 23 30 40 20 0 9 0 1000";
+    const struct {
+        std::string Stat;
+        std::int64_t Ticks;
+    } cases[] = {
+        {"4242 (vellora-server)" + fields, 40},
+        {"4242 (a b) c)" + fields, 40},
+        {"4242 (a b" + fields, 0},
+        {"", 0},
+    };
+    for (const auto& [stat, ticks] : cases) {
+        EXPECT_EQ(load::ProcessTicks(stat), ticks) << stat;
+    }
 }
 
 TEST(LoadTool, KnowsWhenAServerHasSentItsPartOfAHandshake) {

@@ -55,20 +55,12 @@ void RunClient(const LoadOptions& options, const Window& window, const std::stri
     gathered.Result.Connections += connection.Opened();
 }
 
-/// The user and system time of a process, all its threads, from its stat file.
+/// The user and system time of a process, from the stat file at `stat`.
 std::int64_t ProcessTime(const std::string& stat) {
     std::ifstream file(stat);
     std::string line;
     std::getline(file, line);
-    // The fields after the name, which is in parentheses and may hold spaces: the 12th and 13th are the times.
-    std::istringstream fields(line.substr(std::min(line.size(), line.rfind(')') + 1)));
-    std::string field;
-    std::int64_t user = 0;
-    std::int64_t system = 0;
-    for (int index = 0; index < 11 && fields >> field; ++index) {
-    }
-    fields >> user >> system;
-    return user + system;
+    return ProcessTicks(line);
 }
 
 std::int64_t WatchMemory(const Window& window, int process) {
@@ -171,6 +163,19 @@ std::int64_t ResidentMemory(int process) {
         }
     }
     return 0;
+}
+
+std::int64_t ProcessTicks(std::string_view stat) {
+    // The fields after the name, which is in parentheses and may hold spaces: the 12th and 13th are the times.
+    const std::size_t name = stat.rfind(')');
+    std::istringstream fields(std::string(stat.substr(name == std::string_view::npos ? stat.size() : name + 1)));
+    std::string field;
+    for (int index = 0; index < 11 && fields >> field; ++index) {
+    }
+    std::int64_t user = 0;
+    std::int64_t system = 0;
+    fields >> user >> system;
+    return user + system;
 }
 
 ProcessorTime ProcessorTime::Now(int process) {

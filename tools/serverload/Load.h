@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vellora::load {
@@ -115,6 +116,10 @@ Figures Measure(const LoadOptions& options, const std::vector<std::string>& tick
 
 /// The server's resident memory now, from /proc.
 std::int64_t ResidentMemory(int process);
+
+/// The user and system time, in clock ticks, of all of a process's threads, those that have ended too, from the text of
+/// its /proc stat file; 0 for a text that is not one.
+std::int64_t ProcessTicks(std::string_view stat);
 
 /// The processor time, in clock ticks, that the machine has spent busy since it started (from /proc/stat) and that
 /// this process and `process` have spent (from their /proc stat files).
