@@ -266,11 +266,13 @@ TEST_F(GhostTransfer, AnAccountHasARateOfReplaysAndKeepsFilesUpToItsShare) {
     EXPECT_EQ(backend.Store.Ghosts.Find("ghost-1")->Status, Verdict::Success);
     EXPECT_EQ(upload("ghost-2"), 507);
     EXPECT_FALSE(backend.Store.Ghosts.Find("ghost-2"));
-    // A refused upload costs no replay, and a failed one, whose file is not kept, costs one.
+    // A refused upload costs no replay, and a failed one, whose file is not kept, costs one; a ghost sent again costs
+    // none, but counts as an upload.
+    EXPECT_EQ(upload("ghost-1"), 200);
     EXPECT_EQ(upload("other-1", "Al "), 200);
-    EXPECT_EQ(upload("other-2", "Al "), 200);
-    EXPECT_EQ(upload("other-3", "Al "), 429);
-    EXPECT_EQ(backend.Store.Ghosts.Find("other-2")->Status, Verdict::Fail);
+    EXPECT_EQ(upload("other-2", "Al "), 429);
+    EXPECT_EQ(upload("ghost-1"), 429);
+    EXPECT_EQ(backend.Store.Ghosts.Find("other-1")->Status, Verdict::Fail);
 }
 
 TEST_F(GhostTransfer, AnIdBelongsToItsFirstUpload) {

@@ -75,6 +75,18 @@ bool IsExhausted(const error_code& error) {
            error == asio::error::no_memory || error.value() == ENFILE;
 }
 
+/// One context for each I/O thread, which serves its connections alone: a completion wakes no other thread, and no
+/// thread waits for another's lock on a shared queue. Each opens its descriptors for waiting at once, with a timer's
+/// first use, since later the system may have none to give.
+std::vector<std::unique_ptr<asio::io_context>> MakeContexts(int threads) {
+    std::vector<std::unique_ptr<asio::io_context>> contexts;
+    for (int thread = 0; thread < std::max(threads, 1); ++thread) {
+        contexts.push_back(std::make_unique<asio::io_context>(1));
+        asio::steady_timer opening(*contexts.back());
+    }
+    return contexts;
+}
+
 } // namespace
 
 /// The acceptor and the threads that serve every connection.
@@ -90,9 +102,11 @@ public:
                                         .Gate = gate} {
         Listen();
         Accept();
-        for (int thread = 0; thread < std::max(options.IoThreads, 1); ++thread) {
-            threads.emplace_back([this] {
+        for (const std::unique_ptr<asio::io_context>& context : contexts) {
+            threads.emplace_back([&context = *context] {
                 pthread_setname_np(pthread_self(), "http-io");
+                // Runs while the listener lives, whether or not it has connections.
+                const auto serving = asio::make_work_guard(context);
                 context.run();
             });
         }
@@ -113,7 +127,9 @@ public:
             const std::lock_guard lock(gate->Mutex);
             gate->IsOpen = false;
         }
-        context.stop();
+        for (const std::unique_ptr<asio::io_context>& context : contexts) {
+            context->stop();
+        }
         handshakes.stop();
         for (std::thread& thread : threads) {
             thread.join();
@@ -158,6 +174,8 @@ private:
             });
             return;
         }
+        asio::io_context& context = *contexts[nextContext];
+        nextContext = (nextContext + 1) % contexts.size();
         acceptor.async_accept(asio::make_strand(context),
                               [this](error_code error, tcp::socket socket) { OnAccept(error, std::move(socket)); });
     }
@@ -203,13 +221,14 @@ private:
     Admission admission;
     const std::shared_ptr<detail::Gate> gate = std::make_shared<detail::Gate>();
     // Before what uses it, so that it goes after them, with the sessions that its handlers hold.
-    asio::io_context context{std::max(options.IoThreads, 1)};
+    const std::vector<std::unique_ptr<asio::io_context>> contexts = MakeContexts(options.IoThreads);
+    std::size_t nextContext = 0;
     asio::io_context handshakes{std::max(options.ConcurrentHandshakes, 1)};
     /// Keeps the handshake threads waiting for steps while there are none.
     asio::executor_work_guard<asio::io_context::executor_type> handshaking{handshakes.get_executor()};
     const std::unique_ptr<asio::ssl::context> tls;
     detail::Shared shared;
-    tcp::acceptor acceptor{asio::make_strand(context)};
+    tcp::acceptor acceptor{asio::make_strand(*contexts.front())};
     asio::steady_timer pause{acceptor.get_executor()};
     std::chrono::milliseconds backOff = FirstBackOff;
     std::vector<std::thread> threads;

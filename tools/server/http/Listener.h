@@ -18,7 +18,8 @@ struct ListenerOptions {
     std::filesystem::path Certificate;
     std::filesystem::path PrivateKey;
 
-    /// Threads that read and write for every connection. None of them ever waits for a client.
+    /// Threads that read and write, each for the connections given to it in turn, on a context of its own. None of
+    /// them ever waits for a client.
     int IoThreads = 4;
     /// Steps of TLS handshakes worked on at once, each on a thread of its own whose priority is the lowest there is,
     /// so that however many clients shake hands, the I/O threads stay free for the connections already open, and on a

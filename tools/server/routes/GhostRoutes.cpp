@@ -107,10 +107,12 @@ Response JudgeAndArchive(Call& call) {
 }
 
 /// Reading the file and replaying it are the slow step, and each account and all together have a rate of them, which
-/// a file that is no ghost uses up as well, and one that finds the queue full does not.
+/// a file that is no ghost uses up as well, and one that finds the queue full does not. A ghost sent again is replayed
+/// no more, but counts against its account's rate all the same, so that one sent over and over is slowed as well.
 Outcome UploadGhost(Call& call) {
     Require(IsIdentifier(call.Tail), Status::BadRequest, "This cannot be a ghost's id");
     if (IsResent(call, call.Http.Body)) {
+        RequireNoWait(call.Guards.Verifications.Take(call.Account, call.Now), "uploads");
         return JsonResponse(BackendResponse{.Success = true});
     }
     RequireRoomFor(call, call.Http.Body.size());
