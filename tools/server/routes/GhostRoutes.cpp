@@ -117,7 +117,8 @@ Outcome UploadGhost(Call& call) {
     }
     RequireRoomFor(call, call.Http.Body.size());
     RequireNoWait(call.Guards.Verifications.Take(call.Account, call.Now), "uploads");
-    if (const std::chrono::seconds wait = call.Guards.AllVerifications.Take({}, call.Now); wait > std::chrono::seconds::zero()) {
+    if (const std::chrono::seconds wait = call.Guards.AllVerifications.Take({}, call.Now);
+        wait > std::chrono::seconds::zero()) {
         call.Guards.Verifications.GiveBack(call.Account);
         RequireNoWait(wait, "uploads from all players");
     }
