@@ -126,6 +126,42 @@ TEST_F(ServerLimits, AnAddressMakesOnlyAFewAccountsAnHour) {
     EXPECT_TRUE(logIn(share + 1, Attacker));
 }
 
+TEST_F(ServerLimits, AnAddressSetsOnlyAFewPasswordsAnHourAndOneTurnedAwayCountsForNone) {
+    const server::Limits limits;
+    std::vector<LoginResult> accounts;
+    for (int device = 0; device <= limits.NewPasswordsPerAddressPerHour; ++device) {
+        accounts.push_back(
+            *Send(Hosted::LoginWithAndroidDeviceID{fmt::format("device-{:016}", device), true}, Attacker).Result);
+    }
+    const auto setPassword = [this, &accounts](int account) {
+        return Answer(Hosted::AddUsernamePassword{accounts[account].PlayFabId,
+                                                  fmt::format("skier{}@example.org", account), Password},
+                      Attacker, {{"x-authorization", accounts[account].SessionTicket}})
+            .Status;
+    };
+    // Every hash thread busy and its queue full: the new password is turned away at once.
+    std::latch holding(limits.ConcurrentHashes);
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    for (int place = 0; place < limits.ConcurrentHashes; ++place) {
+        server.Backend().Hashing.TryPost([&holding, released] {
+            holding.count_down();
+            released.wait();
+        });
+    }
+    holding.wait();
+    for (int place = 0; place < limits.QueuedHashes; ++place) {
+        ASSERT_TRUE(server.Backend().Hashing.TryPost([released] { released.wait(); }));
+    }
+    EXPECT_EQ(setPassword(0), server::Status::ServiceUnavailable);
+    release.set_value();
+
+    for (int account = 0; account < limits.NewPasswordsPerAddressPerHour; ++account) {
+        EXPECT_EQ(setPassword(account), server::Status::Ok) << account;
+    }
+    EXPECT_EQ(setPassword(limits.NewPasswordsPerAddressPerHour), server::Status::TooManyRequests);
+}
+
 TEST(Quota, CountsOnlyWhatHappenedAndSaysHowLongToWait) {
     server::Quota quota(2, 1h);
     const server::Time start{std::chrono::days(20000)};
@@ -195,6 +231,60 @@ TEST_F(ServerLimits, NoRequestWorkerWaitsForAPasswordToBeHashed) {
     for (auto& login : logins) {
         if (login.valid()) {
             EXPECT_EQ(login.get().Status, 200);
+        }
+    }
+}
+
+TEST_F(ServerLimits, NoRequestWorkerWaitsForAGhostToBeReplayed) {
+    const server::Limits limits;
+    std::latch holding(limits.ConcurrentVerifications);
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    for (int place = 0; place < limits.ConcurrentVerifications; ++place) {
+        server.Backend().Verifying.TryPost([&holding, released] {
+            holding.count_down();
+            released.wait();
+        });
+    }
+    holding.wait();
+
+    // More uploads than there are workers, each of which would be replayed: any file goes to the replays' threads,
+    // which read it there.
+    const std::string ticket =
+        Send(Hosted::LoginWithAndroidDeviceID{"0123456789abcdef", true}, Owner).Result.value().SessionTicket;
+    std::vector<std::future<server::Response>> uploads;
+    for (int upload = 0; upload < limits.RequestWorkers + limits.QueuedVerifications; ++upload) {
+        auto answer = std::make_shared<std::promise<server::Response>>();
+        uploads.push_back(answer->get_future());
+        server.Backend().Serve({.Method = "POST",
+                                .Path = fmt::format("/ghost/ghost-{}", upload),
+                                .Address = Owner,
+                                .Headers = {{"x-authorization", ticket}},
+                                .Body = "no ghost file"},
+                               [answer](server::Response response) { answer->set_value(std::move(response)); });
+    }
+    auto inventory = std::async(std::launch::async, [this] { return bool(Call(Hosted::GetUserInventory{})); });
+    EXPECT_EQ(inventory.wait_for(10s), std::future_status::ready);
+    const auto giveUp = std::chrono::steady_clock::now() + 10s;
+    while (server.Backend().Requests.Busy() > 0 && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::yield();
+    }
+    // Those past the queue were told so at once; the others are answered in their turn.
+    int turnedAway = 0;
+    for (auto& upload : uploads) {
+        if (upload.wait_for(0s) == std::future_status::ready) {
+            const server::Response response = upload.get();
+            EXPECT_EQ(response.Status, server::Status::ServiceUnavailable);
+            EXPECT_THAT(response.Headers, testing::Contains(std::pair<std::string, std::string>("Retry-After", "1")));
+            ++turnedAway;
+        }
+    }
+    EXPECT_EQ(turnedAway, limits.RequestWorkers);
+    release.set_value();
+    EXPECT_TRUE(inventory.get());
+    for (auto& upload : uploads) {
+        if (upload.valid()) {
+            EXPECT_EQ(upload.get().Status, server::Status::BadRequest);
         }
     }
 }

@@ -13,6 +13,7 @@ namespace vellora::test {
 namespace {
 
 using Verdict = GhostVerificationStatus;
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 namespace Popup = Phases::Popup;
@@ -236,29 +237,37 @@ TEST_F(GhostTransfer, OnlyAVerifiedRunKeepsItsFile) {
 
 TEST_F(GhostTransfer, AnAccountHasARateOfReplaysAndKeepsFilesUpToItsShare) {
     const TemporaryFolder data;
-    const engine::ManualClock clock;
+    engine::ManualClock clock;
     GhostDataPair ghost = Honest();
     ghost.GhostId = "ghost-1";
     Bytes file;
     GhostStorage::WriteToStream(file, ghost);
     server::Backend backend(data.Path(), InstalledDataFolder() / "content", clock,
-                            {.VerificationsPerAccountPerHour = 3, .GhostBytesPerAccount = 2 * file.size() - 1});
-    const auto login = Serialization::Deserialize<PlayFabResult<LoginResult>>(
-        backend
-            .Handle({.Method = "POST",
-                     .Path = "/hosted/VELLORA/LoginWithAndroidDeviceID",
-                     .Body = R"({"AndroidDeviceId": "0123456789abcdef", "CreateAccount": true})"})
-            .Body);
-    const std::string account = login.value()->PlayFabId;
-    const auto upload = [&](const std::string& id, const std::string& nick = "Skier ") {
+                            {.VerificationsPerAccountPerHour = 3,
+                             .VerificationsPerMinute = 4,
+                             .GhostBytesPerAccount = 2 * file.size() - 1});
+    const auto logIn = [&backend](const char* device) {
+        return Serialization::Deserialize<PlayFabResult<LoginResult>>(
+                   backend
+                       .Handle({.Method = "POST",
+                                .Path = "/hosted/VELLORA/LoginWithAndroidDeviceID",
+                                .Body = fmt::format(R"({{"AndroidDeviceId": "{}", "CreateAccount": true}})", device)})
+                       .Body)
+            .value()
+            .Result.value();
+    };
+    const LoginResult first = logIn("0123456789abcdef");
+    const LoginResult second = logIn("fedcba9876543210");
+    const auto upload = [&](const std::string& id, const std::string& nick = "Skier ", const LoginResult* player = {}) {
+        player = player ? player : &first;
         ghost.GhostId = id;
-        ghost.RaceData.PlayerInfo = {account, nick + account.substr(0, 4)};
+        ghost.RaceData.PlayerInfo = {player->PlayFabId, nick + player->PlayFabId.substr(0, 4)};
         Bytes bytes;
         GhostStorage::WriteToStream(bytes, ghost);
         return backend
             .Handle({.Method = "POST",
                      .Path = "/ghost/" + id,
-                     .Headers = {{"x-authorization", login.value()->SessionTicket}},
+                     .Headers = {{"x-authorization", player->SessionTicket}},
                      .Body = std::string(AsText(bytes))})
             .Status;
     };
@@ -273,6 +282,14 @@ TEST_F(GhostTransfer, AnAccountHasARateOfReplaysAndKeepsFilesUpToItsShare) {
     EXPECT_EQ(upload("other-2", "Al "), 429);
     EXPECT_EQ(upload("ghost-1"), 429);
     EXPECT_EQ(backend.Store.Ghosts.Find("other-1")->Status, Verdict::Fail);
+
+    // All players together have a rate of replays, and an upload that it turns away costs its account nothing.
+    EXPECT_EQ(upload("second-1", "Skier ", &second), 200);
+    EXPECT_EQ(upload("second-2", "Skier ", &second), 200);
+    EXPECT_EQ(upload("second-3", "Skier ", &second), 429);
+    clock.Advance(1min);
+    EXPECT_EQ(upload("second-3", "Skier ", &second), 200);
+    EXPECT_EQ(backend.Store.Ghosts.Find("second-3")->Status, Verdict::Duplicate);
 }
 
 TEST_F(GhostTransfer, AnIdBelongsToItsFirstUpload) {

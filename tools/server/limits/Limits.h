@@ -37,8 +37,8 @@ struct Limits {
     /// Ghosts replayed at the same time, and the uploads that may wait for a turn.
     int ConcurrentVerifications = 2;
     int QueuedVerifications = 8;
-    /// Uploads that are replayed, for one account within an hour and for all within a minute. A race takes longer
-    /// than a minute.
+    /// Uploads, a ghost sent again among them, for one account within an hour; and replays for all within a minute. A
+    /// race takes longer than a minute.
     int VerificationsPerAccountPerHour = 60;
     int VerificationsPerMinute = 120;
     /// The bytes of verified ghosts that one account keeps.

@@ -117,7 +117,11 @@ Outcome UploadGhost(Call& call) {
     }
     RequireRoomFor(call, call.Http.Body.size());
     RequireNoWait(call.Guards.Verifications.Take(call.Account, call.Now), "uploads");
-    RequireNoWait(call.Guards.AllVerifications.Take({}, call.Now), "uploads from all players");
+    if (const std::chrono::seconds wait = call.Guards.AllVerifications.Take({}, call.Now);
+        wait > std::chrono::seconds::zero()) {
+        call.Guards.Verifications.GiveBack(call.Account);
+        RequireNoWait(wait, "uploads from all players");
+    }
     const auto giveBack = [&guards = call.Guards, account = call.Account] {
         guards.Verifications.GiveBack(account);
         guards.AllVerifications.GiveBack({});

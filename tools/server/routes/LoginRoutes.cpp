@@ -160,17 +160,20 @@ Later<NoFields> AddUsernamePassword(Call& call, const Hosted::AddUsernamePasswor
     // The game uses account ids as user names, so nobody may take another's.
     RequireCaller(call, request.Username);
     RequireFreeLogin(call, request);
-    RequireNewPasswordFrom(call);
-    return {Pool::Hashing, [request](Call& call) {
+    std::function<void()> giveBack = RequireNewPasswordFrom(call);
+    return {Pool::Hashing,
+            [request](Call& call) {
                 StorePassword(call, request);
                 return NoFields{};
-            }};
+            },
+            std::move(giveBack)};
 }
 
 } // namespace
 
-void RequireNewPasswordFrom(Call& call) {
+std::function<void()> RequireNewPasswordFrom(Call& call) {
     RequireNoWait(call.Guards.NewPasswords.Take(call.Http.Address, call.Now), "new passwords");
+    return [&passwords = call.Guards.NewPasswords, address = call.Http.Address] { passwords.GiveBack(address); };
 }
 
 void RequireNoWait(std::chrono::seconds wait, std::string_view what) {

@@ -77,8 +77,9 @@ Outcome SetPassword(Call& call) {
     if (!AccountRules::IsPassword(password)) {
         return ShowForm(call, Status::BadRequest);
     }
-    RequireNewPasswordFrom(call);
-    return Aside{Pool::Hashing, [code, password](Call& call) { return StorePassword(call, code, password); }};
+    std::function<void()> giveBack = RequireNewPasswordFrom(call);
+    return Aside{Pool::Hashing, [code, password](Call& call) { return StorePassword(call, code, password); },
+                 std::move(giveBack)};
 }
 
 } // namespace

@@ -31,8 +31,9 @@ std::filesystem::path MailOf(const Call& call, const std::string& account);
 /// What the caller may be told of its own account.
 CombinedInfo DescribeCaller(Call& call, const Hosted::InfoRequest& request);
 
-/// Refuses with 429 when the caller's address has set its share of new passwords, each of which costs a hash.
-void RequireNewPasswordFrom(Call& call);
+/// Refuses with 429 when the caller's address has set its share of new passwords, each of which costs a hash; gives
+/// what uncounts this one, for a hash that finds its queue full.
+std::function<void()> RequireNewPasswordFrom(Call& call);
 
 /// Refuses with 429 and the wait in whole seconds unless it is zero.
 void RequireNoWait(std::chrono::seconds wait, std::string_view what);

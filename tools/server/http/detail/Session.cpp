@@ -153,7 +153,11 @@ private:
     static void Post(const std::weak_ptr<Session>& weak, const std::shared_ptr<Gate>& gate,
                      void (Session::*step)(Arguments...), std::decay_t<Arguments>... arguments) {
         const std::lock_guard lock(gate->Mutex);
-        if (auto self = weak.lock(); self && gate->IsOpen) {
+        // Once the listener has closed, the session may outlive its context only in a reference taken here.
+        if (!gate->IsOpen) {
+            return;
+        }
+        if (auto self = weak.lock()) {
             const auto executor = self->stream.get_executor();
             asio::post(executor, [self = std::move(self), step, ... arguments = std::move(arguments)]() mutable {
                 ((*self).*step)(std::move(arguments)...);
