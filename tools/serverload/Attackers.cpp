@@ -160,7 +160,8 @@ void SendInTurn(const Arena& arena, const std::vector<Upload>& uploads, const Wi
 }
 
 /// 32 players, each from an address of his own, who upload the longest runs that are replayed, each as his own, in
-/// turn: 4 different ones each, which the server replays again when they come again.
+/// turn: 4 different ones each, again and again. The server replays each once, and counts every upload, a run sent
+/// again among them, against its player's rate.
 std::unique_ptr<Attacker> UploadLongestRuns(const Arena& arena) {
     constexpr int Players = 32;
     constexpr int RunsEach = 4;
