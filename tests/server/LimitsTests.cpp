@@ -27,6 +27,39 @@ constexpr const char* Password = "powder day";
 constexpr const char* Attacker = "192.0.2.66";
 constexpr const char* Owner = "198.51.100.7";
 
+/// Keeps threads of a pool busy, and as much of its queue full as asked, until it is released or goes.
+class Holding {
+public:
+    Holding(server::WorkerPool& pool, int threads, int queued = 0) {
+        std::latch started(threads);
+        for (int thread = 0; thread < threads; ++thread) {
+            pool.TryPost([&started, released = released] {
+                started.count_down();
+                released.wait();
+            });
+        }
+        started.wait();
+        for (int place = 0; place < queued; ++place) {
+            pool.TryPost([released = released] { released.wait(); });
+        }
+    }
+    ~Holding() { Release(); }
+    Holding(const Holding&) = delete;
+    Holding& operator=(const Holding&) = delete;
+
+    void Release() {
+        if (!isReleased) {
+            release.set_value();
+            isReleased = true;
+        }
+    }
+
+private:
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    bool isReleased = false;
+};
+
 /// A device whose account has an e-mail address and a password, and requests sent to the server without the network,
 /// from an address that the test chooses.
 class ServerLimits : public testing::Test {
@@ -57,16 +90,40 @@ protected:
     }
 
     /// Hands the request to the server as the transport does, and gives its answer when it comes.
-    template <typename Operation>
-    std::future<server::Response> Serve(const Operation& request, std::string address) {
+    std::future<server::Response> Serve(server::Request request) {
         auto answer = std::make_shared<std::promise<server::Response>>();
         std::future<server::Response> answered = answer->get_future();
-        server.Backend().Serve({.Method = "POST",
-                                .Path = fmt::format("{}VELLORA/{}", Endpoints::Hosted, Operation::Kind.Name),
-                                .Address = std::move(address),
-                                .Body = Serialization::Serialize(request, Serialization::Layout::OneLine)},
+        server.Backend().Serve(std::move(request),
                                [answer](server::Response response) { answer->set_value(std::move(response)); });
         return answered;
+    }
+
+    template <typename Operation>
+    std::future<server::Response> Serve(const Operation& request, std::string address) {
+        return Serve({.Method = "POST",
+                      .Path = fmt::format("{}VELLORA/{}", Endpoints::Hosted, Operation::Kind.Name),
+                      .Address = std::move(address),
+                      .Body = Serialization::Serialize(request, Serialization::Layout::OneLine)});
+    }
+
+    /// Once the request workers are idle, expects `count` of the answers to have come already, each a 503 that says
+    /// when to come back, and leaves only the others to wait for.
+    void ExpectTurnedAwayAtOnce(std::vector<std::future<server::Response>>& answers, int count) {
+        const auto giveUp = std::chrono::steady_clock::now() + 10s;
+        while (server.Backend().Requests.Busy() > 0 && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::yield();
+        }
+        int turnedAway = 0;
+        for (auto& answer : answers) {
+            if (answer.wait_for(0s) == std::future_status::ready) {
+                const server::Response response = answer.get();
+                EXPECT_EQ(response.Status, server::Status::ServiceUnavailable);
+                EXPECT_THAT(response.Headers,
+                            testing::Contains(std::pair<std::string, std::string>("Retry-After", "1")));
+                ++turnedAway;
+            }
+        }
+        EXPECT_EQ(turnedAway, count);
     }
 
     auto LogIn(std::string password, std::string address = Attacker, std::string email = Email) {
@@ -140,21 +197,9 @@ TEST_F(ServerLimits, AnAddressSetsOnlyAFewPasswordsAnHourAndOneTurnedAwayCountsF
             .Status;
     };
     // Every hash thread busy and its queue full: the new password is turned away at once.
-    std::latch holding(limits.ConcurrentHashes);
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    for (int place = 0; place < limits.ConcurrentHashes; ++place) {
-        server.Backend().Hashing.TryPost([&holding, released] {
-            holding.count_down();
-            released.wait();
-        });
-    }
-    holding.wait();
-    for (int place = 0; place < limits.QueuedHashes; ++place) {
-        ASSERT_TRUE(server.Backend().Hashing.TryPost([released] { released.wait(); }));
-    }
+    Holding hashes(server.Backend().Hashing, limits.ConcurrentHashes, limits.QueuedHashes);
     EXPECT_EQ(setPassword(0), server::Status::ServiceUnavailable);
-    release.set_value();
+    hashes.Release();
 
     for (int account = 0; account < limits.NewPasswordsPerAddressPerHour; ++account) {
         EXPECT_EQ(setPassword(account), server::Status::Ok) << account;
@@ -191,16 +236,7 @@ TEST(LoginThrottle, AnAddressThatFailsAtManyAccountsWaitsForEachAndForgetsInADay
 
 TEST_F(ServerLimits, NoRequestWorkerWaitsForAPasswordToBeHashed) {
     const server::Limits limits;
-    std::latch holding(limits.ConcurrentHashes);
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    for (int place = 0; place < limits.ConcurrentHashes; ++place) {
-        server.Backend().Hashing.TryPost([&holding, released] {
-            holding.count_down();
-            released.wait();
-        });
-    }
-    holding.wait();
+    Holding hashes(server.Backend().Hashing, limits.ConcurrentHashes);
 
     // Right passwords from more addresses than there are workers, and from no address that has failed.
     std::vector<std::future<server::Response>> logins;
@@ -211,42 +247,19 @@ TEST_F(ServerLimits, NoRequestWorkerWaitsForAPasswordToBeHashed) {
     auto inventory = std::async(std::launch::async, [this] { return bool(Call(Hosted::GetUserInventory{})); });
     EXPECT_EQ(inventory.wait_for(10s), std::future_status::ready);
     // Those that found the queue of hashes full were told so at once, and the others are answered in their turn.
-    const auto giveUp = std::chrono::steady_clock::now() + 10s;
-    while (server.Backend().Requests.Busy() > 0 && std::chrono::steady_clock::now() < giveUp) {
-        std::this_thread::yield();
-    }
-    std::vector<server::Response> turnedAway;
-    for (auto& login : logins) {
-        if (login.wait_for(0s) == std::future_status::ready) {
-            turnedAway.push_back(login.get());
-        }
-    }
-    EXPECT_EQ(std::ssize(turnedAway), limits.RequestWorkers);
-    for (const server::Response& response : turnedAway) {
-        EXPECT_EQ(response.Status, 503);
-        EXPECT_THAT(response.Headers, testing::Contains(std::pair<std::string, std::string>("Retry-After", "1")));
-    }
-    release.set_value();
+    ExpectTurnedAwayAtOnce(logins, limits.RequestWorkers);
+    hashes.Release();
     EXPECT_TRUE(inventory.get());
     for (auto& login : logins) {
         if (login.valid()) {
-            EXPECT_EQ(login.get().Status, 200);
+            EXPECT_EQ(login.get().Status, server::Status::Ok);
         }
     }
 }
 
 TEST_F(ServerLimits, NoRequestWorkerWaitsForAGhostToBeReplayed) {
     const server::Limits limits;
-    std::latch holding(limits.ConcurrentVerifications);
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    for (int place = 0; place < limits.ConcurrentVerifications; ++place) {
-        server.Backend().Verifying.TryPost([&holding, released] {
-            holding.count_down();
-            released.wait();
-        });
-    }
-    holding.wait();
+    Holding replays(server.Backend().Verifying, limits.ConcurrentVerifications);
 
     // More uploads than there are workers, each of which would be replayed: any file goes to the replays' threads,
     // which read it there.
@@ -254,33 +267,17 @@ TEST_F(ServerLimits, NoRequestWorkerWaitsForAGhostToBeReplayed) {
         Send(Hosted::LoginWithAndroidDeviceID{"0123456789abcdef", true}, Owner).Result.value().SessionTicket;
     std::vector<std::future<server::Response>> uploads;
     for (int upload = 0; upload < limits.RequestWorkers + limits.QueuedVerifications; ++upload) {
-        auto answer = std::make_shared<std::promise<server::Response>>();
-        uploads.push_back(answer->get_future());
-        server.Backend().Serve({.Method = "POST",
-                                .Path = fmt::format("/ghost/ghost-{}", upload),
-                                .Address = Owner,
-                                .Headers = {{"x-authorization", ticket}},
-                                .Body = "no ghost file"},
-                               [answer](server::Response response) { answer->set_value(std::move(response)); });
+        uploads.push_back(Serve({.Method = "POST",
+                                 .Path = fmt::format("/ghost/ghost-{}", upload),
+                                 .Address = Owner,
+                                 .Headers = {{"x-authorization", ticket}},
+                                 .Body = "no ghost file"}));
     }
     auto inventory = std::async(std::launch::async, [this] { return bool(Call(Hosted::GetUserInventory{})); });
     EXPECT_EQ(inventory.wait_for(10s), std::future_status::ready);
-    const auto giveUp = std::chrono::steady_clock::now() + 10s;
-    while (server.Backend().Requests.Busy() > 0 && std::chrono::steady_clock::now() < giveUp) {
-        std::this_thread::yield();
-    }
     // Those past the queue were told so at once; the others are answered in their turn.
-    int turnedAway = 0;
-    for (auto& upload : uploads) {
-        if (upload.wait_for(0s) == std::future_status::ready) {
-            const server::Response response = upload.get();
-            EXPECT_EQ(response.Status, server::Status::ServiceUnavailable);
-            EXPECT_THAT(response.Headers, testing::Contains(std::pair<std::string, std::string>("Retry-After", "1")));
-            ++turnedAway;
-        }
-    }
-    EXPECT_EQ(turnedAway, limits.RequestWorkers);
-    release.set_value();
+    ExpectTurnedAwayAtOnce(uploads, limits.RequestWorkers);
+    replays.Release();
     EXPECT_TRUE(inventory.get());
     for (auto& upload : uploads) {
         if (upload.valid()) {
