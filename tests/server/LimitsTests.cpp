@@ -33,14 +33,18 @@ public:
     Holding(server::WorkerPool& pool, int threads, int queued = 0) {
         std::latch started(threads);
         for (int thread = 0; thread < threads; ++thread) {
-            pool.TryPost([&started, released = released] {
+            const bool isPosted = pool.TryPost([&started, released = released] {
                 started.count_down();
                 released.wait();
             });
+            if (!isPosted) {
+                ADD_FAILURE() << "The pool turned away the work that was to hold thread " << thread;
+                started.count_down();
+            }
         }
         started.wait();
         for (int place = 0; place < queued; ++place) {
-            pool.TryPost([released = released] { released.wait(); });
+            EXPECT_TRUE(pool.TryPost([released = released] { released.wait(); })) << "place " << place;
         }
     }
     ~Holding() { Release(); }
@@ -126,6 +130,12 @@ protected:
         EXPECT_EQ(turnedAway, count);
     }
 
+    /// The code of the latest mail sent to the device's account.
+    std::string MailedCode() {
+        const std::string mail(AsText(ReadFile(server.Backend().Outbox / (device.PlayerId() + ".txt")).value()));
+        return mail.substr(mail.find("code=") + 5, 64);
+    }
+
     auto LogIn(std::string password, std::string address = Attacker, std::string email = Email) {
         return Send(Hosted::LoginWithEmailAddress{.Email = std::move(email), .Password = std::move(password)},
                     std::move(address));
@@ -196,9 +206,16 @@ TEST_F(ServerLimits, AnAddressSetsOnlyAFewPasswordsAnHourAndOneTurnedAwayCountsF
                       Attacker, {{"x-authorization", accounts[account].SessionTicket}})
             .Status;
     };
-    // Every hash thread busy and its queue full: the new password is turned away at once.
+    const std::string owner = LogIn(Password, Owner)->SessionTicket;
+    ASSERT_TRUE(Send(Hosted::SendAccountRecoveryEmail{Email, "VELLORA"}, Owner, {{"x-authorization", owner}}));
+    const server::Request reset{.Method = "POST",
+                                .Path = "/web/password",
+                                .Address = Attacker,
+                                .Fields = {{"code", MailedCode()}, {"password", "fresh snow"}}};
+    // Every hash thread busy and its queue full: a new password is turned away at once, whichever way it is set.
     Holding hashes(server.Backend().Hashing, limits.ConcurrentHashes, limits.QueuedHashes);
     EXPECT_EQ(setPassword(0), server::Status::ServiceUnavailable);
+    EXPECT_EQ(server.Backend().Handle(reset).Status, server::Status::ServiceUnavailable);
     hashes.Release();
 
     for (int account = 0; account < limits.NewPasswordsPerAddressPerHour; ++account) {
@@ -214,10 +231,11 @@ TEST(Quota, CountsOnlyWhatHappenedAndSaysHowLongToWait) {
     EXPECT_EQ(quota.Take("a", start + 10min), 0s);
     EXPECT_EQ(quota.Take("a", start + 20min), 40min);
     EXPECT_EQ(quota.Take("b", start + 20min), 0s);
-    // An upload that found the queue full was never replayed.
-    quota.GiveBack("a");
+    // An upload that found the queue full was never replayed; the one that came after it was.
+    quota.GiveBack("a", start);
     EXPECT_EQ(quota.Take("a", start + 20min), 0s);
-    EXPECT_EQ(quota.Take("a", start + 1h), 0s);
+    EXPECT_EQ(quota.Take("a", start + 1h), 10min);
+    EXPECT_EQ(quota.Take("a", start + 70min), 0s);
 }
 
 TEST(LoginThrottle, AnAddressThatFailsAtManyAccountsWaitsForEachAndForgetsInADay) {
@@ -298,10 +316,6 @@ TEST_F(ServerLimits, ATicketEndsAWeekAfterItsLastUse) {
 }
 
 TEST_F(ServerLimits, AStrangerUsesUpNeitherTheOwnersResetMailsNorHisCode) {
-    const auto mailCode = [this] {
-        const std::string mail(AsText(ReadFile(server.Backend().Outbox / (device.PlayerId() + ".txt")).value()));
-        return mail.substr(mail.find("code=") + 5, 64);
-    };
     const auto reset = [this](const std::string& code) {
         const server::Request form{
             .Method = "POST", .Path = "/web/password", .Fields = {{"code", code}, {"password", "fresh snow"}}};
@@ -316,14 +330,14 @@ TEST_F(ServerLimits, AStrangerUsesUpNeitherTheOwnersResetMailsNorHisCode) {
         Send(Hosted::LoginWithAndroidDeviceID{std::string(32, 's'), true}, Attacker)->SessionTicket;
 
     EXPECT_TRUE(mail(Owner, owner));
-    const std::string code = mailCode();
+    const std::string code = MailedCode();
     for (int sent = 0; sent < 3; ++sent) {
         EXPECT_TRUE(mail(Attacker, stranger)) << sent;
     }
     EXPECT_TRUE(mail(Attacker, stranger).Is(TooManyAttempts));
     EXPECT_TRUE(mail(Owner, owner));
     // Every code works until one of them is used.
-    const std::string latest = mailCode();
+    const std::string latest = MailedCode();
     EXPECT_EQ(reset(code), 200);
     EXPECT_EQ(reset(latest), 400);
 

@@ -233,6 +233,19 @@ TEST_F(Listening, AConnectionCarriesOneRequestAfterAnotherAndHeadHasNoBody) {
     EXPECT_TRUE(client.IsClosed());
 }
 
+TEST(Listener, EndsWhileItsAcceptWaitsForAConnectionOfAnyOfItsThreads) {
+    // The accept that waits holds the thread that its connection is to go to, one after another in turn: the listener
+    // ends with each of them in that place.
+    for (int served = 0; served < ListenerOptions{}.IoThreads; ++served) {
+        const server::Listener listener({}, Echo);
+        for (int client = 0; client < served; ++client) {
+            const Client quick(PortOf(listener));
+            quick.Send("GET /hello HTTP/1.1\r\nHost: h\r\n\r\n");
+            EXPECT_THAT(quick.Answer(), testing::EndsWith("hello /hello")) << served;
+        }
+    }
+}
+
 TEST(Listener, HearsAClientToldToComeBackLaterOnlyOnceTheTimeItWasGivenHasPassed) {
     std::atomic<int> heard = 0;
     // "/503" and "/429" come back in a second, "/429-long" in an hour.

@@ -78,14 +78,33 @@ bool IsExhausted(const error_code& error) {
 /// One context for each I/O thread, which serves its connections alone: a completion wakes no other thread, and no
 /// thread waits for another's lock on a shared queue. Each opens its descriptors for waiting at once, with a timer's
 /// first use, since later the system may have none to give.
-std::vector<std::unique_ptr<asio::io_context>> MakeContexts(int threads) {
-    std::vector<std::unique_ptr<asio::io_context>> contexts;
-    for (int thread = 0; thread < std::max(threads, 1); ++thread) {
-        contexts.push_back(std::make_unique<asio::io_context>(1));
-        asio::steady_timer opening(*contexts.back());
+class IoContexts {
+public:
+    explicit IoContexts(int threads) {
+        for (int thread = 0; thread < std::max(threads, 1); ++thread) {
+            contexts.push_back(std::make_unique<asio::io_context>(1));
+            asio::steady_timer opening(*contexts.back());
+        }
     }
-    return contexts;
-}
+    /// The first goes first. The acceptor's accept, left waiting in it once the acceptor has gone, holds the strand
+    /// of the context its connection was dealt to, and is dropped with the first context: so that strand's context
+    /// must still be there. No handler of the others holds anything of another context.
+    ~IoContexts() {
+        for (std::unique_ptr<asio::io_context>& context : contexts) {
+            context.reset();
+        }
+    }
+    IoContexts(const IoContexts&) = delete;
+    IoContexts& operator=(const IoContexts&) = delete;
+
+    asio::io_context& operator[](std::size_t index) const { return *contexts[index]; }
+    std::size_t size() const { return contexts.size(); }
+    auto begin() const { return contexts.begin(); }
+    auto end() const { return contexts.end(); }
+
+private:
+    std::vector<std::unique_ptr<asio::io_context>> contexts;
+};
 
 } // namespace
 
@@ -174,7 +193,7 @@ private:
             });
             return;
         }
-        asio::io_context& context = *contexts[nextContext];
+        asio::io_context& context = contexts[nextContext];
         nextContext = (nextContext + 1) % contexts.size();
         acceptor.async_accept(asio::make_strand(context),
                               [this](error_code error, tcp::socket socket) { OnAccept(error, std::move(socket)); });
@@ -221,14 +240,14 @@ private:
     Admission admission;
     const std::shared_ptr<detail::Gate> gate = std::make_shared<detail::Gate>();
     // Before what uses it, so that it goes after them, with the sessions that its handlers hold.
-    const std::vector<std::unique_ptr<asio::io_context>> contexts = MakeContexts(options.IoThreads);
+    const IoContexts contexts{options.IoThreads};
     std::size_t nextContext = 0;
     asio::io_context handshakes{std::max(options.ConcurrentHandshakes, 1)};
     /// Keeps the handshake threads waiting for steps while there are none.
     asio::executor_work_guard<asio::io_context::executor_type> handshaking{handshakes.get_executor()};
     const std::unique_ptr<asio::ssl::context> tls;
     detail::Shared shared;
-    tcp::acceptor acceptor{asio::make_strand(*contexts.front())};
+    tcp::acceptor acceptor{asio::make_strand(contexts[0])};
     asio::steady_timer pause{acceptor.get_executor()};
     std::chrono::milliseconds backOff = FirstBackOff;
     std::vector<std::thread> threads;

@@ -115,10 +115,13 @@ std::chrono::seconds Quota::Take(const std::string& key, Time now) {
     return {};
 }
 
-void Quota::GiveBack(const std::string& key) {
+void Quota::GiveBack(const std::string& key, Time taken) {
     const std::lock_guard lock(mutex);
-    if (const auto found = events.find(key); found != events.end() && !found->second.empty()) {
-        found->second.pop_back();
+    if (const auto found = events.find(key); found != events.end()) {
+        std::deque<Time>& times = found->second;
+        if (const auto event = std::find(times.rbegin(), times.rend(), taken); event != times.rend()) {
+            times.erase(std::next(event).base());
+        }
     }
 }
 

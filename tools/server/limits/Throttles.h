@@ -52,8 +52,9 @@ public:
     /// Zero, with the event counted, when the key has some of its share left; otherwise how long until it has, with
     /// nothing counted.
     std::chrono::seconds Take(const std::string& key, Time now);
-    /// Uncounts the key's latest event, which did not happen after all.
-    void GiveBack(const std::string& key);
+    /// Uncounts the event that the key took at `taken`, which did not happen after all, and not another that came
+    /// since: the share comes back when the events that did happen leave the window.
+    void GiveBack(const std::string& key, Time taken);
 
 private:
     const int count;

@@ -70,9 +70,12 @@ bool IsResent(Call& call, std::string_view file) {
     return true;
 }
 
+bool HasRoomFor(Call& call, std::size_t bytes) {
+    return call.Store.Ghosts.BytesOf(call.Account) + bytes <= call.Guards.Settings.GhostBytesPerAccount;
+}
+
 void RequireRoomFor(Call& call, std::size_t bytes) {
-    Require(call.Store.Ghosts.BytesOf(call.Account) + bytes <= call.Guards.Settings.GhostBytesPerAccount,
-            InsufficientStorage, "The account keeps as many ghosts as it may");
+    Require(HasRoomFor(call, bytes), InsufficientStorage, "The account keeps as many ghosts as it may");
 }
 
 /// Only a verified run keeps its file: any other keeps its verdict.
@@ -108,23 +111,28 @@ Response JudgeAndArchive(Call& call) {
 
 /// Reading the file and replaying it are the slow step, and each account and all together have a rate of them, which
 /// a file that is no ghost uses up as well, and one that finds the queue full does not. A ghost sent again is replayed
-/// no more, but counts against its account's rate all the same, so that one sent over and over is slowed as well.
+/// no more, but counts against its account's rate all the same, so that one sent over and over is slowed as well; and
+/// it is told so before its file is read to be compared.
 Outcome UploadGhost(Call& call) {
     Require(IsIdentifier(call.Tail), Status::BadRequest, "This cannot be a ghost's id");
+    Quota& account = call.Guards.Verifications;
+    RequireNoWait(account.Take(call.Account, call.Now), "uploads");
     if (IsResent(call, call.Http.Body)) {
-        RequireNoWait(call.Guards.Verifications.Take(call.Account, call.Now), "uploads");
         return JsonResponse(BackendResponse{.Success = true});
     }
+    // A player whose ghosts fill the account's share keeps the rate for when some room is made.
+    if (!HasRoomFor(call, call.Http.Body.size())) {
+        account.GiveBack(call.Account, call.Now);
+    }
     RequireRoomFor(call, call.Http.Body.size());
-    RequireNoWait(call.Guards.Verifications.Take(call.Account, call.Now), "uploads");
     if (const std::chrono::seconds wait = call.Guards.AllVerifications.Take({}, call.Now);
         wait > std::chrono::seconds::zero()) {
-        call.Guards.Verifications.GiveBack(call.Account);
+        account.GiveBack(call.Account, call.Now);
         RequireNoWait(wait, "uploads from all players");
     }
-    const auto giveBack = [&guards = call.Guards, account = call.Account] {
-        guards.Verifications.GiveBack(account);
-        guards.AllVerifications.GiveBack({});
+    const auto giveBack = [&guards = call.Guards, account = call.Account, taken = call.Now] {
+        guards.Verifications.GiveBack(account, taken);
+        guards.AllVerifications.GiveBack({}, taken);
     };
     return Aside{Pool::Verifying, JudgeAndArchive, giveBack};
 }

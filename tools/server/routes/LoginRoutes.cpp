@@ -173,7 +173,9 @@ Later<NoFields> AddUsernamePassword(Call& call, const Hosted::AddUsernamePasswor
 
 std::function<void()> RequireNewPasswordFrom(Call& call) {
     RequireNoWait(call.Guards.NewPasswords.Take(call.Http.Address, call.Now), "new passwords");
-    return [&passwords = call.Guards.NewPasswords, address = call.Http.Address] { passwords.GiveBack(address); };
+    return [&passwords = call.Guards.NewPasswords, address = call.Http.Address, taken = call.Now] {
+        passwords.GiveBack(address, taken);
+    };
 }
 
 void RequireNoWait(std::chrono::seconds wait, std::string_view what) {
