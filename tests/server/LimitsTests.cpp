@@ -193,6 +193,23 @@ TEST_F(ServerLimits, AnAddressMakesOnlyAFewAccountsAnHour) {
     EXPECT_TRUE(logIn(share + 1, Attacker));
 }
 
+TEST_F(ServerLimits, AnAddressLogsInWithAPasswordOnlyAFewTimesAnHourAndNeitherAWrongOneNorOneTurnedAwayCounts) {
+    const server::Limits limits;
+    EXPECT_TRUE(LogIn("wrong guess").Is(InvalidEmailOrPassword));
+    {
+        Holding hashes(server.Backend().Hashing, limits.ConcurrentHashes, limits.QueuedHashes);
+        EXPECT_EQ(Answer(Hosted::LoginWithEmailAddress{.Email = Email, .Password = Password}).Status,
+                  server::Status::ServiceUnavailable);
+    }
+    for (int login = 0; login < limits.PasswordLoginsPerAddressPerHour; ++login) {
+        EXPECT_TRUE(LogIn(Password)) << login;
+    }
+    EXPECT_TRUE(LogIn(Password).Is(TooManyAttempts));
+    EXPECT_TRUE(LogIn(Password, Owner));
+    clock.Advance(1h);
+    EXPECT_TRUE(LogIn(Password));
+}
+
 TEST_F(ServerLimits, AnAddressSetsOnlyAFewPasswordsAnHourAndOneTurnedAwayCountsForNone) {
     const server::Limits limits;
     std::vector<LoginResult> accounts;

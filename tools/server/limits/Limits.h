@@ -27,6 +27,9 @@ struct Limits {
     /// a new account.
     int AccountsPerAddressPerHour = 30;
     int NewPasswordsPerAddressPerHour = 10;
+    /// Logins with the right password from one address within an hour, each of which costs a hash too; a wrong one
+    /// counts among the failures instead. The game asks for a password only to bring an account to another device.
+    int PasswordLoginsPerAddressPerHour = 20;
 
     /// Threads that work out the answers to requests, and the requests that may wait for one; past them, 503.
     int RequestWorkers = 16;

@@ -35,6 +35,7 @@ Safeguards::Safeguards(const Limits& limits)
       ResetMailsFromAddress(Settings.ResetMailsPerAddressPerHour, std::chrono::hours(1)),
       NewAccounts(Settings.AccountsPerAddressPerHour, std::chrono::hours(1)),
       NewPasswords(Settings.NewPasswordsPerAddressPerHour, std::chrono::hours(1)),
+      PasswordLogins(Settings.PasswordLoginsPerAddressPerHour, std::chrono::hours(1)),
       Verifications(Settings.VerificationsPerAccountPerHour, std::chrono::hours(1)),
       AllVerifications(Settings.VerificationsPerMinute, std::chrono::minutes(1)) {}
 

@@ -75,6 +75,7 @@ struct Safeguards {
     /// By address.
     Quota NewAccounts;
     Quota NewPasswords;
+    Quota PasswordLogins;
     /// By account, and under one key for all.
     Quota Verifications;
     Quota AllVerifications;

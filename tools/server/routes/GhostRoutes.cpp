@@ -74,8 +74,10 @@ bool HasRoomFor(Call& call, std::size_t bytes) {
     return call.Store.Ghosts.BytesOf(call.Account) + bytes <= call.Guards.Settings.GhostBytesPerAccount;
 }
 
+constexpr const char* NoRoom = "The account keeps as many ghosts as it may";
+
 void RequireRoomFor(Call& call, std::size_t bytes) {
-    Require(HasRoomFor(call, bytes), InsufficientStorage, "The account keeps as many ghosts as it may");
+    Require(HasRoomFor(call, bytes), InsufficientStorage, NoRoom);
 }
 
 /// Only a verified run keeps its file: any other keeps its verdict.
@@ -115,19 +117,20 @@ Response JudgeAndArchive(Call& call) {
 /// it is told so before its file is read to be compared.
 Outcome UploadGhost(Call& call) {
     Require(IsIdentifier(call.Tail), Status::BadRequest, "This cannot be a ghost's id");
-    Quota& account = call.Guards.Verifications;
-    RequireNoWait(account.Take(call.Account, call.Now), "uploads");
+    Quota& uploads = call.Guards.Verifications;
+    RequireNoWait(uploads.Take(call.Account, call.Now), "uploads");
     if (IsResent(call, call.Http.Body)) {
         return JsonResponse(BackendResponse{.Success = true});
     }
     // A player whose ghosts fill the account's share keeps the rate for when some room is made.
-    if (!HasRoomFor(call, call.Http.Body.size())) {
-        account.GiveBack(call.Account, call.Now);
+    const bool hasRoom = HasRoomFor(call, call.Http.Body.size());
+    if (!hasRoom) {
+        uploads.GiveBack(call.Account, call.Now);
     }
-    RequireRoomFor(call, call.Http.Body.size());
+    Require(hasRoom, InsufficientStorage, NoRoom);
     if (const std::chrono::seconds wait = call.Guards.AllVerifications.Take({}, call.Now);
         wait > std::chrono::seconds::zero()) {
-        account.GiveBack(call.Account, call.Now);
+        uploads.GiveBack(call.Account, call.Now);
         RequireNoWait(wait, "uploads from all players");
     }
     const auto giveBack = [&guards = call.Guards, account = call.Account, taken = call.Now] {

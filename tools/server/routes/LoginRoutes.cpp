@@ -40,10 +40,15 @@ std::string PasswordHashOf(Call& call, const std::string& account) {
     return call.Store.Accounts.Find(account).value_or(Account{}).PasswordHash;
 }
 
-/// The login is one transaction, in which the password must still be the one that was checked.
+/// The login is one transaction, in which the password must still be the one that was checked. A wrong password
+/// counts among the address's failures and not its logins, which were counted when the try was `asked`.
 LoginResult CheckPassword(Call& call, const std::string& account, const std::string& password, const std::string& hash,
-                          ErrorCode wrong, const Hosted::InfoRequest& info) {
-    Require(MatchesPassword(password, hash), wrong, "The password is wrong");
+                          Time asked, ErrorCode wrong, const Hosted::InfoRequest& info) {
+    const bool isRight = MatchesPassword(password, hash);
+    if (!isRight) {
+        call.Guards.PasswordLogins.GiveBack(call.Http.Address, asked);
+    }
+    Require(isRight, wrong, "The password is wrong");
     call.Guards.Logins.Succeeded(account, call.Http.Address);
 
     Database::Transaction transaction(call.Store.Tables);
@@ -53,18 +58,25 @@ LoginResult CheckPassword(Call& call, const std::string& account, const std::str
     return result;
 }
 
-/// Only a try that the throttle lets through is hashed, on a thread of its own and outside any transaction.
+/// Only a try that the throttle and the address's rate of logins let through is hashed, on a thread of its own and
+/// outside any transaction. One that finds the hashes' queue full counts for neither.
 Later<LoginResult> LogInWithPassword(Call& call, const std::optional<std::string>& account, std::string_view password,
                                      ErrorCode wrong, const Hosted::InfoRequest& info) {
     RequirePassword(password);
     Require(account.has_value(), ErrorCode::AccountNotFound, "There is no such account");
     const std::string hash = PasswordHashOf(call, *account);
-    RequireNoWait(call.Guards.Logins.Admit(*account, call.Http.Address, call.Now), "failed logins");
-    const auto check = [account = *account, password = std::string(password), hash, wrong, info](Call& call) {
-        return CheckPassword(call, account, password, hash, wrong, info);
-    };
-    const auto withdraw = [&logins = call.Guards.Logins, account = *account, address = call.Http.Address] {
-        logins.Withdrawn(account, address);
+    Safeguards& guards = call.Guards;
+    RequireNoWait(guards.Logins.Admit(*account, call.Http.Address, call.Now), "failed logins");
+    if (const std::chrono::seconds wait = guards.PasswordLogins.Take(call.Http.Address, call.Now);
+        wait > std::chrono::seconds::zero()) {
+        guards.Logins.Withdrawn(*account, call.Http.Address);
+        RequireNoWait(wait, "logins");
+    }
+    const auto check = [account = *account, password = std::string(password), hash, asked = call.Now, wrong,
+                        info](Call& call) { return CheckPassword(call, account, password, hash, asked, wrong, info); };
+    const auto withdraw = [&guards, account = *account, address = call.Http.Address, asked = call.Now] {
+        guards.Logins.Withdrawn(account, address);
+        guards.PasswordLogins.GiveBack(address, asked);
     };
     return {Pool::Hashing, check, withdraw};
 }
