@@ -195,18 +195,26 @@ TEST_F(ServerLimits, AnAddressMakesOnlyAFewAccountsAnHour) {
 
 TEST_F(ServerLimits, AnAddressLogsInWithAPasswordOnlyAFewTimesAnHourAndNeitherAWrongOneNorOneTurnedAwayCounts) {
     const server::Limits limits;
+    const int early = 3;
+    for (int login = 0; login < early; ++login) {
+        EXPECT_TRUE(LogIn(Password)) << login;
+    }
     EXPECT_TRUE(LogIn("wrong guess").Is(InvalidEmailOrPassword));
     {
         Holding hashes(server.Backend().Hashing, limits.ConcurrentHashes, limits.QueuedHashes);
         EXPECT_EQ(Answer(Hosted::LoginWithEmailAddress{.Email = Email, .Password = Password}).Status,
                   server::Status::ServiceUnavailable);
     }
-    for (int login = 0; login < limits.PasswordLoginsPerAddressPerHour; ++login) {
+    for (int login = early; login < limits.PasswordLoginsPerAddressPerHour; ++login) {
         EXPECT_TRUE(LogIn(Password)) << login;
     }
-    EXPECT_TRUE(LogIn(Password).Is(TooManyAttempts));
     EXPECT_TRUE(LogIn(Password, Owner));
+    // Asking again and again past the rate is not guessing.
+    for (int retry = 0; retry <= limits.FreeFailuresPerAddress; ++retry) {
+        EXPECT_TRUE(LogIn(Password).Is(TooManyAttempts)) << retry;
+    }
     clock.Advance(1h);
+    EXPECT_TRUE(LogIn("wrong guess").Is(InvalidEmailOrPassword));
     EXPECT_TRUE(LogIn(Password));
 }
 

@@ -40,37 +40,41 @@ std::string PasswordHashOf(Call& call, const std::string& account) {
     return call.Store.Accounts.Find(account).value_or(Account{}).PasswordHash;
 }
 
-/// The login is one transaction, in which the password must still be the one that was checked. A wrong password
-/// counts among the address's failures and not its logins, which were counted when the try was `asked`.
+/// The login is one transaction, in which the password must still be the one that was checked: one changed since
+/// makes it wrong too. A wrong password counts among the failures and not among the address's logins, which counted
+/// it when the try was `asked`; only a login made forgets the failures.
 LoginResult CheckPassword(Call& call, const std::string& account, const std::string& password, const std::string& hash,
                           Time asked, ErrorCode wrong, const Hosted::InfoRequest& info) {
-    const bool isRight = MatchesPassword(password, hash);
-    if (!isRight) {
-        call.Guards.PasswordLogins.GiveBack(call.Http.Address, asked);
-    }
-    Require(isRight, wrong, "The password is wrong");
-    call.Guards.Logins.Succeeded(account, call.Http.Address);
+    const auto requireRight = [&](bool isRight) {
+        if (!isRight) {
+            call.Guards.PasswordLogins.GiveBack(call.Http.Address, asked);
+        }
+        Require(isRight, wrong, "The password is wrong");
+    };
+    requireRight(MatchesPassword(password, hash));
 
     Database::Transaction transaction(call.Store.Tables);
-    Require(PasswordHashOf(call, account) == hash, wrong, "The password is wrong");
+    requireRight(PasswordHashOf(call, account) == hash);
     LoginResult result = LogIn(call, account, info);
     transaction.Commit();
+    call.Guards.Logins.Succeeded(account, call.Http.Address);
     return result;
 }
 
-/// Only a try that the throttle and the address's rate of logins let through is hashed, on a thread of its own and
-/// outside any transaction. One that finds the hashes' queue full counts for neither.
+/// Only a try that the address's rate of logins and the throttle let through is hashed, on a thread of its own and
+/// outside any transaction. One past the rate is not counted as a failure, so that asking again and again does not
+/// make the throttle's wait longer; one that finds the hashes' queue full counts for neither.
 Later<LoginResult> LogInWithPassword(Call& call, const std::optional<std::string>& account, std::string_view password,
                                      ErrorCode wrong, const Hosted::InfoRequest& info) {
     RequirePassword(password);
     Require(account.has_value(), ErrorCode::AccountNotFound, "There is no such account");
     const std::string hash = PasswordHashOf(call, *account);
     Safeguards& guards = call.Guards;
-    RequireNoWait(guards.Logins.Admit(*account, call.Http.Address, call.Now), "failed logins");
-    if (const std::chrono::seconds wait = guards.PasswordLogins.Take(call.Http.Address, call.Now);
+    RequireNoWait(guards.PasswordLogins.Take(call.Http.Address, call.Now), "logins");
+    if (const std::chrono::seconds wait = guards.Logins.Admit(*account, call.Http.Address, call.Now);
         wait > std::chrono::seconds::zero()) {
-        guards.Logins.Withdrawn(*account, call.Http.Address);
-        RequireNoWait(wait, "logins");
+        guards.PasswordLogins.GiveBack(call.Http.Address, call.Now);
+        RequireNoWait(wait, "failed logins");
     }
     const auto check = [account = *account, password = std::string(password), hash, asked = call.Now, wrong,
                         info](Call& call) { return CheckPassword(call, account, password, hash, asked, wrong, info); };
