@@ -193,18 +193,29 @@ TEST_F(ServerLimits, AnAddressMakesOnlyAFewAccountsAnHour) {
     EXPECT_TRUE(logIn(share + 1, Attacker));
 }
 
-TEST_F(ServerLimits, AnAddressLogsInWithAPasswordOnlyAFewTimesAnHourAndNeitherAWrongOneNorOneTurnedAwayCounts) {
+TEST_F(ServerLimits, AnAddressLogsInWithAPasswordOnlyAFewTimesAnHourAndOnlyARightOneCounts) {
     const server::Limits limits;
     const int early = 3;
     for (int login = 0; login < early; ++login) {
         EXPECT_TRUE(LogIn(Password)) << login;
     }
-    EXPECT_TRUE(LogIn("wrong guess").Is(InvalidEmailOrPassword));
+    // Tries turned away for a full queue were never made, as a login or as a failure.
     {
         Holding hashes(server.Backend().Hashing, limits.ConcurrentHashes, limits.QueuedHashes);
-        EXPECT_EQ(Answer(Hosted::LoginWithEmailAddress{.Email = Email, .Password = Password}).Status,
-                  server::Status::ServiceUnavailable);
+        for (int turnedAway = 0; turnedAway <= limits.FreeFailuresPerAccount; ++turnedAway) {
+            EXPECT_EQ(Answer(Hosted::LoginWithEmailAddress{.Email = Email, .Password = Password}).Status,
+                      server::Status::ServiceUnavailable)
+                << turnedAway;
+        }
     }
+    // Wrong passwords count among the failures, and the throttle's refusals after them count for nothing else.
+    for (int guess = 0; guess < limits.FreeFailuresPerAccount; ++guess) {
+        EXPECT_TRUE(LogIn("wrong guess").Is(InvalidEmailOrPassword)) << guess;
+    }
+    for (int refused = 0; refused < 3; ++refused) {
+        EXPECT_TRUE(LogIn(Password).Is(TooManyAttempts)) << refused;
+    }
+    clock.Advance(1s);
     for (int login = early; login < limits.PasswordLoginsPerAddressPerHour; ++login) {
         EXPECT_TRUE(LogIn(Password)) << login;
     }
