@@ -110,13 +110,18 @@ protected:
                       .Body = Serialization::Serialize(request, Serialization::Layout::OneLine)});
     }
 
-    /// Once the request workers are idle, expects `count` of the answers to have come already, each a 503 that says
-    /// when to come back, and leaves only the others to wait for.
-    void ExpectTurnedAwayAtOnce(std::vector<std::future<server::Response>>& answers, int count) {
+    /// Waits, for a while, until the request workers have nothing to do.
+    void WaitForTheWorkers() {
         const auto giveUp = std::chrono::steady_clock::now() + 10s;
         while (server.Backend().Requests.Busy() > 0 && std::chrono::steady_clock::now() < giveUp) {
             std::this_thread::yield();
         }
+    }
+
+    /// Once the request workers are idle, expects `count` of the answers to have come already, each a 503 that says
+    /// when to come back, and leaves only the others to wait for.
+    void ExpectTurnedAwayAtOnce(std::vector<std::future<server::Response>>& answers, int count) {
+        WaitForTheWorkers();
         int turnedAway = 0;
         for (auto& answer : answers) {
             if (answer.wait_for(0s) == std::future_status::ready) {
@@ -338,6 +343,26 @@ TEST_F(ServerLimits, NoRequestWorkerWaitsForAGhostToBeReplayed) {
             EXPECT_EQ(upload.get().Status, server::Status::BadRequest);
         }
     }
+}
+
+TEST_F(ServerLimits, ARequestThatOnlyReadsWaitsForNoRequestWorker) {
+    const server::Limits limits;
+    // Six days on, a read with every worker busy, and with `queued` more pieces of work waiting for them. The read is
+    // answered all the same, and the use of its session, which is due, is kept.
+    const auto readsWhileBusy = [this, &limits](int queued) {
+        Holding requests(server.Backend().Requests, limits.RequestWorkers, queued);
+        clock.Advance(6 * 24h);
+        auto inventory = std::async(std::launch::async, [this] { return bool(Call(Hosted::GetUserInventory{})); });
+        const bool isAnswered = inventory.wait_for(5s) == std::future_status::ready;
+        requests.Release();
+        return isAnswered && inventory.get();
+    };
+    // With their queue full the use is written in place; with room, it waits there for a worker.
+    EXPECT_TRUE(readsWhileBusy(limits.QueuedRequests));
+    EXPECT_TRUE(readsWhileBusy(0));
+    WaitForTheWorkers();
+    clock.Advance(6 * 24h);
+    EXPECT_TRUE(Call(Hosted::GetUserInventory{}));
 }
 
 TEST_F(ServerLimits, ATicketEndsAWeekAfterItsLastUse) {

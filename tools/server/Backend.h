@@ -17,8 +17,9 @@ public:
     Backend(const std::filesystem::path& dataFolder, const std::filesystem::path& content, const engine::Clock& clock,
             const Limits& limits = {}, const StoreOptions& storage = {});
 
-    /// Returns at once, and answers through `reply` from another thread, or at once with 503 and `Retry-After` when
-    /// the workers have too much to do. Any thread may call it. It never throws.
+    /// Answers through `reply` from another thread, or at once with 503 and `Retry-After` when the workers have too
+    /// much to do; a request that only reads, with a small body, is answered on the calling thread before it returns.
+    /// Any thread may call it. It never throws.
     void Serve(Request request, Reply reply);
     /// Serves the request and waits for its answer. For tests and tools that ask one question at a time.
     Response Handle(const Request& request);
@@ -35,8 +36,11 @@ public:
 
 private:
     struct Exchange;
+    /// Where a request is worked out.
+    enum class Place { OnAWorker, InPlace };
 
-    void Work(const std::shared_ptr<Exchange>& exchange);
+    void Work(const std::shared_ptr<Exchange>& exchange, Place place);
+    void NoteUse(const DueUse& use);
     WorkerPool& PoolFor(Pool pool);
 
     const engine::Clock& clock;
