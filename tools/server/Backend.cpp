@@ -87,12 +87,13 @@ void Backend::Work(const std::shared_ptr<Exchange>& exchange, Place place) {
     Outcome outcome = router.Dispatch(*exchange->Call);
     if (Response* response = std::get_if<Response>(&outcome)) {
         // A route that only reads leaves its session's use, since writing it waits for the writer: a worker writes it
-        // before the answer, as any other route does; a request worked out in place hands it to a worker.
-        if (std::optional<DueUse>& use = exchange->Call->UseToWrite; use && place == Place::OnAWorker) {
-            NoteUse(*use);
-        } else if (use && !Requests.TryPost([this, use = *use] { NoteUse(use); })) {
-            // Written here rather than lost, since a session unused for its lifetime ends.
-            NoteUse(*use);
+        // before the answer, as any other route does; a request worked out in place hands it to a worker, or writes it
+        // if their queue is full rather than lose it, since a session unused for its lifetime ends.
+        if (const std::optional<DueUse>& use = exchange->Call->UseToWrite) {
+            const bool isHandedOn = place == Place::InPlace && Requests.TryPost([this, use = *use] { NoteUse(use); });
+            if (!isHandedOn) {
+                NoteUse(*use);
+            }
         }
         exchange->Answer(std::move(*response));
         return;
