@@ -110,10 +110,11 @@ protected:
                       .Body = Serialization::Serialize(request, Serialization::Layout::OneLine)});
     }
 
-    /// Waits, for a while, until the request workers have nothing to do.
+    /// Waits, for a while, until the request workers and the thread that writes the sessions' uses have nothing to do.
     void WaitForTheWorkers() {
         const auto giveUp = std::chrono::steady_clock::now() + 10s;
-        while (server.Backend().Requests.Busy() > 0 && std::chrono::steady_clock::now() < giveUp) {
+        while (server.Backend().Requests.Busy() + server.Backend().Uses.Busy() > 0 &&
+               std::chrono::steady_clock::now() < giveUp) {
             std::this_thread::yield();
         }
     }
@@ -303,12 +304,13 @@ TEST_F(ServerLimits, NoRequestWorkerWaitsForAPasswordToBeHashed) {
         const Hosted::LoginWithEmailAddress request{.Email = Email, .Password = Password};
         logins.push_back(Serve(request, fmt::format("198.51.100.{}", login)));
     }
-    auto inventory = std::async(std::launch::async, [this] { return bool(Call(Hosted::GetUserInventory{})); });
-    EXPECT_EQ(inventory.wait_for(10s), std::future_status::ready);
+    // A request that a worker answers.
+    auto data = std::async(std::launch::async, [this] { return bool(Call(Hosted::GetUserData{{"diary"}})); });
+    EXPECT_EQ(data.wait_for(10s), std::future_status::ready);
     // Those that found the queue of hashes full were told so at once, and the others are answered in their turn.
     ExpectTurnedAwayAtOnce(logins, limits.RequestWorkers);
     hashes.Release();
-    EXPECT_TRUE(inventory.get());
+    EXPECT_TRUE(data.get());
     for (auto& login : logins) {
         if (login.valid()) {
             EXPECT_EQ(login.get().Status, server::Status::Ok);
@@ -332,12 +334,13 @@ TEST_F(ServerLimits, NoRequestWorkerWaitsForAGhostToBeReplayed) {
                                  .Headers = {{"x-authorization", ticket}},
                                  .Body = "no ghost file"}));
     }
-    auto inventory = std::async(std::launch::async, [this] { return bool(Call(Hosted::GetUserInventory{})); });
-    EXPECT_EQ(inventory.wait_for(10s), std::future_status::ready);
+    // A request that a worker answers.
+    auto data = std::async(std::launch::async, [this] { return bool(Call(Hosted::GetUserData{{"diary"}})); });
+    EXPECT_EQ(data.wait_for(10s), std::future_status::ready);
     // Those past the queue were told so at once; the others are answered in their turn.
     ExpectTurnedAwayAtOnce(uploads, limits.RequestWorkers);
     replays.Release();
-    EXPECT_TRUE(inventory.get());
+    EXPECT_TRUE(data.get());
     for (auto& upload : uploads) {
         if (upload.valid()) {
             EXPECT_EQ(upload.get().Status, server::Status::BadRequest);
@@ -347,19 +350,17 @@ TEST_F(ServerLimits, NoRequestWorkerWaitsForAGhostToBeReplayed) {
 
 TEST_F(ServerLimits, ARequestThatOnlyReadsWaitsForNoRequestWorker) {
     const server::Limits limits;
-    // Six days on, a read with every worker busy, and with `queued` more pieces of work waiting for them. The read is
-    // answered all the same, and the use of its session, which is due, is kept.
-    const auto readsWhileBusy = [this, &limits](int queued) {
-        Holding requests(server.Backend().Requests, limits.RequestWorkers, queued);
+    {
+        // Every worker busy and their queue full: a read six days on is answered all the same, and the use of its
+        // session, which is due, is kept.
+        Holding requests(server.Backend().Requests, limits.RequestWorkers, limits.QueuedRequests);
         clock.Advance(6 * 24h);
         auto inventory = std::async(std::launch::async, [this] { return bool(Call(Hosted::GetUserInventory{})); });
         const bool isAnswered = inventory.wait_for(5s) == std::future_status::ready;
         requests.Release();
-        return isAnswered && inventory.get();
-    };
-    // With their queue full the use is written in place; with room, it waits there for a worker.
-    EXPECT_TRUE(readsWhileBusy(limits.QueuedRequests));
-    EXPECT_TRUE(readsWhileBusy(0));
+        EXPECT_TRUE(isAnswered);
+        EXPECT_TRUE(inventory.get());
+    }
     WaitForTheWorkers();
     clock.Advance(6 * 24h);
     EXPECT_TRUE(Call(Hosted::GetUserInventory{}));

@@ -13,7 +13,6 @@
 
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 namespace vellora::test {
 namespace {
@@ -87,8 +86,6 @@ TEST(ServerProgram, ServesAGameOnLoopbackAndRemembersItAfterARestart) {
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
-/// A booking answered before its commit is on the disk may be taken back by a power cut, after the game has dropped it.
-/// A power cut can't be had in a test, but a failing disk can: a commit that waits for it fails, and is not answered.
 /// The pages that a process has faulted in so far.
 long FaultsOf(pid_t process) {
     std::ifstream stat(fmt::format("/proc/{}/stat", process));
@@ -120,9 +117,9 @@ TEST(ServerProgram, TakesNoFreshMemoryForEachLargeBodyCutShort) {
         setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         sockaddr_in local{.sin_family = AF_INET};
         inet_pton(AF_INET, fmt::format("127.0.1.{}", client).c_str(), &local.sin_addr);
-        bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof local);
         const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-        const bool isSent = connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        const bool isSent = bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0 &&
+                            connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
                             send(socket, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request);
         shutdown(socket, SHUT_WR);
         char byte = 0;
@@ -143,6 +140,8 @@ TEST(ServerProgram, TakesNoFreshMemoryForEachLargeBodyCutShort) {
     EXPECT_LT(FaultsOf(server.Id()) - faults, FreshPages / 10);
 }
 
+/// A booking answered before its commit is on the disk may be taken back by a power cut, after the game has dropped it.
+/// A power cut can't be had in a test, but a failing disk can: a commit that waits for it fails, and is not answered.
 TEST(ServerProgram, AnswersABookingOnlyOnceItIsOnTheDisk) {
     if (!MayTraceOthers()) {
         GTEST_SKIP() << "Failing the server's syncs with strace needs the right to trace";

@@ -49,7 +49,7 @@ Backend::Backend(const std::filesystem::path& dataFolder, const std::filesystem:
       clock(clock), verifier(content, limits.ConcurrentVerifications),
       Hashing(limits.ConcurrentHashes, limits.QueuedHashes),
       Verifying(limits.ConcurrentVerifications, limits.QueuedVerifications),
-      Requests(limits.RequestWorkers, limits.QueuedRequests) {
+      Requests(limits.RequestWorkers, limits.QueuedRequests), Uses(1, limits.QueuedRequests) {
     AddTitleRoutes(router);
     AddLoginRoutes(router);
     AddAccountRoutes(router);
@@ -87,12 +87,13 @@ void Backend::Work(const std::shared_ptr<Exchange>& exchange, Place place) {
     Outcome outcome = router.Dispatch(*exchange->Call);
     if (Response* response = std::get_if<Response>(&outcome)) {
         // A route that only reads leaves its session's use, since writing it waits for the writer: a worker writes it
-        // before the answer, as any other route does; a request worked out in place hands it to a worker, or writes it
-        // if their queue is full rather than lose it, since a session unused for its lifetime ends.
+        // before the answer, as any other route does, and a request worked out in place leaves it to a thread of its
+        // own.
         if (const std::optional<DueUse>& use = exchange->Call->UseToWrite) {
-            const bool isHandedOn = place == Place::InPlace && Requests.TryPost([this, use = *use] { NoteUse(use); });
-            if (!isHandedOn) {
+            if (place == Place::OnAWorker) {
                 NoteUse(*use);
+            } else {
+                LeaveUse(*use);
             }
         }
         exchange->Answer(std::move(*response));
@@ -105,6 +106,27 @@ void Backend::Work(const std::shared_ptr<Exchange>& exchange, Place place) {
             aside.IfTurnedAway();
         }
         exchange->Answer(Busy());
+    }
+}
+
+/// A use that finds the queue full is dropped: it stays due, and the session's next request writes it. A session read
+/// from many connections at once has one use waiting, not one for each read.
+void Backend::LeaveUse(const DueUse& use) {
+    {
+        const std::lock_guard lock(usesMutex);
+        if (!usesLeft.insert(use.Hash).second) {
+            return;
+        }
+    }
+    const auto forget = [this, hash = use.Hash] {
+        const std::lock_guard lock(usesMutex);
+        usesLeft.erase(hash);
+    };
+    if (!Uses.TryPost([this, use, forget] {
+            NoteUse(use);
+            forget();
+        })) {
+        forget();
     }
 }
 

@@ -13,6 +13,22 @@ constexpr std::chrono::minutes VoucherLife{30};
 /// A session's time of last use is written at most this often, so that most requests only read.
 constexpr std::chrono::minutes UseResolution{1};
 
+/// Finding a session by the hash of its ticket or of its entity token, and counting a use of it.
+struct SessionStatements {
+    const char* Find;
+    const char* Use;
+};
+
+const SessionStatements& StatementsFor(DueUse::Credential by) {
+    static constexpr SessionStatements ByTicket{
+        "SELECT account, last_used FROM sessions WHERE ticket_hash = ? AND last_used > ?",
+        "UPDATE sessions SET last_used = ? WHERE ticket_hash = ? AND last_used < ?"};
+    static constexpr SessionStatements ByEntityToken{
+        "SELECT account, last_used FROM sessions WHERE entity_token_hash = ? AND last_used > ?",
+        "UPDATE sessions SET last_used = ? WHERE entity_token_hash = ? AND last_used < ?"};
+    return by == DueUse::Credential::Ticket ? ByTicket : ByEntityToken;
+}
+
 std::int64_t ToColumn(Time time) {
     return time.time_since_epoch().count();
 }
@@ -128,12 +144,7 @@ std::optional<std::string> Accounts::WithEntityToken(std::string_view token, Tim
 /// Only a use that is due is written, since a write waits for the writer's turn.
 std::optional<std::string> Accounts::UseSession(DueUse::Credential by, std::string hash, Time now,
                                                 std::chrono::seconds lifetime, std::optional<DueUse>* due) {
-    const std::vector<Row> rows =
-        by == DueUse::Credential::Ticket
-            ? database.Query("SELECT account, last_used FROM sessions WHERE ticket_hash = ? AND last_used > ?",
-                             {hash, ToColumn(now - lifetime)})
-            : database.Query("SELECT account, last_used FROM sessions WHERE entity_token_hash = ? AND last_used > ?",
-                             {hash, ToColumn(now - lifetime)});
+    const std::vector<Row> rows = database.Query(StatementsFor(by).Find, {hash, ToColumn(now - lifetime)});
     if (rows.empty()) {
         return std::nullopt;
     }
@@ -149,12 +160,7 @@ std::optional<std::string> Accounts::UseSession(DueUse::Credential by, std::stri
 }
 
 void Accounts::Note(const DueUse& use) {
-    const Database::Values values = {ToColumn(use.Now), use.Hash, ToColumn(use.Now - UseResolution)};
-    if (use.By == DueUse::Credential::Ticket) {
-        database.Execute("UPDATE sessions SET last_used = ? WHERE ticket_hash = ? AND last_used < ?", values);
-    } else {
-        database.Execute("UPDATE sessions SET last_used = ? WHERE entity_token_hash = ? AND last_used < ?", values);
-    }
+    database.Execute(StatementsFor(use.By).Use, {ToColumn(use.Now), use.Hash, ToColumn(use.Now - UseResolution)});
 }
 
 std::string Accounts::IssueVoucher(const Identity& identity, Time now) {

@@ -8,6 +8,15 @@ namespace vellora::server {
 
 using Time = std::chrono::sys_seconds;
 
+/// A session's use that is due to be written, and has not been.
+struct DueUse {
+    enum class Credential { Ticket, EntityToken };
+    Credential By;
+    /// The hash of the ticket or token.
+    std::string Hash;
+    Time Now;
+};
+
 struct Account {
     std::string Id;
     Time Created;
@@ -20,15 +29,6 @@ struct Account {
 };
 
 /// Someone for whom a provider vouches.
-/// A session's use that is due to be written, and has not been.
-struct DueUse {
-    enum class Credential { Ticket, EntityToken };
-    Credential By;
-    /// The hash of the ticket or token.
-    std::string Hash;
-    Time Now;
-};
-
 struct Identity {
     static constexpr const char* Device = "device";
     static constexpr const char* Google = "google";
@@ -89,7 +89,7 @@ public:
     void RevokeVouchers(const Identity& identity);
 
 private:
-    /// Finds a session by a hash, with its last use; and counts a use.
+    /// Finds a session by a hash, with its last use; and counts a use, or leaves it in `due`.
     std::optional<std::string> UseSession(DueUse::Credential by, std::string hash, Time now,
                                           std::chrono::seconds lifetime, std::optional<DueUse>* due);
 

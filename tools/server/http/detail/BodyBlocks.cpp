@@ -26,15 +26,23 @@ std::string BodyBlocks::Take(std::size_t size) {
 }
 
 void BodyBlocks::Give(std::string block) {
-    if (block.capacity() < LargeBlock) {
+    if (block.capacity() < LargeBlock || block.capacity() > capacity) {
         return;
     }
     block.clear();
     const std::lock_guard lock(mutex);
-    if (kept + block.capacity() <= capacity) {
-        kept += block.capacity();
-        blocks.push_back(std::move(block));
+    // A larger block takes the place of smaller ones, since it serves every body that they serve.
+    while (kept + block.capacity() > capacity) {
+        const auto smallest = std::min_element(
+            blocks.begin(), blocks.end(), [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); });
+        if (smallest == blocks.end() || smallest->capacity() >= block.capacity()) {
+            return;
+        }
+        kept -= smallest->capacity();
+        blocks.erase(smallest);
     }
+    kept += block.capacity();
+    blocks.push_back(std::move(block));
 }
 
 std::size_t BodyBlocks::Kept() const {

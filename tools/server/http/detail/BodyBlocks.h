@@ -13,7 +13,8 @@ namespace vellora::server::detail {
 /// second, which the quick requests on the other connections felt. Any thread may use it.
 class BodyBlocks {
 public:
-    /// The smallest block kept: below it the allocator keeps blocks itself.
+    /// The smallest block kept: below it the allocator keeps blocks itself, since the server asks it to give back only
+    /// blocks from this size up (`LargestPooledBlock`, where the program starts).
     static constexpr std::size_t LargeBlock = 128 << 10;
 
     /// Keeps blocks of up to `capacity` bytes in all.
@@ -21,7 +22,8 @@ public:
 
     /// An empty string with room for `size` bytes: the smallest kept block that has it, if there is one.
     std::string Take(std::size_t size);
-    /// Keeps the string's room for a later body, if it is large and there is room for it.
+    /// Keeps the string's room for a later body, if it is large and there is room for it, or smaller blocks can make
+    /// room.
     void Give(std::string block);
 
     /// The bytes of the blocks kept now.

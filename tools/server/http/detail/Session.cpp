@@ -289,7 +289,8 @@ private:
             OnRequest();
             return;
         }
-        // The parser makes room for the body as it starts to read it, after the head.
+        // The parser makes room for the body as it starts to read it, on the read after the head, since it is not
+        // eager: room kept from an earlier body is there by then.
         parser->get().body() = blocks.Take(bodySize);
         bodyDeadline = Clock::now() + options.BodyTimeout;
         Arm(bodyDeadline, Late::Refuse);
