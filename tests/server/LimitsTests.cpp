@@ -110,13 +110,19 @@ protected:
                       .Body = Serialization::Serialize(request, Serialization::Layout::OneLine)});
     }
 
+    /// Waits, for a while, until the request workers and the thread that writes the sessions' uses have nothing to do.
+    void WaitForTheWorkers() {
+        const auto giveUp = std::chrono::steady_clock::now() + 10s;
+        while (server.Backend().Requests.Busy() + server.Backend().Uses.Busy() > 0 &&
+               std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::yield();
+        }
+    }
+
     /// Once the request workers are idle, expects `count` of the answers to have come already, each a 503 that says
     /// when to come back, and leaves only the others to wait for.
     void ExpectTurnedAwayAtOnce(std::vector<std::future<server::Response>>& answers, int count) {
-        const auto giveUp = std::chrono::steady_clock::now() + 10s;
-        while (server.Backend().Requests.Busy() > 0 && std::chrono::steady_clock::now() < giveUp) {
-            std::this_thread::yield();
-        }
+        WaitForTheWorkers();
         int turnedAway = 0;
         for (auto& answer : answers) {
             if (answer.wait_for(0s) == std::future_status::ready) {
@@ -298,12 +304,13 @@ TEST_F(ServerLimits, NoRequestWorkerWaitsForAPasswordToBeHashed) {
         const Hosted::LoginWithEmailAddress request{.Email = Email, .Password = Password};
         logins.push_back(Serve(request, fmt::format("198.51.100.{}", login)));
     }
-    auto inventory = std::async(std::launch::async, [this] { return bool(Call(Hosted::GetUserInventory{})); });
-    EXPECT_EQ(inventory.wait_for(10s), std::future_status::ready);
+    // A request that a worker answers.
+    auto data = std::async(std::launch::async, [this] { return bool(Call(Hosted::GetUserData{{"diary"}})); });
+    EXPECT_EQ(data.wait_for(10s), std::future_status::ready);
     // Those that found the queue of hashes full were told so at once, and the others are answered in their turn.
     ExpectTurnedAwayAtOnce(logins, limits.RequestWorkers);
     hashes.Release();
-    EXPECT_TRUE(inventory.get());
+    EXPECT_TRUE(data.get());
     for (auto& login : logins) {
         if (login.valid()) {
             EXPECT_EQ(login.get().Status, server::Status::Ok);
@@ -327,17 +334,36 @@ TEST_F(ServerLimits, NoRequestWorkerWaitsForAGhostToBeReplayed) {
                                  .Headers = {{"x-authorization", ticket}},
                                  .Body = "no ghost file"}));
     }
-    auto inventory = std::async(std::launch::async, [this] { return bool(Call(Hosted::GetUserInventory{})); });
-    EXPECT_EQ(inventory.wait_for(10s), std::future_status::ready);
+    // A request that a worker answers.
+    auto data = std::async(std::launch::async, [this] { return bool(Call(Hosted::GetUserData{{"diary"}})); });
+    EXPECT_EQ(data.wait_for(10s), std::future_status::ready);
     // Those past the queue were told so at once; the others are answered in their turn.
     ExpectTurnedAwayAtOnce(uploads, limits.RequestWorkers);
     replays.Release();
-    EXPECT_TRUE(inventory.get());
+    EXPECT_TRUE(data.get());
     for (auto& upload : uploads) {
         if (upload.valid()) {
             EXPECT_EQ(upload.get().Status, server::Status::BadRequest);
         }
     }
+}
+
+TEST_F(ServerLimits, ARequestThatOnlyReadsWaitsForNoRequestWorker) {
+    const server::Limits limits;
+    {
+        // Every worker busy and their queue full: a read six days on is answered all the same, and the use of its
+        // session, which is due, is kept.
+        Holding requests(server.Backend().Requests, limits.RequestWorkers, limits.QueuedRequests);
+        clock.Advance(6 * 24h);
+        auto inventory = std::async(std::launch::async, [this] { return bool(Call(Hosted::GetUserInventory{})); });
+        const bool isAnswered = inventory.wait_for(5s) == std::future_status::ready;
+        requests.Release();
+        EXPECT_TRUE(isAnswered);
+        EXPECT_TRUE(inventory.get());
+    }
+    WaitForTheWorkers();
+    clock.Advance(6 * 24h);
+    EXPECT_TRUE(Call(Hosted::GetUserInventory{}));
 }
 
 TEST_F(ServerLimits, ATicketEndsAWeekAfterItsLastUse) {

@@ -3,11 +3,16 @@
 #include "support/SystemCallTracer.h"
 #include "support/TestFolders.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <sstream>
 
 namespace vellora::test {
 namespace {
@@ -79,6 +84,60 @@ TEST(ServerProgram, ServesAGameOnLoopbackAndRemembersItAfterARestart) {
     EXPECT_EQ(logIn(), logIn());
     EXPECT_EQ(std::filesystem::status(home.Path() / "server" / "server.db").permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+/// The pages that a process has faulted in so far.
+long FaultsOf(pid_t process) {
+    std::ifstream stat(fmt::format("/proc/{}/stat", process));
+    const std::string line((std::istreambuf_iterator<char>(stat)), {});
+    // The fields after the name, which may hold spaces and ends with ")": the state first, and minflt the eighth.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string skipped;
+    for (int field = 0; field < 7; ++field) {
+        fields >> skipped;
+    }
+    long faults = 0;
+    fields >> faults;
+    return faults;
+}
+
+TEST(ServerProgram, TakesNoFreshMemoryForEachLargeBodyCutShort) {
+    const TemporaryFolder home;
+    const ServerProcess server(home.Path() / "server");
+    const auto port = static_cast<std::uint16_t>(std::stoi(server.Url.substr(server.Url.rfind(':') + 1)));
+    constexpr std::size_t Body = 1 << 20;
+    constexpr std::size_t Sent = Body * 3 / 4;
+    const std::string request =
+        fmt::format("POST /a HTTP/1.1\r\nHost: h\r\nContent-Length: {}\r\n\r\n", Body) + std::string(Sent, 'a');
+    // Each from an address of its own, so that no address's share of bodies slows it. The server reads the body to
+    // its end, which comes early, and closes.
+    const auto cutShort = [&](int client) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        const timeval patience{.tv_sec = 20};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        sockaddr_in local{.sin_family = AF_INET};
+        inet_pton(AF_INET, fmt::format("127.0.1.{}", client).c_str(), &local.sin_addr);
+        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        const bool isSent = bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0 &&
+                            connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                            send(socket, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request);
+        shutdown(socket, SHUT_WR);
+        char byte = 0;
+        const bool isClosed = recv(socket, &byte, 1, 0) == 0;
+        close(socket);
+        return isSent && isClosed;
+    };
+    for (int client = 1; client <= 5; ++client) {
+        ASSERT_TRUE(cutShort(client));
+    }
+    constexpr int Clients = 40;
+    const long faults = FaultsOf(server.Id());
+    for (int client = 6; client < 6 + Clients; ++client) {
+        ASSERT_TRUE(cutShort(client));
+    }
+    // Fresh room for each body would fault in each page of what was sent.
+    constexpr long FreshPages = Clients * static_cast<long>(Sent / 4096);
+    EXPECT_LT(FaultsOf(server.Id()) - faults, FreshPages / 10);
 }
 
 /// A booking answered before its commit is on the disk may be taken back by a power cut, after the game has dropped it.

@@ -1,5 +1,6 @@
 #include "server/Backend.h"
 
+#include "base/Console.h"
 #include "server/routes/Routes.h"
 
 #include <malloc.h>
@@ -13,6 +14,10 @@ namespace {
 constexpr const char* RetryAfter = "1";
 
 constexpr std::size_t LargeBody = 64 << 10;
+
+/// The largest body of a request that only reads which is worked out where it was read. Beyond it, reading the body's
+/// document could keep the thread that reads the other connections.
+constexpr std::size_t LargestBodyReadInPlace = 4 << 10;
 
 Response Busy() {
     return {.Status = Status::ServiceUnavailable,
@@ -44,7 +49,7 @@ Backend::Backend(const std::filesystem::path& dataFolder, const std::filesystem:
       clock(clock), verifier(content, limits.ConcurrentVerifications),
       Hashing(limits.ConcurrentHashes, limits.QueuedHashes),
       Verifying(limits.ConcurrentVerifications, limits.QueuedVerifications),
-      Requests(limits.RequestWorkers, limits.QueuedRequests) {
+      Requests(limits.RequestWorkers, limits.QueuedRequests), Uses(1, limits.QueuedRequests) {
     AddTitleRoutes(router);
     AddLoginRoutes(router);
     AddAccountRoutes(router);
@@ -58,7 +63,13 @@ Backend::Backend(const std::filesystem::path& dataFolder, const std::filesystem:
 
 void Backend::Serve(Request request, Reply reply) {
     auto exchange = std::make_shared<Exchange>(std::move(request), std::move(reply));
-    if (!Requests.TryPost([this, exchange] { Work(exchange); })) {
+    // A request that only reads waits for no writer, and takes less time than handing it to a worker and its answer
+    // back; on a busy machine each of those waits for a processor. So it is worked out on the calling thread.
+    if (exchange->Http.Body.size() <= LargestBodyReadInPlace && router.OnlyReads(exchange->Http)) {
+        Work(exchange, Place::InPlace);
+        return;
+    }
+    if (!Requests.TryPost([this, exchange] { Work(exchange, Place::OnAWorker); })) {
         exchange->Answer(Busy());
     }
 }
@@ -70,11 +81,21 @@ Response Backend::Handle(const Request& request) {
     return answered.get();
 }
 
-void Backend::Work(const std::shared_ptr<Exchange>& exchange) {
+void Backend::Work(const std::shared_ptr<Exchange>& exchange, Place place) {
     exchange->Call.emplace(server::Call{exchange->Http, Store, Title, verifier, Guards, Outbox,
                                         std::chrono::floor<std::chrono::seconds>(clock.UtcNow()), Secret});
     Outcome outcome = router.Dispatch(*exchange->Call);
     if (Response* response = std::get_if<Response>(&outcome)) {
+        // A route that only reads leaves its session's use, since writing it waits for the writer: a worker writes it
+        // before the answer, as any other route does, and a request worked out in place leaves it to a thread of its
+        // own.
+        if (const std::optional<DueUse>& use = exchange->Call->UseToWrite) {
+            if (place == Place::OnAWorker) {
+                NoteUse(*use);
+            } else {
+                LeaveUse(*use);
+            }
+        }
         exchange->Answer(std::move(*response));
         return;
     }
@@ -85,6 +106,35 @@ void Backend::Work(const std::shared_ptr<Exchange>& exchange) {
             aside.IfTurnedAway();
         }
         exchange->Answer(Busy());
+    }
+}
+
+/// A use that finds the queue full is dropped: it stays due, and the session's next request writes it. A session read
+/// from many connections at once has one use waiting, not one for each read.
+void Backend::LeaveUse(const DueUse& use) {
+    {
+        const std::lock_guard lock(usesMutex);
+        if (!usesLeft.insert(use.Hash).second) {
+            return;
+        }
+    }
+    const auto forget = [this, hash = use.Hash] {
+        const std::lock_guard lock(usesMutex);
+        usesLeft.erase(hash);
+    };
+    if (!Uses.TryPost([this, use, forget] {
+            NoteUse(use);
+            forget();
+        })) {
+        forget();
+    }
+}
+
+void Backend::NoteUse(const DueUse& use) {
+    try {
+        Store.Accounts.Note(use);
+    } catch (...) {
+        Console::ReportCurrentException("writing a session's use");
     }
 }
 

@@ -20,6 +20,7 @@ using namespace vellora;
 constexpr int DefaultPort = 8471;
 /// Blocks from this size up, such as answers and password hashes, come from the system and go back to it when freed.
 /// Left to itself, the allocator raises the size after the first is freed, and then keeps what clients made it take.
+/// The listener keeps a few such blocks for request bodies itself (`BodyBlocks`).
 constexpr int LargestPooledBlock = 128 << 10;
 constexpr const char* Usage = R"(usage: vellora-server [--port N] [--data DIR] [--new-database] [--bind ADDRESS]
                       [--cert FILE --key FILE] [--exit-with-parent]

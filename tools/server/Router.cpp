@@ -14,16 +14,18 @@ namespace {
 
 constexpr std::size_t MaxIdentifierLength = 128;
 
-std::string Authenticate(Access access, const Call& call) {
+/// A route that only reads leaves a due use of the session in `call.UseToWrite`.
+std::string Authenticate(Access access, Call& call, bool leavesUse) {
     if (access == Access::Open) {
         return {};
     }
     const auto header = [&call](const char* name) { return call.Http.Header(StringExtensions::ToLower(name)); };
     Accounts& accounts = call.Store.Accounts;
     const std::chrono::seconds lifetime = call.Guards.Settings.TicketLifetime;
+    std::optional<DueUse>* due = leavesUse ? &call.UseToWrite : nullptr;
     const auto account = access == Access::Ticket
-                             ? accounts.WithTicket(header(Endpoints::AuthorizationHeader), call.Now, lifetime)
-                             : accounts.WithEntityToken(header(Endpoints::EntityTokenHeader), call.Now, lifetime);
+                             ? accounts.WithTicket(header(Endpoints::AuthorizationHeader), call.Now, lifetime, due)
+                             : accounts.WithEntityToken(header(Endpoints::EntityTokenHeader), call.Now, lifetime, due);
     if (!account) {
         throw Refusal{Status::Unauthorized, ErrorCode::NotAuthenticated, "The ticket is missing or not valid"};
     }
@@ -141,15 +143,28 @@ std::string Router::OperationPath(const char* name) {
     return fmt::format("{}{}/{}", Endpoints::Hosted, TitleId, name);
 }
 
+bool Router::Covers(const Route& route, const std::string& path) {
+    return route.Path.ends_with('/') ? path.starts_with(route.Path) : path == route.Path;
+}
+
+const Router::Route* Router::Match(const Request& request) const {
+    const auto match = std::find_if(routes.begin(), routes.end(), [&request](const Route& route) {
+        return request.Method == route.Method && Covers(route, request.Path);
+    });
+    return match == routes.end() ? nullptr : &*match;
+}
+
+bool Router::OnlyReads(const Request& request) const {
+    const Route* route = Match(request);
+    return route && route->Locking == Locking::Reading;
+}
+
 const Router::Route& Router::Find(const Request& request) const {
-    bool isPathKnown = false;
-    for (const Route& route : routes) {
-        const bool fits = route.Path.ends_with('/') ? request.Path.starts_with(route.Path) : request.Path == route.Path;
-        if (fits && request.Method == route.Method) {
-            return route;
-        }
-        isPathKnown = isPathKnown || fits;
+    if (const Route* route = Match(request)) {
+        return *route;
     }
+    const bool isPathKnown = std::any_of(routes.begin(), routes.end(),
+                                         [&request](const Route& route) { return Covers(route, request.Path); });
     throw Refusal{isPathKnown ? Status::MethodNotAllowed : Status::NotFound, ErrorCode::UnknownOperation,
                   "There is no such request"};
 }
@@ -158,7 +173,7 @@ const Router::Route& Router::Find(const Request& request) const {
 std::string Router::Allowed(const std::string& path) const {
     std::vector<std::string> methods;
     for (const Route& route : routes) {
-        if (route.Path.ends_with('/') ? path.starts_with(route.Path) : path == route.Path) {
+        if (Covers(route, path)) {
             methods.push_back(route.Method);
             if (route.Method == "GET") {
                 methods.emplace_back("HEAD");
@@ -179,9 +194,9 @@ Outcome Router::Run(const Route& route, Call& call) {
     if (route.Locking == Locking::Automatic) {
         transaction.emplace(call.Store.Tables);
     }
-    call.Account = Authenticate(route.Needs, call);
+    call.Account = Authenticate(route.Needs, call, route.Locking == Locking::Reading);
     call.Tail = call.Http.Path.substr(route.Path.size());
-    // After the caller is known, since that counts as a use of its session, which is written.
+    // After the caller is known, since that counts as a use of its session, which may be written.
     std::optional<Database::Snapshot> snapshot;
     if (route.Locking == Locking::Reading) {
         snapshot.emplace(call.Store.Tables);

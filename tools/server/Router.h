@@ -36,6 +36,9 @@ struct Call {
     std::string Account;
     /// What follows the path of a route that ends in "/".
     std::string Tail;
+    /// On a route that only reads, the use of the caller's session that is due, which it leaves to be written after
+    /// the answer, since a write waits for the writer.
+    std::optional<DueUse> UseToWrite;
 };
 
 /// The pools of threads that take a request's slow step, each with a bounded queue.
@@ -150,6 +153,8 @@ public:
         AddSlow("POST", OperationPath(Operation::Kind.Name), Operation::Kind.Needs, handle);
     }
 
+    /// True when the request's route only reads (`Locking::Reading`), and so never waits for the writer.
+    bool OnlyReads(const Request& request) const;
     /// Runs the quick part of the request's route. Never throws.
     Outcome Dispatch(Call& call) const;
     /// Runs the rest that the quick part handed aside. Never throws.
@@ -165,6 +170,8 @@ private:
     };
 
     static std::string OperationPath(const char* name);
+    static bool Covers(const Route& route, const std::string& path);
+    const Route* Match(const Request& request) const;
     const Route& Find(const Request& request) const;
     /// The methods of the routes that take the path, such as "GET, HEAD, POST".
     std::string Allowed(const std::string& path) const;

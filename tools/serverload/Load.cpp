@@ -129,6 +129,10 @@ std::string QuickRequest(const std::string& ticket, int /*client*/, int /*turn*/
     return Operation("GetUserInventory", "{}", ticket);
 }
 
+std::string WorkedRequest(const std::string& ticket, int /*client*/, int /*turn*/) {
+    return Operation("GetUserData", R"({"Keys":["diary"]})", ticket);
+}
+
 std::string Booking(const std::string& ticket, int client, int turn) {
     return Post("/user/inventory/claim", fmt::format(R"({{"id":"claim-{}-{}","shards":1}})", client, turn),
                 {{"X-Authorization", ticket}});

@@ -105,6 +105,8 @@ using Request = std::function<std::string(const std::string& ticket, int client,
 
 /// `GetUserInventory`, which neither waits for anything nor changes anything.
 std::string QuickRequest(const std::string& ticket, int client, int turn);
+/// `GetUserData` of one key, which the server's request workers answer, where `GetUserInventory` needs none.
+std::string WorkedRequest(const std::string& ticket, int client, int turn);
 /// A claim of one shard, under an id of its own: a booking.
 std::string Booking(const std::string& ticket, int client, int turn);
 

@@ -25,7 +25,7 @@ using namespace vellora;
 using namespace std::chrono_literals;
 
 constexpr const char* Usage =
-    R"(Usage: vellora-server-load [--mode NAME[,NAME]...] [--bookings] [--seconds N] [--clients N]
+    R"(Usage: vellora-server-load [--mode NAME[,NAME]...] [--quick data] [--bookings] [--seconds N] [--clients N]
                            [--server PROGRAM]
 
 Starts PROGRAM (the vellora-server beside this program unless given) on a port of 127.0.0.1 with a data folder of its
@@ -35,7 +35,9 @@ times and failures, the attacker's, and the server's memory, idle and at its pea
 ends by itself.
 
   --mode NAME    the attackers, of these (all unless given):
-{}  --bookings     measures claims instead, each of which the server commits: on a server whose commits wait for the
+{}  --quick data   times GetUserData instead, which the server's request workers answer: GetUserInventory only
+                 reads, and is answered by the thread that read it
+  --bookings     measures claims instead, each of which the server commits: on a server whose commits wait for the
                  disk, and on one whose commits don't
   --help, --version  show this, or the version, and exit
 )";
@@ -44,6 +46,7 @@ struct Options {
     std::filesystem::path Server;
     std::vector<const load::Mode*> Modes;
     bool MeasuresBookings = false;
+    load::Request Quick = load::QuickRequest;
     int Clients = 4;
     int Seconds = 10;
 };
@@ -140,6 +143,8 @@ std::optional<Options> ParseOptions(int count, char** arguments) {
             options.Clients = std::max(1, std::atoi(value));
         } else if (name == "--server") {
             options.Server = value;
+        } else if (name == "--quick" && std::string_view(value) == "data") {
+            options.Quick = load::WorkedRequest;
         } else if (name != "--mode" || !AddModes(options, value)) {
             return std::nullopt;
         }
@@ -215,8 +220,8 @@ Row Attack(const Options& options, const load::Mode& mode) {
 
     Row row{.Mode = mode.Name, .IdleMemory = load::ResidentMemory(server.Id())};
     const load::LoadOptions load{target, options.Clients, std::chrono::seconds(options.Seconds), server.Id()};
-    row.Alone = load::Measure(load, tickets, load::QuickRequest);
-    row.Beside = load::Measure(load, tickets, load::QuickRequest, attacker.get());
+    row.Alone = load::Measure(load, tickets, options.Quick);
+    row.Beside = load::Measure(load, tickets, options.Quick, attacker.get());
     row.Attacker = attacker->Report();
     std::ifstream("/proc/loadavg") >> row.LoadAverage;
     std::error_code ignored;

@@ -34,6 +34,9 @@ constexpr int HandshakeNiceness = 19;
 /// After the system has run out of descriptors or memory for a connection, the first wait and the longest.
 constexpr std::chrono::milliseconds FirstBackOff{50};
 constexpr std::chrono::milliseconds LongestBackOff{1000};
+/// The room for large bodies kept between one body and the next: eight of the largest, which a flood of bodies cut
+/// short keeps reusing, and which stays with the server once it has been used, on top of the bodies held.
+constexpr std::size_t KeptBodyBlocks = 8 << 20;
 /// The key exchanges that a handshake may use, the client's first choice among them taken.
 constexpr const char* KeyExchangeGroups = "X25519:P-256:P-384:P-521";
 
@@ -116,6 +119,7 @@ public:
           tls(MakeTls(options)), shared{.Options = this->options,
                                         .Handler = std::move(handler),
                                         .Admission = admission,
+                                        .Blocks = blocks,
                                         .Tls = tls.get(),
                                         .Handshakes = handshakes.get_executor(),
                                         .Gate = gate} {
@@ -238,6 +242,7 @@ private:
 
     const ListenerOptions options;
     Admission admission;
+    detail::BodyBlocks blocks{KeptBodyBlocks};
     const std::shared_ptr<detail::Gate> gate = std::make_shared<detail::Gate>();
     // Before what uses it, so that it goes after them, with the sessions that its handlers hold.
     const IoContexts contexts{options.IoThreads};

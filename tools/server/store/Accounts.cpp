@@ -13,6 +13,22 @@ constexpr std::chrono::minutes VoucherLife{30};
 /// A session's time of last use is written at most this often, so that most requests only read.
 constexpr std::chrono::minutes UseResolution{1};
 
+/// Finding a session by the hash of its ticket or of its entity token, and counting a use of it.
+struct SessionStatements {
+    const char* Find;
+    const char* Use;
+};
+
+const SessionStatements& StatementsFor(DueUse::Credential by) {
+    static constexpr SessionStatements ByTicket{
+        "SELECT account, last_used FROM sessions WHERE ticket_hash = ? AND last_used > ?",
+        "UPDATE sessions SET last_used = ? WHERE ticket_hash = ? AND last_used < ?"};
+    static constexpr SessionStatements ByEntityToken{
+        "SELECT account, last_used FROM sessions WHERE entity_token_hash = ? AND last_used > ?",
+        "UPDATE sessions SET last_used = ? WHERE entity_token_hash = ? AND last_used < ?"};
+    return by == DueUse::Credential::Ticket ? ByTicket : ByEntityToken;
+}
+
 std::int64_t ToColumn(Time time) {
     return time.time_since_epoch().count();
 }
@@ -115,29 +131,36 @@ std::string Accounts::EntityTokenOf(std::string_view ticket) {
     return Sha256("entity|" + std::string(ticket));
 }
 
-std::optional<std::string> Accounts::WithTicket(std::string_view ticket, Time now, std::chrono::seconds lifetime) {
-    return UseSession({"SELECT account, last_used FROM sessions WHERE ticket_hash = ? AND last_used > ?",
-                       "UPDATE sessions SET last_used = ? WHERE ticket_hash = ? AND last_used < ?"},
-                      Sha256(ticket), now, lifetime);
+std::optional<std::string> Accounts::WithTicket(std::string_view ticket, Time now, std::chrono::seconds lifetime,
+                                                std::optional<DueUse>* due) {
+    return UseSession(DueUse::Credential::Ticket, Sha256(ticket), now, lifetime, due);
 }
 
-std::optional<std::string> Accounts::WithEntityToken(std::string_view token, Time now, std::chrono::seconds lifetime) {
-    return UseSession({"SELECT account, last_used FROM sessions WHERE entity_token_hash = ? AND last_used > ?",
-                       "UPDATE sessions SET last_used = ? WHERE entity_token_hash = ? AND last_used < ?"},
-                      Sha256(token), now, lifetime);
+std::optional<std::string> Accounts::WithEntityToken(std::string_view token, Time now, std::chrono::seconds lifetime,
+                                                     std::optional<DueUse>* due) {
+    return UseSession(DueUse::Credential::EntityToken, Sha256(token), now, lifetime, due);
 }
 
 /// Only a use that is due is written, since a write waits for the writer's turn.
-std::optional<std::string> Accounts::UseSession(const SessionStatements& statements, const std::string& hash, Time now,
-                                                std::chrono::seconds lifetime) {
-    const std::vector<Row> rows = database.Query(statements.Find, {hash, ToColumn(now - lifetime)});
+std::optional<std::string> Accounts::UseSession(DueUse::Credential by, std::string hash, Time now,
+                                                std::chrono::seconds lifetime, std::optional<DueUse>* due) {
+    const std::vector<Row> rows = database.Query(StatementsFor(by).Find, {hash, ToColumn(now - lifetime)});
     if (rows.empty()) {
         return std::nullopt;
     }
     if (ToTime(rows.front().Integer(1)) < now - UseResolution) {
-        database.Execute(statements.Use, {ToColumn(now), hash, ToColumn(now - UseResolution)});
+        DueUse use{by, std::move(hash), now};
+        if (due) {
+            *due = std::move(use);
+        } else {
+            Note(use);
+        }
     }
     return rows.front().Text(0);
+}
+
+void Accounts::Note(const DueUse& use) {
+    database.Execute(StatementsFor(use.By).Use, {ToColumn(use.Now), use.Hash, ToColumn(use.Now - UseResolution)});
 }
 
 std::string Accounts::IssueVoucher(const Identity& identity, Time now) {

@@ -8,6 +8,15 @@ namespace vellora::server {
 
 using Time = std::chrono::sys_seconds;
 
+/// A session's use that is due to be written, and has not been.
+struct DueUse {
+    enum class Credential { Ticket, EntityToken };
+    Credential By;
+    /// The hash of the ticket or token.
+    std::string Hash;
+    Time Now;
+};
+
 struct Account {
     std::string Id;
     Time Created;
@@ -64,9 +73,14 @@ public:
     void CloseSessions(std::string_view id);
     static std::string EntityTokenOf(std::string_view ticket);
     /// These give the account of a session that has been used within `lifetime`, and count this as a use; none for
-    /// any other text.
-    std::optional<std::string> WithTicket(std::string_view ticket, Time now, std::chrono::seconds lifetime);
-    std::optional<std::string> WithEntityToken(std::string_view token, Time now, std::chrono::seconds lifetime);
+    /// any other text. A use is written only now and then; given `due`, one that is due is put there for `Note` rather
+    /// than written, so that a caller that must not wait for the writer can leave it to another thread.
+    std::optional<std::string> WithTicket(std::string_view ticket, Time now, std::chrono::seconds lifetime,
+                                          std::optional<DueUse>* due = nullptr);
+    std::optional<std::string> WithEntityToken(std::string_view token, Time now, std::chrono::seconds lifetime,
+                                               std::optional<DueUse>* due = nullptr);
+    /// Writes a use that `WithTicket` or `WithEntityToken` left.
+    void Note(const DueUse& use);
 
     /// A code that proves `identity` for the next half hour. It serves more than once, because a player whose link
     /// ends in a conflict recovers the other account with the same code.
@@ -75,13 +89,9 @@ public:
     void RevokeVouchers(const Identity& identity);
 
 private:
-    /// Finds a session by a hash, with its last use; and counts a use.
-    struct SessionStatements {
-        const char* Find;
-        const char* Use;
-    };
-    std::optional<std::string> UseSession(const SessionStatements& statements, const std::string& hash, Time now,
-                                          std::chrono::seconds lifetime);
+    /// Finds a session by a hash, with its last use; and counts a use, or leaves it in `due`.
+    std::optional<std::string> UseSession(DueUse::Credential by, std::string hash, Time now,
+                                          std::chrono::seconds lifetime, std::optional<DueUse>* due);
 
     Database& database;
 };

@@ -93,8 +93,17 @@ public:
 
     Session(tcp::socket socket, Shared& shared)
         : stream(MakeStream(std::move(socket), shared)), timer(stream.get_executor()), shared(shared),
-          options(shared.Options), address(AddressOf(beast::get_lowest_layer(stream))),
+          blocks(shared.Blocks), options(shared.Options), address(AddressOf(beast::get_lowest_layer(stream))),
           buffer(options.MaxHeadSize + ReadSlack) {}
+    /// A session may outlive the listener's `Shared`, though not its blocks, which get back the room of a body that
+    /// was cut short.
+    ~Session() {
+        if (parser) {
+            blocks.Give(std::move(parser->get().body()));
+        }
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     /// Counts the connection in, or closes it. Runs before the session has started, on the acceptor's strand.
     bool Admit() {
@@ -280,6 +289,9 @@ private:
             OnRequest();
             return;
         }
+        // The parser makes room for the body as it starts to read it, on the read after the head, since it is not
+        // eager: room kept from an earlier body is there by then.
+        parser->get().body() = blocks.Take(bodySize);
         bodyDeadline = Clock::now() + options.BodyTimeout;
         Arm(bodyDeadline, Late::Refuse);
         // Room for as much of the body as one read takes, and no more than the body: the buffer goes back to the size
@@ -422,6 +434,7 @@ private:
     Stream stream;
     asio::steady_timer timer;
     Shared& shared;
+    BodyBlocks& blocks;
     const ListenerOptions& options;
     const std::string address;
     Admission::Id id = 0;

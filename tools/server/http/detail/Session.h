@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/http/Admission.h"
+#include "server/http/detail/BodyBlocks.h"
 
 #include <boost/asio/any_io_executor.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -22,6 +23,8 @@ struct Shared {
     const ListenerOptions& Options;
     const Listener::Handler Handler;
     server::Admission& Admission;
+    /// It outlives the connections.
+    BodyBlocks& Blocks;
     /// None for plain HTTP.
     boost::asio::ssl::context* Tls;
     /// Where handshakes are worked on: threads below the I/O threads' priority.
