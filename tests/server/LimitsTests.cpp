@@ -110,10 +110,11 @@ protected:
                       .Body = Serialization::Serialize(request, Serialization::Layout::OneLine)});
     }
 
-    /// Waits, for a while, until the request workers and the thread that writes the sessions' uses have nothing to do.
+    /// Waits, for a while, until the server's pools have nothing to do: what a test held there has run.
     void WaitForTheWorkers() {
         const auto giveUp = std::chrono::steady_clock::now() + 10s;
-        while (server.Backend().Requests.Busy() + server.Backend().Uses.Busy() > 0 &&
+        const server::Backend& backend = server.Backend();
+        while (backend.Requests.Busy() + backend.Uses.Busy() + backend.Hashing.Busy() + backend.Verifying.Busy() > 0 &&
                std::chrono::steady_clock::now() < giveUp) {
             std::this_thread::yield();
         }
@@ -214,6 +215,7 @@ TEST_F(ServerLimits, AnAddressLogsInWithAPasswordOnlyAFewTimesAnHourAndOnlyARigh
                 << turnedAway;
         }
     }
+    WaitForTheWorkers();
     // Wrong passwords count among the failures, and the throttle's refusals after them count for nothing else.
     for (int guess = 0; guess < limits.FreeFailuresPerAccount; ++guess) {
         EXPECT_TRUE(LogIn("wrong guess").Is(InvalidEmailOrPassword)) << guess;
@@ -259,6 +261,7 @@ TEST_F(ServerLimits, AnAddressSetsOnlyAFewPasswordsAnHourAndOneTurnedAwayCountsF
     EXPECT_EQ(setPassword(0), server::Status::ServiceUnavailable);
     EXPECT_EQ(server.Backend().Handle(reset).Status, server::Status::ServiceUnavailable);
     hashes.Release();
+    WaitForTheWorkers();
 
     for (int account = 0; account < limits.NewPasswordsPerAddressPerHour; ++account) {
         EXPECT_EQ(setPassword(account), server::Status::Ok) << account;
@@ -364,6 +367,49 @@ TEST_F(ServerLimits, ARequestThatOnlyReadsWaitsForNoRequestWorker) {
     WaitForTheWorkers();
     clock.Advance(6 * 24h);
     EXPECT_TRUE(Call(Hosted::GetUserInventory{}));
+}
+
+TEST_F(ServerLimits, AReadWaitsNeitherForTheWriterNorForTheUsesOfItsSession) {
+    const server::Limits limits;
+    const std::string ticket =
+        Send(Hosted::LoginWithAndroidDeviceID{"0123456789abcdef", true}, Owner).Result.value().SessionTicket;
+    const auto read = [&] {
+        return Serve({.Method = "POST",
+                      .Path = fmt::format("{}VELLORA/GetUserInventory", Endpoints::Hosted),
+                      .Address = Owner,
+                      .Headers = {{"x-authorization", ticket}},
+                      .Body = "{}"})
+            .get()
+            .Status;
+    };
+    clock.Advance(6 * 24h);
+    {
+        // While the thread that writes the uses is busy, one use of the session waits for it, however many reads find
+        // it due.
+        Holding uses(server.Backend().Uses, 1);
+        for (int turn = 0; turn < 5; ++turn) {
+            EXPECT_EQ(read(), server::Status::Ok);
+        }
+        EXPECT_EQ(server.Backend().Uses.Busy(), 2);
+    }
+    WaitForTheWorkers();
+    // With the writer held and the uses' queue full, a read is answered at once, and its use is dropped.
+    std::promise<void> release;
+    std::latch isHeld(1);
+    std::jthread writer([&] {
+        const server::Database::Transaction transaction(server.Backend().Store.Tables);
+        isHeld.count_down();
+        release.get_future().wait();
+    });
+    isHeld.wait();
+    Holding uses(server.Backend().Uses, 1, limits.QueuedUses);
+    clock.Advance(6 * 24h);
+    auto answer = std::async(std::launch::async, read);
+    const bool isAnswered = answer.wait_for(5s) == std::future_status::ready;
+    uses.Release();
+    release.set_value();
+    EXPECT_TRUE(isAnswered);
+    EXPECT_EQ(answer.get(), server::Status::Ok);
 }
 
 TEST_F(ServerLimits, ATicketEndsAWeekAfterItsLastUse) {

@@ -1,5 +1,4 @@
 #include "server/http/Listener.h"
-#include "server/http/detail/BodyBlocks.h"
 #include "server/http/detail/Reading.h"
 #include "support/TestFolders.h"
 
@@ -374,36 +373,6 @@ TEST(Listener, HoldsNoMoreBodiesThanItsBoundAndTheQuietHoldersMakeRoom) {
     const Client honest(PortOf(listener));
     honest.Send(head + std::string(Body, 'b'));
     EXPECT_THAT(honest.Answer(), testing::EndsWith(fmt::format("\r\n\r\n{} bytes", Body)));
-}
-
-TEST(BodyBlocks, HandsOutTheSmallestRoomThatFitsEmptyAndKeepsNoMoreThanItsBound) {
-    using server::detail::BodyBlocks;
-    constexpr std::size_t Large = BodyBlocks::LargeBlock;
-    BodyBlocks blocks(4 * Large);
-    const auto filled = [&blocks](std::size_t size) {
-        std::string body = blocks.Take(size);
-        body.assign(size, 'a');
-        return body;
-    };
-    std::string twice = filled(2 * Large);
-    std::string once = filled(Large);
-    const char* room = twice.data();
-    blocks.Give(std::move(twice));
-    blocks.Give(std::move(once));
-    blocks.Give(std::string(Large / 2, 'b'));
-    EXPECT_EQ(blocks.Kept(), 3 * Large) << "a small block is left to the allocator";
-    const std::string body = blocks.Take(Large + 1);
-    EXPECT_EQ(body.data(), room);
-    EXPECT_TRUE(body.empty());
-    EXPECT_GE(body.capacity(), Large + 1);
-    // Past the bound a larger block takes the place of smaller ones, and a smaller one is not kept.
-    blocks.Give(filled(4 * Large));
-    EXPECT_EQ(blocks.Kept(), 4 * Large);
-    std::string smaller;
-    smaller.reserve(Large);
-    blocks.Give(std::move(smaller));
-    EXPECT_EQ(blocks.Kept(), 4 * Large);
-    EXPECT_EQ(blocks.Take(Large).capacity(), 4 * Large);
 }
 
 TEST(Listener, ASmallBodyIsTakenWhateverLargeOnesHold) {

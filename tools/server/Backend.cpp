@@ -49,7 +49,7 @@ Backend::Backend(const std::filesystem::path& dataFolder, const std::filesystem:
       clock(clock), verifier(content, limits.ConcurrentVerifications),
       Hashing(limits.ConcurrentHashes, limits.QueuedHashes),
       Verifying(limits.ConcurrentVerifications, limits.QueuedVerifications),
-      Requests(limits.RequestWorkers, limits.QueuedRequests), Uses(1, limits.QueuedRequests) {
+      Requests(limits.RequestWorkers, limits.QueuedRequests), Uses(1, limits.QueuedUses) {
     AddTitleRoutes(router);
     AddLoginRoutes(router);
     AddAccountRoutes(router);
@@ -85,17 +85,16 @@ void Backend::Work(const std::shared_ptr<Exchange>& exchange, Place place) {
     exchange->Call.emplace(server::Call{exchange->Http, Store, Title, verifier, Guards, Outbox,
                                         std::chrono::floor<std::chrono::seconds>(clock.UtcNow()), Secret});
     Outcome outcome = router.Dispatch(*exchange->Call);
-    if (Response* response = std::get_if<Response>(&outcome)) {
-        // A route that only reads leaves its session's use, since writing it waits for the writer: a worker writes it
-        // before the answer, as any other route does, and a request worked out in place leaves it to a thread of its
-        // own.
-        if (const std::optional<DueUse>& use = exchange->Call->UseToWrite) {
-            if (place == Place::OnAWorker) {
-                NoteUse(*use);
-            } else {
-                LeaveUse(*use);
-            }
+    // A route that only reads leaves its session's use, since writing it waits for the writer: a worker writes it
+    // before the answer, as any other route does, and a request worked out in place leaves it to a thread of its own.
+    if (const std::optional<DueUse>& use = exchange->Call->UseToWrite) {
+        if (place == Place::OnAWorker) {
+            NoteUse(*use);
+        } else {
+            LeaveUse(*use);
         }
+    }
+    if (Response* response = std::get_if<Response>(&outcome)) {
         exchange->Answer(std::move(*response));
         return;
     }
@@ -122,10 +121,16 @@ void Backend::LeaveUse(const DueUse& use) {
         const std::lock_guard lock(usesMutex);
         usesLeft.erase(hash);
     };
-    if (!Uses.TryPost([this, use, forget] {
+    bool isPosted = false;
+    try {
+        isPosted = Uses.TryPost([this, use, forget] {
             NoteUse(use);
             forget();
-        })) {
+        });
+    } catch (...) {
+        // Short of memory: the use is dropped like one that finds the queue full.
+    }
+    if (!isPosted) {
         forget();
     }
 }

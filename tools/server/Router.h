@@ -36,8 +36,8 @@ struct Call {
     std::string Account;
     /// What follows the path of a route that ends in "/".
     std::string Tail;
-    /// On a route that only reads, the use of the caller's session that is due, which it leaves to be written after
-    /// the answer, since a write waits for the writer.
+    /// On a route that only reads, the use of the caller's session that is due, which it leaves to be written apart
+    /// from the request, since a write waits for the writer.
     std::optional<DueUse> UseToWrite;
 };
 

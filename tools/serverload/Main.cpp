@@ -25,18 +25,18 @@ using namespace vellora;
 using namespace std::chrono_literals;
 
 constexpr const char* Usage =
-    R"(Usage: vellora-server-load [--mode NAME[,NAME]...] [--quick data] [--bookings] [--seconds N] [--clients N]
+    R"(Usage: vellora-server-load [--mode NAME[,NAME]...] [--quick KIND] [--bookings] [--seconds N] [--clients N]
                            [--server PROGRAM]
 
 Starts PROGRAM (the vellora-server beside this program unless given) on a port of 127.0.0.1 with a data folder of its
-own, for each mode in turn, and runs N clients (4) of quick requests (GetUserInventory) for N seconds (10): once alone,
+own, for each mode in turn, and runs N clients (4) of quick requests (see --quick) for N seconds (10): once alone,
 and once beside the mode's attacker, which comes from other addresses of 127.0.0.0/8. It gives the quick requests'
 times and failures, the attacker's, and the server's memory, idle and at its peak beside the attacker. Everything
 ends by itself.
 
   --mode NAME    the attackers, of these (all unless given):
-{}  --quick data   times GetUserData instead, which the server's request workers answer: GetUserInventory only
-                 reads, and is answered by the thread that read it
+{}  --quick KIND   the quick requests: inventory (GetUserInventory, which only reads, and is answered by the
+                 thread that read it) unless given, or data (GetUserData, which a request worker answers)
   --bookings     measures claims instead, each of which the server commits: on a server whose commits wait for the
                  disk, and on one whose commits don't
   --help, --version  show this, or the version, and exit
@@ -47,6 +47,7 @@ struct Options {
     std::vector<const load::Mode*> Modes;
     bool MeasuresBookings = false;
     load::Request Quick = load::QuickRequest;
+    const char* QuickName = "GetUserInventory";
     int Clients = 4;
     int Seconds = 10;
 };
@@ -143,8 +144,12 @@ std::optional<Options> ParseOptions(int count, char** arguments) {
             options.Clients = std::max(1, std::atoi(value));
         } else if (name == "--server") {
             options.Server = value;
+        } else if (name == "--quick" && std::string_view(value) == "inventory") {
+            options.Quick = load::QuickRequest;
+            options.QuickName = "GetUserInventory";
         } else if (name == "--quick" && std::string_view(value) == "data") {
             options.Quick = load::WorkedRequest;
+            options.QuickName = "GetUserData";
         } else if (name != "--mode" || !AddModes(options, value)) {
             return std::nullopt;
         }
@@ -229,7 +234,7 @@ Row Attack(const Options& options, const load::Mode& mode) {
     return row;
 }
 
-void PrintRows(const std::vector<Row>& rows) {
+void PrintRows(const Options& options, const std::vector<Row>& rows) {
     fmt::print("\n{:<9}{:>11}{:>11}{:>12}{:>12}{:>10}{:>10}{:>8}{:>13}{:>10}{:>10}{:>7}{:>12}\n", "mode", "p50 alone",
                "p99 alone", "p50 beside", "p99 beside", "ratio", "failures", "own", "connections", "idle MiB",
                "peak MiB", "load", "others");
@@ -245,11 +250,13 @@ void PrintRows(const std::vector<Row>& rows) {
                    fmt::format("{:.1f}/{:.1f}", row.Alone.OthersBusy, row.Beside.OthersBusy));
     }
     fmt::print(
-        "\nTimes in ms; quick requests alone/beside that the server failed, that the load tool could not send "
+        "\nTimes in ms of the quick requests, {}; those alone/beside that the server failed, that the load tool could "
+        "not send "
         "for want of a port of its own, and the connections they took; the peak is the server's, in either; "
         "the machine's load average as the attack ended; the processors that the machine's other processes kept "
         "busy, alone/beside, which the quick requests' times owe to the machine and not to the attacker; * where "
-        "those differ by more than two.\n");
+        "those differ by more than two.\n",
+        options.QuickName);
 }
 
 void MeasureBookings(const Options& options) {
@@ -297,7 +304,7 @@ int main(int count, char** arguments) {
             std::fflush(stdout);
         }
         if (!rows.empty()) {
-            PrintRows(rows);
+            PrintRows(*options, rows);
         }
         return 0;
     } catch (const std::exception& error) {

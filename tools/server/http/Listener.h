@@ -81,7 +81,8 @@ struct ListenerOptions {
 /// GET without the body, and hands every other request to the handler.
 class Listener {
 public:
-    /// Called on an I/O thread: it must return at once, and never block or throw. The reply may come from any thread.
+    /// Called on an I/O thread: it must return soon, and never wait for a lock that slow work may hold, nor throw.
+    /// The reply may come from any thread.
     using Handler = std::function<void(Request, Reply)>;
 
     /// Throws `std::runtime_error` when the port is taken or the certificate cannot be used.

@@ -34,6 +34,9 @@ struct Limits {
     /// Threads that work out the answers to requests, and the requests that may wait for one; past them, 503.
     int RequestWorkers = 16;
     int QueuedRequests = 256;
+    /// The uses of sessions that reads answered in place leave to be written, which may wait: one for each session at
+    /// most, and past them a use is dropped, to be written by the session's next request.
+    int QueuedUses = 256;
     /// Passwords hashed at the same time, each in 32 MiB, and the hashes that may wait for a turn.
     int ConcurrentHashes = 2;
     int QueuedHashes = 16;

@@ -4,20 +4,25 @@
 
 namespace vellora::server::detail {
 
+BodyBlocks::BodyBlocks(std::size_t capacity) : capacity(capacity) {
+    // So that giving a block back, which a connection does as it goes, never allocates.
+    blocks.reserve(capacity / LargeBlock);
+}
+
 std::string BodyBlocks::Take(std::size_t size) {
     std::string block;
     if (size >= LargeBlock) {
         const std::lock_guard lock(mutex);
         auto best = blocks.end();
         for (auto candidate = blocks.begin(); candidate != blocks.end(); ++candidate) {
-            if (candidate->capacity() >= size && (best == blocks.end() || candidate->capacity() < best->capacity())) {
+            const bool fits = candidate->capacity() >= size && candidate->capacity() <= size + size / 8;
+            if (fits && (best == blocks.end() || candidate->capacity() < best->capacity())) {
                 best = candidate;
             }
         }
         if (best != blocks.end()) {
-            std::iter_swap(best, std::prev(blocks.end()));
-            block = std::move(blocks.back());
-            blocks.pop_back();
+            block = std::move(*best);
+            blocks.erase(best);
             kept -= block.capacity();
         }
     }
@@ -30,16 +35,14 @@ void BodyBlocks::Give(std::string block) {
         return;
     }
     block.clear();
+    // Blocks that make room go back to the system once the lock is let go.
+    std::vector<std::string> dropped;
     const std::lock_guard lock(mutex);
-    // A larger block takes the place of smaller ones, since it serves every body that they serve.
+    // The blocks kept longest make room, since the bodies to come are likelier to be of the sizes of the latest.
     while (kept + block.capacity() > capacity) {
-        const auto smallest = std::min_element(
-            blocks.begin(), blocks.end(), [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); });
-        if (smallest == blocks.end() || smallest->capacity() >= block.capacity()) {
-            return;
-        }
-        kept -= smallest->capacity();
-        blocks.erase(smallest);
+        kept -= blocks.front().capacity();
+        dropped.push_back(std::move(blocks.front()));
+        blocks.erase(blocks.begin());
     }
     kept += block.capacity();
     blocks.push_back(std::move(block));

@@ -18,12 +18,13 @@ public:
     static constexpr std::size_t LargeBlock = 128 << 10;
 
     /// Keeps blocks of up to `capacity` bytes in all.
-    explicit BodyBlocks(std::size_t capacity) : capacity(capacity) {}
+    explicit BodyBlocks(std::size_t capacity);
 
-    /// An empty string with room for `size` bytes: the smallest kept block that has it, if there is one.
+    /// An empty string with room for `size` bytes: the smallest kept block that has it and not much more, if there is
+    /// one, since a body's room counts among the bodies held by the body's size.
     std::string Take(std::size_t size);
-    /// Keeps the string's room for a later body, if it is large and there is room for it, or smaller blocks can make
-    /// room.
+    /// Keeps the string's room for a later body, if it is large, in place of the blocks kept longest when there is no
+    /// room for it.
     void Give(std::string block);
 
     /// The bytes of the blocks kept now.

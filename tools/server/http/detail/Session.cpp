@@ -99,7 +99,11 @@ public:
     /// was cut short.
     ~Session() {
         if (parser) {
-            blocks.Give(std::move(parser->get().body()));
+            try {
+                blocks.Give(std::move(parser->get().body()));
+            } catch (...) {
+                // Short of memory: the room goes back to the system instead.
+            }
         }
     }
     Session(const Session&) = delete;
