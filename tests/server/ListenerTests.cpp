@@ -728,7 +728,7 @@ TEST(Listener, ShakesHandsOnSeveralThreadsOfItsOwnAndKeepsTheConnection) {
     EXPECT_GT(times[1] * 4, times[0]) << fmt::format("{}", fmt::join(times, ", "));
 }
 
-TEST(Listener, AnswersKeptConnectionsWhileHandshakesWaitForTheirThreadOfLowestPriority) {
+TEST(Listener, AnswersKeptConnectionsWhileHandshakesWaitForTheirThreadOfLowerPriority) {
     const TemporaryFolder folder;
     ListenerOptions options = WithCertificate(folder.Path());
     options.ConcurrentHandshakes = 1;
@@ -738,7 +738,7 @@ TEST(Listener, AnswersKeptConnectionsWhileHandshakesWaitForTheirThreadOfLowestPr
     // Answered once the server has its part of the handshake behind it too.
     ASSERT_TRUE(kept.ShakeHands());
     ASSERT_EQ(kept.Ask(0), "hello /0");
-    EXPECT_THAT(ThreadFields("http-handshake", {NiceField}), testing::ElementsAre(19));
+    EXPECT_THAT(ThreadFields("http-handshake", {NiceField}), testing::ElementsAre(10));
     EXPECT_THAT(ThreadFields("http-io", {NiceField}), testing::Each(getpriority(PRIO_PROCESS, 0)));
 
     HeldThread held("http-handshake");

@@ -135,9 +135,10 @@ TEST(ServerProgram, TakesNoFreshMemoryForEachLargeBodyCutShort) {
     for (int client = 6; client < 6 + Clients; ++client) {
         ASSERT_TRUE(cutShort(client));
     }
-    // Fresh room for each body would fault in each page of what was sent.
+    // Fresh room for each body would fault in each page of what was sent. The margin is for the sanitizers'
+    // allocator, which faults in pages of its own.
     constexpr long FreshPages = Clients * static_cast<long>(Sent / 4096);
-    EXPECT_LT(FaultsOf(server.Id()) - faults, FreshPages / 10);
+    EXPECT_LT(FaultsOf(server.Id()) - faults, FreshPages / 4);
 }
 
 /// A booking answered before its commit is on the disk may be taken back by a power cut, after the game has dropped it.
