@@ -30,8 +30,8 @@ constexpr int Backlog = 512;
 constexpr std::chrono::milliseconds RoomPoll{20};
 /// The niceness of the handshake threads: below every thread of normal priority, this server's I/O threads first, so
 /// that a flood of handshakes takes little from the connections already open; but not the lowest, at which a machine
-/// with no processor to spare made some six handshakes a second and a new client waited past 10 s for its own, and never
-/// `SCHED_IDLE`, under which they could starve.
+/// with no processor to spare made some six handshakes a second, and a new client waited past 10 s for its own; and
+/// never `SCHED_IDLE`, under which they could starve.
 constexpr int HandshakeNiceness = 10;
 /// After the system has run out of descriptors or memory for a connection, the first wait and the longest.
 constexpr std::chrono::milliseconds FirstBackOff{50};
