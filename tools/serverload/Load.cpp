@@ -125,6 +125,22 @@ std::int64_t Figures::Percentile(double fraction) const {
     return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(fraction * static_cast<double>(sorted.size())))];
 }
 
+Figures Figures::Pooled(const std::vector<Figures>& windows) {
+    Figures pooled;
+    for (const Figures& window : windows) {
+        pooled.Latencies.insert(pooled.Latencies.end(), window.Latencies.begin(), window.Latencies.end());
+        pooled.Failures += window.Failures;
+        pooled.ToolFailures += window.ToolFailures;
+        for (const auto& [outcome, count] : window.FailuresBy) {
+            pooled.FailuresBy[outcome] += count;
+        }
+        pooled.Connections += window.Connections;
+        pooled.PeakMemory = std::max(pooled.PeakMemory, window.PeakMemory);
+        pooled.OthersBusy += window.OthersBusy / static_cast<double>(windows.size());
+    }
+    return pooled;
+}
+
 std::string QuickRequest(const std::string& ticket, int /*client*/, int /*turn*/) {
     return Operation("GetUserInventory", "{}", ticket);
 }

@@ -76,7 +76,7 @@ struct LoadOptions {
     Target Server;
     /// The threads of quick requests, each with an account of its own.
     int Clients = 4;
-    std::chrono::seconds Duration{10};
+    std::chrono::milliseconds Duration{10'000};
     /// The process whose memory is watched.
     int ServerProcess = 0;
 };
@@ -98,6 +98,8 @@ struct Figures {
     double OthersBusy = 0;
 
     std::int64_t Percentile(double fraction) const;
+    /// The figures of windows of the same length taken one after another, as of one window.
+    static Figures Pooled(const std::vector<Figures>& windows);
 };
 
 /// The text of a request of the quick client `client`, at its turn `turn`; `ticket` is its account's.

@@ -24,9 +24,12 @@ namespace {
 using namespace vellora;
 using namespace std::chrono_literals;
 
+/// Between a window beside the attacker and the next alone.
+constexpr auto SettleTime = 1s;
+
 constexpr const char* Usage =
-    R"(Usage: vellora-server-load [--mode NAME[,NAME]...] [--quick KIND] [--bookings] [--seconds N] [--clients N]
-                           [--server PROGRAM]
+    R"(Usage: vellora-server-load [--mode NAME[,NAME]...] [--quick KIND] [--bookings] [--seconds N] [--turns N]
+                           [--clients N] [--server PROGRAM]
 
 Starts PROGRAM (the vellora-server beside this program unless given) on a port of 127.0.0.1 with a data folder of its
 own, for each mode in turn, and runs N clients (4) of quick requests (see --quick) for N seconds (10): once alone,
@@ -37,6 +40,8 @@ ends by itself.
   --mode NAME    the attackers, of these (all unless given):
 {}  --quick KIND   the quick requests: inventory (GetUserInventory, which only reads, and is answered by the
                  thread that read it) unless given, or data (GetUserData, which a request worker answers)
+  --turns N      takes the seconds alone and beside the attacker in N windows each (1), in turns, a second apart:
+                 on a busy machine, each side then meets the scheduler's good and bad spells alike
   --bookings     measures claims instead, each of which the server commits: on a server whose commits wait for the
                  disk, and on one whose commits don't
   --help, --version  show this, or the version, and exit
@@ -50,6 +55,8 @@ struct Options {
     const char* QuickName = "GetUserInventory";
     int Clients = 4;
     int Seconds = 10;
+    /// The windows alone and beside the attacker, which the seconds are shared out to.
+    int Turns = 1;
 };
 
 std::string UsageText() {
@@ -140,6 +147,8 @@ std::optional<Options> ParseOptions(int count, char** arguments) {
         ++index;
         if (name == "--seconds") {
             options.Seconds = std::max(1, std::atoi(value));
+        } else if (name == "--turns") {
+            options.Turns = std::max(1, std::atoi(value));
         } else if (name == "--clients") {
             options.Clients = std::max(1, std::atoi(value));
         } else if (name == "--server") {
@@ -154,6 +163,8 @@ std::optional<Options> ParseOptions(int count, char** arguments) {
             return std::nullopt;
         }
     }
+    // Windows of a second at least, each of which opens its clients' connections afresh.
+    options.Turns = std::min(options.Turns, options.Seconds);
     if (options.Modes.empty() && !options.MeasuresBookings) {
         for (const load::Mode& mode : load::Modes()) {
             options.Modes.push_back(&mode);
@@ -224,9 +235,20 @@ Row Attack(const Options& options, const load::Mode& mode) {
     std::this_thread::sleep_for(1s);
 
     Row row{.Mode = mode.Name, .IdleMemory = load::ResidentMemory(server.Id())};
-    const load::LoadOptions load{target, options.Clients, std::chrono::seconds(options.Seconds), server.Id()};
-    row.Alone = load::Measure(load, tickets, options.Quick);
-    row.Beside = load::Measure(load, tickets, options.Quick, attacker.get());
+    const load::LoadOptions load{target, options.Clients,
+                                 std::chrono::milliseconds(options.Seconds * 1000 / options.Turns), server.Id()};
+    std::vector<load::Figures> alone;
+    std::vector<load::Figures> beside;
+    for (int turn = 0; turn < options.Turns; ++turn) {
+        if (turn > 0) {
+            // What the attacker left, such as hashes still queued, is not the next window's alone.
+            std::this_thread::sleep_for(SettleTime);
+        }
+        alone.push_back(load::Measure(load, tickets, options.Quick));
+        beside.push_back(load::Measure(load, tickets, options.Quick, attacker.get()));
+    }
+    row.Alone = load::Figures::Pooled(alone);
+    row.Beside = load::Figures::Pooled(beside);
     row.Attacker = attacker->Report();
     std::ifstream("/proc/loadavg") >> row.LoadAverage;
     std::error_code ignored;
@@ -250,13 +272,16 @@ void PrintRows(const Options& options, const std::vector<Row>& rows) {
                    fmt::format("{:.1f}/{:.1f}", row.Alone.OthersBusy, row.Beside.OthersBusy));
     }
     fmt::print(
-        "\nTimes in ms of the quick requests, {}; those alone/beside that the server failed, that the load tool could "
+        "\nTimes in ms of the quick requests, {}{}; those alone/beside that the server failed, that the load tool "
+        "could "
         "not send "
         "for want of a port of its own, and the connections they took; the peak is the server's, in either; "
         "the machine's load average as the attack ended; the processors that the machine's other processes kept "
         "busy, alone/beside, which the quick requests' times owe to the machine and not to the attacker; * where "
         "those differ by more than two.\n",
-        options.QuickName);
+        options.QuickName,
+        options.Turns > 1 ? fmt::format(", in {} windows alone and {} beside, in turns", options.Turns, options.Turns)
+                          : "");
 }
 
 void MeasureBookings(const Options& options) {
