@@ -1,12 +1,11 @@
 #include "serverload/Attackers.h"
 
+#include "serverload/Clients.h"
 #include "serverload/GhostFiles.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <atomic>
-#include <random>
 #include <thread>
 
 namespace vellora::load {
@@ -14,29 +13,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// The attacker's own address, 127.0.0.66. The quick requests come from 127.0.0.1.
-constexpr std::uint32_t AttackerAddress = 0x7f000042;
-/// Many clients, one address each: 127.1.0.0 and up.
-constexpr std::uint32_t ClientAddress(int client) {
-    return 0x7f010000 + static_cast<std::uint32_t>(client);
-}
-
 constexpr std::size_t FloodLineSize = 8 * 1024;
 constexpr std::int64_t LongestFlood = 200 << 20;
 constexpr std::size_t LargestBody = 1 << 20;
-
-/// A device id that no device has had before.
-std::string NewDevice(std::string_view kind) {
-    static std::atomic<int> count = 0;
-    static const std::uint32_t run = std::random_device()();
-    return fmt::format("load-{}-{:08x}-{:08}", kind, run, count++);
-}
-
-/// Many addresses of the attacker's, 127.2.0.0 and up, since the server lets one address hold only a few connections.
-constexpr std::uint32_t SpreadAddress(int socket) {
-    constexpr int SocketsPerAddress = 50;
-    return 0x7f020000 + static_cast<std::uint32_t>(socket / SocketsPerAddress);
-}
 
 /// Keeps `count` sockets open that `open` has sent what it sends, from addresses from `first` on (see `SpreadAddress`),
 /// and opens one again whenever the server lets one go, counted as "let go".
