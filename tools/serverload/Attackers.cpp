@@ -2,6 +2,7 @@
 
 #include "serverload/Clients.h"
 #include "serverload/GhostFiles.h"
+#include "serverload/Impostors.h"
 
 #include <fmt/core.h>
 
@@ -372,6 +373,8 @@ constexpr Mode AllModes[] = {
      Make<IdleBesideSlowUploads>},
     {"crowd", "is 600 honest players at once", false, Crowd},
     {"tls", "opens TLS handshakes from 12 threads, beside quick requests on TLS", true, Handshakes},
+    {"relabel", "uploads the shipped challengers as their own, and with a no-op input changed, from 8 players", false,
+     RelabelChallengers},
 };
 
 } // namespace
