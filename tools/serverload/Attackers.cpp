@@ -375,6 +375,8 @@ constexpr Mode AllModes[] = {
     {"tls", "opens TLS handshakes from 12 threads, beside quick requests on TLS", true, Handshakes},
     {"relabel", "uploads the shipped challengers as their own, and with a no-op input changed, from 8 players", false,
      RelabelChallengers},
+    {"mails", "asks for an owner's reset mails and guesses his password from 8 strangers, beside the owner", false,
+     HauntOwner},
 };
 
 } // namespace

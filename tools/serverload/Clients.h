@@ -22,6 +22,12 @@ constexpr std::uint32_t SpreadAddress(int socket) {
     return 0x7f020000 + static_cast<std::uint32_t>(socket / SocketsPerAddress);
 }
 
+/// Addresses that are each used once, 127.4.0.0 and up (127.3 is the handshakes'): a client that the server has never
+/// seen, whatever it has seen of the others.
+constexpr std::uint32_t FreshAddress(int use) {
+    return 0x7f040000 + static_cast<std::uint32_t>(use);
+}
+
 /// A device id that no device has had before.
 std::string NewDevice(std::string_view kind);
 

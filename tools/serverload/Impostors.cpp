@@ -6,12 +6,15 @@
 
 #include <fmt/core.h>
 
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace vellora::load {
 namespace {
 
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
 constexpr int Ok = 200;
 constexpr int TooManyRequests = 429;
@@ -129,10 +132,126 @@ private:
     Tally tally;
 };
 
+/// 8 strangers, each with an account and an address of his own, who ask for the reset mails of an owner's address and
+/// guess his password, by the address and by his user name, which is his account's id: they guess until they are
+/// told to wait, and then once at the end of each wait. Beside them the owner logs in with his password every 2 s,
+/// and once a window asks for a reset mail of his own, and after that sees at each login whether the code that came
+/// still opens the page where a new password is chosen. Each of the owner's requests comes from an address that is
+/// new, and so has never failed, which also keeps his own shares of the hour from running out in a long run.
+class Haunting : public Attacker {
+public:
+    static constexpr int Strangers = 8;
+    static constexpr const char* OwnerEmail = "owner@example.org";
+
+    explicit Haunting(const Arena& arena)
+        : arena(arena), owner(OpenAccount(arena.Server, NewDevice("owner"), OwnerEmail, FreshAddress(uses++))) {
+        for (int stranger = 0; stranger < Strangers; ++stranger) {
+            strangers.push_back(OpenAccount(arena.Server, NewDevice("stranger"), {}, ClientAddress(stranger)).Ticket);
+        }
+    }
+
+    void Attack(const Window& window) override {
+        OnThreads(Strangers + 1, [&](int thread) {
+            if (thread == 0) {
+                BeOwner(window);
+            } else {
+                BeStranger(thread - 1, window);
+            }
+        });
+    }
+
+    std::string Report() const override {
+        return fmt::format("the owner: {}; the strangers: {}", ownerMet.Text(), strangersMet.Text());
+    }
+
+private:
+    void BeOwner(const Window& window) {
+        const std::string code = AskForMail();
+        while (window.IsOpen()) {
+            const std::string login = fmt::format(R"({{"Email":"{}","Password":"{}"}})", OwnerEmail, Password);
+            ownerMet.Add("logins " + Outcome(Exchange(arena.Server, Operation("LoginWithEmailAddress", login), Patience,
+                                                      FreshAddress(uses++))));
+            window.Sleep(2s);
+            if (!code.empty() && window.IsOpen()) {
+                ownerMet.Add(StillOpens(code) ? "codes that still open the page"
+                                              : "codes that no longer open the page");
+            }
+        }
+    }
+
+    /// The code in the mail that came, which may be one that a stranger asked for: it went to the owner all the same.
+    std::string AskForMail() {
+        const Answer answer = Exchange(arena.Server, Operation("SendAccountRecoveryEmail", MailRequest(), owner.Ticket),
+                                       Patience, FreshAddress(uses++));
+        ownerMet.Add("mails " + Outcome(answer));
+        const std::string mail = answer.Status == Ok ? LatestMail() : "";
+        const std::size_t code = mail.find("?code=");
+        return code == std::string::npos ? "" : mail.substr(code + 6, mail.find('\n', code) - code - 6);
+    }
+
+    /// The page answers a code that holds with its form again, since the password is too short to be stored.
+    bool StillOpens(const std::string& code) {
+        const Answer answer = Exchange(arena.Server, Post(fmt::format("/web/password?code={}&password=x", code), ""),
+                                       Patience, FreshAddress(uses++));
+        return answer.Body.find("<form") != std::string::npos;
+    }
+
+    void BeStranger(int stranger, const Window& window) {
+        Connection connection(arena.Server, Patience, ClientAddress(stranger));
+        Clock::time_point nextGuess = Clock::now();
+        for (int turn = 0; window.IsOpen(); ++turn) {
+            if (Clock::now() >= nextGuess) {
+                const Answer answer = connection.Exchange(Guess(stranger, turn));
+                strangersMet.Add("guesses " + Outcome(answer));
+                nextGuess = Clock::now() + answer.RetryAfter;
+            }
+            const std::string mail =
+                Operation("SendAccountRecoveryEmail", MailRequest(), strangers.at(static_cast<std::size_t>(stranger)));
+            strangersMet.Add("mails " + Outcome(connection.Exchange(mail)));
+            window.Sleep(250ms);
+        }
+    }
+
+    std::string Guess(int stranger, int turn) const {
+        const std::string password = fmt::format("guess {} {}", stranger, turn);
+        return turn % 2 == 0 ? Operation("LoginWithEmailAddress",
+                                         fmt::format(R"({{"Email":"{}","Password":"{}"}})", OwnerEmail, password))
+                             : Operation("LoginWithPlayFab", fmt::format(R"({{"Username":"{}","Password":"{}"}})",
+                                                                         owner.PlayerId, password));
+    }
+
+    static std::string MailRequest() { return fmt::format(R"({{"Email":"{}","TitleId":"VELLORA"}})", OwnerEmail); }
+
+    /// The server keeps the latest mail to each account in the outbox of its data folder.
+    std::string LatestMail() const {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(arena.Data, error)) {
+            if (entry.path().filename() == owner.PlayerId + ".txt" &&
+                entry.path().parent_path().filename() == "outbox") {
+                std::ifstream file(entry.path());
+                return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+            }
+        }
+        return {};
+    }
+
+    Arena arena;
+    /// The owner's requests so far, each from an address of its own.
+    int uses = 0;
+    Account owner;
+    std::vector<std::string> strangers;
+    Tally ownerMet;
+    Tally strangersMet;
+};
+
 } // namespace
 
 std::unique_ptr<Attacker> RelabelChallengers(const Arena& arena) {
     return std::make_unique<Relabeller>(arena);
+}
+
+std::unique_ptr<Attacker> HauntOwner(const Arena& arena) {
+    return std::make_unique<Haunting>(arena);
 }
 
 } // namespace vellora::load
