@@ -1,6 +1,9 @@
+#include "ghost/GhostMetaData.h"
+#include "server/Router.h"
 #include "server/http/Listener.h"
 #include "serverload/Load.h"
 #include "serverload/Wire.h"
+#include "services/backend/rest/RestRecords.h"
 #include "support/TestFolders.h"
 
 #include <gmock/gmock.h>
@@ -81,6 +84,45 @@ TEST(LoadTool, AHelloMadeOnceOpensANewHandshakeEachTimeItIsSent) {
     }
     // Each with a random, a key and a signature of its own: the server did the whole work three times.
     EXPECT_EQ(flights.size(), 3u);
+}
+
+TEST(LoadTool, ReadsAGhostsVerdictAsTheServerWritesItsRecord) {
+    using enum GhostVerificationStatus;
+    for (const GhostVerificationStatus verdict : {Pending, Success, Inconclusive, Fail, Duplicate}) {
+        const GhostMetaData record{.Id = "relabelled-0-1", .PlayerId = "0123456789abcdef", .Status = verdict};
+        EXPECT_EQ(load::NumberField(server::JsonResponse(record).Body, "status"), static_cast<int>(verdict))
+            << server::JsonResponse(record).Body;
+    }
+    EXPECT_EQ(load::NumberField(R"({"status":"4"})", "status"), std::nullopt);
+    EXPECT_EQ(load::NumberField(R"({"success":false,"error":"There is no such ghost"})", "status"), std::nullopt);
+}
+
+TEST(LoadTool, ReadsHowLongAnAnswerSaysToWaitFromItsHeadAlone) {
+    const server::Listener listener({}, [](server::Request request, server::Reply reply) {
+        server::Response response{.Status = 200, .Body = "\r\nRetry-After: 9\r\n"};
+        if (request.Path == "/busy") {
+            response.Status = 503;
+            response.Headers = {{"Retry-After", "7"}};
+        }
+        reply(std::move(response));
+    });
+    const load::Target target{.Port = std::stoi(listener.Url().substr(listener.Url().rfind(':') + 1))};
+    const struct {
+        std::string Path;
+        int Status;
+        std::chrono::seconds Wait;
+    } cases[] = {
+        {"/quiet", 200, 0s},
+        {"/busy", 503, 7s},
+    };
+    load::Connection kept(target, 20s);
+    for (const auto& [path, status, wait] : cases) {
+        for (const load::Answer& answer :
+             {load::Exchange(target, load::Get(path), 20s), kept.Exchange(load::Get(path))}) {
+            EXPECT_EQ(answer.Status, status) << path;
+            EXPECT_EQ(answer.RetryAfter, wait) << path;
+        }
+    }
 }
 
 } // namespace

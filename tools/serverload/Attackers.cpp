@@ -1,12 +1,18 @@
 #include "serverload/Attackers.h"
 
+#include "serverload/Clients.h"
 #include "serverload/GhostFiles.h"
+#include "serverload/Impostors.h"
 
 #include <fmt/core.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <random>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <stdexcept>
 #include <thread>
 
 namespace vellora::load {
@@ -14,29 +20,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// The attacker's own address, 127.0.0.66. The quick requests come from 127.0.0.1.
-constexpr std::uint32_t AttackerAddress = 0x7f000042;
-/// Many clients, one address each: 127.1.0.0 and up.
-constexpr std::uint32_t ClientAddress(int client) {
-    return 0x7f010000 + static_cast<std::uint32_t>(client);
-}
-
 constexpr std::size_t FloodLineSize = 8 * 1024;
 constexpr std::int64_t LongestFlood = 200 << 20;
 constexpr std::size_t LargestBody = 1 << 20;
-
-/// A device id that no device has had before.
-std::string NewDevice(std::string_view kind) {
-    static std::atomic<int> count = 0;
-    static const std::uint32_t run = std::random_device()();
-    return fmt::format("load-{}-{:08x}-{:08}", kind, run, count++);
-}
-
-/// Many addresses of the attacker's, 127.2.0.0 and up, since the server lets one address hold only a few connections.
-constexpr std::uint32_t SpreadAddress(int socket) {
-    constexpr int SocketsPerAddress = 50;
-    return 0x7f020000 + static_cast<std::uint32_t>(socket / SocketsPerAddress);
-}
 
 /// Keeps `count` sockets open that `open` has sent what it sends, from addresses from `first` on (see `SpreadAddress`),
 /// and opens one again whenever the server lets one go, counted as "let go".
@@ -372,6 +358,134 @@ std::unique_ptr<Attacker> TrickleBodies(const Arena& arena) {
     });
 }
 
+/// 60 sockets, from 2 addresses, that send the start of a head and then nothing, against a server that may hold only
+/// 48 descriptors, of which its own files take some 25 to 30: each is opened again when the server lets it go. Beside
+/// them a client that the server has never seen, from an address of its own, asks for `/hello` every 0.25 s and is
+/// timed. It gives what each of the server's I/O threads spent, so that one which spins on its listening socket shows.
+class UseUpDescriptors : public Attacker {
+public:
+    static constexpr rlim_t Descriptors = 48;
+    static constexpr int SlowSockets = 60;
+
+    explicit UseUpDescriptors(const Arena& arena) : arena(arena) {
+        // Those that the server holds already stay its own; it opens no more past the bound.
+        const rlimit bound{Descriptors, Descriptors};
+        if (prlimit(arena.Process, RLIMIT_NOFILE, &bound, nullptr) != 0) {
+            throw std::runtime_error("Cannot bound the server's descriptors");
+        }
+        idle = Held();
+        std::error_code error;
+        const std::filesystem::directory_iterator tasks(fmt::format("/proc/{}/task", arena.Process), error);
+        threads = static_cast<int>(std::distance(tasks, std::filesystem::directory_iterator()));
+    }
+
+    void Attack(const Window& window) override {
+        const std::map<int, std::int64_t> start = IoTicks();
+        const auto started = std::chrono::steady_clock::now();
+        OnThreads(2, [&](int thread) {
+            if (thread == 0) {
+                HoldSockets(arena, window, slow, 0, SlowSockets,
+                            [](Socket& socket) { return socket.Send("GET /hello HTTP/1.1\r\nHost: 127.0.0.1\r\n"); });
+            } else {
+                AskAfresh(window);
+            }
+        });
+        for (const auto& [thread, ticks] : IoTicks()) {
+            ioTicks[thread] += ticks - (start.contains(thread) ? start.at(thread) : 0);
+        }
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    }
+
+    std::string Report() const override {
+        std::string busy;
+        for (const auto& [thread, ticks] : ioTicks) {
+            busy += fmt::format("{}{:.2f}", busy.empty() ? "" : ", ",
+                                static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK)) /
+                                    std::max(seconds, 1e-3));
+        }
+        std::vector<std::int64_t> sorted = waits;
+        std::sort(sorted.begin(), sorted.end());
+        // In milliseconds.
+        const auto at = [&sorted](double fraction) {
+            if (sorted.empty()) {
+                return 0.0;
+            }
+            const auto index = static_cast<std::size_t>(fraction * static_cast<double>(sorted.size() - 1));
+            return static_cast<double>(sorted[index]) / 1000;
+        };
+        return fmt::format("of its {} descriptors the server held {} for files and {} for sockets, with {} threads, "
+                           "before the attack, and at most {} and {} beside it; its I/O threads kept {} processors "
+                           "busy, the quick requests' work among it; slow sockets: {}; fresh requests: {}, which "
+                           "waited {:.0f} ms at the median, {:.0f} ms at the 90th percentile and {:.0f} ms at most",
+                           Descriptors, idle.Files, idle.Sockets, threads, most.Files, most.Sockets, busy, slow.Text(),
+                           fresh.Text(), at(0.5), at(0.9), at(1));
+    }
+
+private:
+    struct Holding {
+        int Files = 0;
+        int Sockets = 0;
+    };
+
+    /// A fresh request every 0.25 s, with what the server holds counted as it goes.
+    void AskAfresh(const Window& window) {
+        using Clock = std::chrono::steady_clock;
+        while (window.IsOpen()) {
+            const Clock::time_point start = Clock::now();
+            const Answer answer = Exchange(arena.Server, Get("/hello"), 10s, FreshAddress(askings++));
+            waits.push_back(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count());
+            fresh.Add(Outcome(answer));
+            const Holding now = Held();
+            most = {std::max(most.Files, now.Files), std::max(most.Sockets, now.Sockets)};
+            window.Sleep(250ms);
+        }
+    }
+
+    Holding Held() const {
+        Holding holding;
+        std::error_code error;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", arena.Process), error)) {
+            if (std::filesystem::read_symlink(entry.path(), error).string().starts_with("socket:")) {
+                ++holding.Sockets;
+            } else {
+                ++holding.Files;
+            }
+        }
+        return holding;
+    }
+
+    /// The user and system time of each of the server's I/O threads, by the name that it gives them, in clock ticks.
+    std::map<int, std::int64_t> IoTicks() const {
+        std::map<int, std::int64_t> ticks;
+        std::error_code error;
+        for (const auto& task :
+             std::filesystem::directory_iterator(fmt::format("/proc/{}/task", arena.Process), error)) {
+            std::string name;
+            std::string stat;
+            std::getline(std::ifstream(task.path() / "comm"), name);
+            std::getline(std::ifstream(task.path() / "stat"), stat);
+            if (name == "http-io") {
+                ticks[std::stoi(task.path().filename().string())] = ProcessTicks(stat);
+            }
+        }
+        return ticks;
+    }
+
+    Arena arena;
+    Holding idle;
+    Holding most;
+    int threads = 0;
+    int askings = 0;
+    /// By thread id, over all the windows.
+    std::map<int, std::int64_t> ioTicks;
+    double seconds = 0;
+    /// The fresh requests' times, in microseconds.
+    std::vector<std::int64_t> waits;
+    Tally slow;
+    Tally fresh;
+};
+
 template <typename T>
 std::unique_ptr<Attacker> Make(const Arena& arena) {
     return std::make_unique<T>(arena);
@@ -393,6 +507,12 @@ constexpr Mode AllModes[] = {
      Make<IdleBesideSlowUploads>},
     {"crowd", "is 600 honest players at once", false, Crowd},
     {"tls", "opens TLS handshakes from 12 threads, beside quick requests on TLS", true, Handshakes},
+    {"relabel", "uploads the shipped challengers as their own, and with a no-op input changed, from 8 players", false,
+     RelabelChallengers},
+    {"mails", "asks for an owner's reset mails and guesses his password from 8 strangers, beside the owner", false,
+     HauntOwner},
+    {"files", "holds 60 slow sockets against a server of 48 descriptors, beside fresh requests", false,
+     Make<UseUpDescriptors>},
 };
 
 } // namespace

@@ -16,6 +16,8 @@ struct Arena {
     std::filesystem::path Content;
     /// The server's data folder, to see how it grows.
     std::filesystem::path Data;
+    /// The server's process, to see what it spends and to bound what it may hold.
+    int Process = 0;
 };
 
 /// One attack, chosen by name on the command line.

@@ -5,6 +5,7 @@
 #include "framework/tracks/TrackList.h"
 #include "ghost/GhostStorage.h"
 
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 
@@ -14,18 +15,22 @@ namespace {
 /// Ten seconds.
 constexpr int Opening = 600;
 
-GhostDataPair FirstChallenger(const std::filesystem::path& content) {
+std::vector<GhostDataPair> ShippedChallengers(const std::filesystem::path& content) {
+    std::vector<GhostDataPair> challengers;
     const std::optional<TrackList> tracks = TrackList::Shipped(content);
     for (const TrackIdentifier& track : tracks ? tracks->TrackIdentifiers() : std::vector<TrackIdentifier>{}) {
         for (const std::string& address : track.Challengers) {
             if (const auto file = ReadFile(content / ChallengerLocation(address))) {
                 if (auto ghost = GhostStorage::ReadExactly(*file)) {
-                    return std::move(*ghost);
+                    challengers.push_back(std::move(*ghost));
                 }
             }
         }
     }
-    throw std::runtime_error("There is no challenger in " + content.string());
+    if (challengers.empty()) {
+        throw std::runtime_error("There is no challenger in " + content.string());
+    }
+    return challengers;
 }
 
 std::string FileOf(const GhostDataPair& ghost) {
@@ -44,10 +49,11 @@ KeyEventStream Stream(const std::vector<SimulationInput>& inputs) {
 
 } // namespace
 
-GhostFiles::GhostFiles(const std::filesystem::path& content) : challenger(FirstChallenger(content)) {}
+GhostFiles::GhostFiles(const std::filesystem::path& content) : challengers(ShippedChallengers(content)) {}
 
 std::string GhostFiles::Longest(const std::string& ghostId, const std::string& playerId, const std::string& nick,
                                 int variant) const {
+    const GhostDataPair& challenger = challengers.front();
     const std::vector<SimulationInput>& skied = challenger.RaceData.Round.KeyEvents.GetKeyEvents();
     std::vector<SimulationInput> inputs;
     for (int step = 0; step < LongestRun; ++step) {
@@ -73,7 +79,7 @@ std::string GhostFiles::Large(const std::string& ghostId, std::size_t size, int 
         input.SteeringAnalog = SNorm8::FromRaw(static_cast<std::int8_t>(raw(random)));
         input.Throttle = SNorm8::FromRaw(static_cast<std::int8_t>(raw(random)));
     }
-    GhostDataPair ghost = challenger;
+    GhostDataPair ghost = challengers.front();
     ghost.GhostId = ghostId;
     ghost.RaceData.PlayerInfo.Id = "0000000000000000";
     ghost.RaceData.Round.KeyEvents = Stream(inputs);
@@ -83,6 +89,48 @@ std::string GhostFiles::Large(const std::string& ghostId, std::size_t size, int 
     for (std::size_t added = 0; unpadded + added + 8 < size; ++added) {
         ghost.RaceData.PlayerInfo.Nick += static_cast<char>(letter(random));
     }
+    return FileOf(ghost);
+}
+
+GhostDataPair GhostFiles::AsOwn(int index, const std::string& ghostId, const std::string& playerId,
+                                const std::string& nick) const {
+    GhostDataPair ghost = challengers.at(static_cast<std::size_t>(index));
+    ghost.GhostId = ghostId;
+    ghost.RaceData.PlayerInfo.Id = playerId;
+    ghost.RaceData.PlayerInfo.Nick = nick;
+    return ghost;
+}
+
+std::string GhostFiles::Relabelled(int index, const std::string& ghostId, const std::string& playerId,
+                                   const std::string& nick) const {
+    return FileOf(AsOwn(index, ghostId, playerId, nick));
+}
+
+bool GhostFiles::SteersByKeys(int index) const {
+    const std::vector<SimulationInput>& inputs =
+        challengers.at(static_cast<std::size_t>(index)).RaceData.Round.KeyEvents.GetKeyEvents();
+    return std::any_of(inputs.begin(), inputs.end(),
+                       [](const SimulationInput& input) { return input.SteeringDigital != SNorm8::Zero; });
+}
+
+std::string GhostFiles::Nudged(int index, const std::string& ghostId, const std::string& playerId,
+                               const std::string& nick, int variant) const {
+    GhostDataPair ghost = AsOwn(index, ghostId, playerId, nick);
+    std::vector<SimulationInput> inputs = ghost.RaceData.Round.KeyEvents.GetKeyEvents();
+    std::vector<std::size_t> byKeys;
+    for (std::size_t step = 0; step < inputs.size(); ++step) {
+        if (inputs[step].SteeringDigital != SNorm8::Zero) {
+            byKeys.push_back(step);
+        }
+    }
+    if (byKeys.empty()) {
+        throw std::runtime_error("The challenger " + ghost.Track + " never steers by the keys");
+    }
+    SNorm8& steering = inputs[byKeys[static_cast<std::size_t>(variant / 2) % byKeys.size()]].SteeringAnalog;
+    constexpr std::int8_t Nudge = 5;
+    const std::int8_t wanted = variant % 2 == 0 ? Nudge : -Nudge;
+    steering = SNorm8::FromRaw(steering.Raw == wanted ? static_cast<std::int8_t>(-wanted) : wanted);
+    ghost.RaceData.Round.KeyEvents = KeyEventStream(std::move(inputs));
     return FileOf(ghost);
 }
 

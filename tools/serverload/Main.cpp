@@ -230,7 +230,7 @@ Row Attack(const Options& options, const load::Mode& mode) {
     const ServerProcess server(options.Server, serverOptions);
     const load::Target target{server.Port(), tls ? &*tls : nullptr};
     const std::vector<std::string> tickets = Tickets(target, options.Clients);
-    const load::Arena arena{target, engine::Folders::ForCurrentUser("vellora").Content(), server.Folder()};
+    const load::Arena arena{target, engine::Folders::ForCurrentUser("vellora").Content(), server.Folder(), server.Id()};
     const std::unique_ptr<load::Attacker> attacker = mode.Make(arena);
     std::this_thread::sleep_for(1s);
 

@@ -58,6 +58,23 @@ bool SaysClose(std::string_view head) {
     return lower.find("\r\nconnection: close\r\n") != std::string::npos;
 }
 
+/// The seconds of the head's "Retry-After", in any case; zero without it, or for a date, which this server never sends.
+std::chrono::seconds RetryAfterOf(std::string_view head) {
+    std::string lower(head);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    constexpr std::string_view Name = "\r\nretry-after:";
+    const std::size_t at = lower.find(Name);
+    return std::chrono::seconds(at == std::string::npos ? 0 : std::atoll(lower.c_str() + at + Name.size()));
+}
+
+std::string HeaderLines(const std::map<std::string, std::string>& headers) {
+    std::string lines;
+    for (const auto& [name, value] : headers) {
+        lines += fmt::format("{}: {}\r\n", name, value);
+    }
+    return lines;
+}
+
 constexpr std::string_view Closing = "\r\nConnection: close\r\n";
 
 /// What a client of `context` sends first: a handshake in memory, stopped where it waits for the server.
@@ -221,9 +238,11 @@ Answer Socket::Receive(bool keeps) {
     if (!isWhole || !text.starts_with("HTTP/1.1 ") || !body) {
         return {};
     }
+    const std::string_view head = std::string_view(text).substr(0, body->first);
     return {.Status = std::atoi(text.c_str() + 9),
             .Body = text.substr(body->first),
-            .IsLast = SaysClose(std::string_view(text).substr(0, body->first))};
+            .IsLast = SaysClose(head),
+            .RetryAfter = RetryAfterOf(head)};
 }
 
 bool Socket::HasEnded() const {
@@ -283,18 +302,14 @@ Answer Exchange(const Target& target, const std::string& request, std::chrono::m
     return answer;
 }
 
-std::string Get(const std::string& path) {
-    return fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n", path);
+std::string Get(const std::string& path, const std::map<std::string, std::string>& headers) {
+    return fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n{}\r\n", path, HeaderLines(headers));
 }
 
 std::string Post(const std::string& path, const std::string& body, const std::map<std::string, std::string>& headers) {
-    std::string request = fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
-                                      "Content-Type: application/json\r\nContent-Length: {}\r\n",
-                                      path, body.size());
-    for (const auto& [name, value] : headers) {
-        request += fmt::format("{}: {}\r\n", name, value);
-    }
-    return request + "\r\n" + body;
+    return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                       "Content-Type: application/json\r\nContent-Length: {}\r\n{}\r\n{}",
+                       path, body.size(), HeaderLines(headers), body);
 }
 
 std::string TextField(const std::string& body, const std::string& name) {
@@ -305,6 +320,18 @@ std::string TextField(const std::string& body, const std::string& name) {
     }
     const std::size_t from = start + opening.size();
     return body.substr(from, body.find('"', from) - from);
+}
+
+std::optional<std::int64_t> NumberField(const std::string& body, const std::string& name) {
+    const std::string opening = fmt::format("\"{}\":", name);
+    const std::size_t start = body.find(opening);
+    if (start == std::string::npos) {
+        return std::nullopt;
+    }
+    const char* const from = body.c_str() + start + opening.size();
+    char* end = nullptr;
+    const long long number = std::strtoll(from, &end, 10);
+    return end == from ? std::nullopt : std::optional<std::int64_t>(number);
 }
 
 } // namespace vellora::load

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,8 @@ struct Answer {
     bool LacksPort = false;
     /// The server said that it closes the connection after this answer.
     bool IsLast = false;
+    /// How long the server said to wait before asking again, as a 429 or a 503 does; zero when it did not say.
+    std::chrono::seconds RetryAfter{};
 };
 
 /// A client's TLS settings. It trusts any certificate: it only ever speaks to the server that it started.
@@ -121,11 +124,13 @@ Answer Exchange(const Target& target, const std::string& request, std::chrono::m
                 std::uint32_t from = 0);
 
 /// The text of a request that asks for the connection to end with the answer.
-std::string Get(const std::string& path);
+std::string Get(const std::string& path, const std::map<std::string, std::string>& headers = {});
 std::string Post(const std::string& path, const std::string& body,
                  const std::map<std::string, std::string>& headers = {});
 
 /// The text of a JSON field of the body, such as the ticket of a login; empty without it.
 std::string TextField(const std::string& body, const std::string& name);
+/// The whole number of a JSON field of the body, such as a ghost's verdict; none without it.
+std::optional<std::int64_t> NumberField(const std::string& body, const std::string& name);
 
 } // namespace vellora::load
