@@ -1,10 +1,11 @@
 #include "base/Files.h"
 #include "framework/tracks/TrackAssets.h"
+#include "framework/tracks/resources/Storage.h"
 #include "ghost/GhostStorage.h"
 #include "server/GhostVerifier.h"
 #include "support/TestFolders.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <future>
 #include <set>
@@ -16,16 +17,36 @@ using Verdict = GhostVerificationStatus;
 
 const std::filesystem::path Content = InstalledDataFolder() / "content";
 
-std::vector<GhostDataPair> ShippedChallengers() {
-    std::vector<GhostDataPair> ghosts;
+/// The files of the challengers that the track list names, in its order, below the content folder.
+std::vector<std::filesystem::path> ListedChallengers() {
+    std::vector<std::filesystem::path> files;
     const TrackList tracks = TrackList::Shipped(Content).value();
     for (const TrackIdentifier& track : tracks.TrackIdentifiers()) {
         for (const std::string& address : track.Challengers) {
-            ghosts.push_back(
-                GhostStorage::ReadExactly(ReadFile(Content / ChallengerLocation(address)).value()).value());
+            files.push_back(ChallengerLocation(address));
         }
     }
+    return files;
+}
+
+std::vector<GhostDataPair> ShippedChallengers() {
+    std::vector<GhostDataPair> ghosts;
+    for (const std::filesystem::path& file : ListedChallengers()) {
+        ghosts.push_back(GhostStorage::ReadExactly(ReadFile(Content / file).value()).value());
+    }
     return ghosts;
+}
+
+/// Every ghost file that the content ships, below its folder.
+std::set<std::filesystem::path> GhostFiles() {
+    std::set<std::filesystem::path> files;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(Content / VersionedResources::Storage::FileStorageRootPath)) {
+        if (entry.path().extension() == ".ghost") {
+            files.insert(entry.path().lexically_relative(Content));
+        }
+    }
+    return files;
 }
 
 server::Uploader OwnerOf(const GhostDataPair& ghost) {
@@ -38,6 +59,9 @@ TEST(GhostVerifier, AcceptsEveryShippedChallengerFromItsOwner) {
     const server::GhostVerifier verifier(Content);
     const std::vector<GhostDataPair> challengers = ShippedChallengers();
     ASSERT_FALSE(challengers.empty());
+    // Each ghost that the content ships is one of them, so that none goes unjudged.
+    const std::vector<std::filesystem::path> listed = ListedChallengers();
+    EXPECT_THAT(GhostFiles(), testing::ContainerEq(std::set(listed.begin(), listed.end())));
     for (const GhostDataPair& ghost : challengers) {
         EXPECT_EQ(verifier.Verify(ghost, OwnerOf(ghost)), Verdict::Success) << ghost.GhostId;
     }
