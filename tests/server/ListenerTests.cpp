@@ -3,6 +3,7 @@
 #include "support/TestFolders.h"
 
 #include <arpa/inet.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
@@ -10,6 +11,7 @@
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
+#include <sys/epoll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
@@ -20,6 +22,8 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -72,6 +76,13 @@ struct Client {
             left -= static_cast<std::size_t>(size);
         }
         return answer;
+    }
+
+    /// What comes next, up to a few hundred bytes; none once the server has closed.
+    std::string Some() const {
+        char chunk[256];
+        const ssize_t size = recv(socket, chunk, sizeof chunk, 0);
+        return {chunk, static_cast<std::size_t>(std::max(size, ssize_t{0}))};
     }
 
     int Status() const {
@@ -874,5 +885,183 @@ TEST(Listener, ShakesHandsOnlyOverEllipticCurves) {
     }
 }
 
+/// The function of that name that the process would call but for this file's.
+template <typename Function>
+Function Next(const char* name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+using Control = int (*)(int, int, int, epoll_event*);
+
+/// While one lives, each write that the process makes to a socket of the listener on this port sends at most a few
+/// bytes, as a write to a socket whose buffer is all but full does; the test's own sockets write as ever. Such a socket
+/// is reported writable again once the client has read some; here it is registered again with its epoll set instead,
+/// which, being edge-triggered, then reports it writable at once.
+class ShortWrites {
+public:
+    static constexpr std::size_t MostBytes = 3;
+
+    explicit ShortWrites(int port) { cutPort = port; }
+    ~ShortWrites() {
+        cutPort = 0;
+        const std::lock_guard lock(mutex);
+        registrations.clear();
+    }
+    ShortWrites(const ShortWrites&) = delete;
+    ShortWrites& operator=(const ShortWrites&) = delete;
+
+    /// How many writes were cut short so far.
+    static int Count() { return cut; }
+
+    /// The bytes that a write of `size` to the socket may send.
+    static std::size_t Allowed(int socket, std::size_t size) {
+        const int port = cutPort;
+        sockaddr_in local{};
+        socklen_t length = sizeof local;
+        if (port == 0 || size <= MostBytes || getsockname(socket, reinterpret_cast<sockaddr*>(&local), &length) != 0 ||
+            local.sin_family != AF_INET || ntohs(local.sin_port) != port) {
+            return size;
+        }
+        ++cut;
+        return MostBytes;
+    }
+
+    /// Notes what a socket was registered for, while writes are cut.
+    static void Registered(int set, int operation, int socket, const epoll_event* event) {
+        if (cutPort == 0) {
+            return;
+        }
+        const std::lock_guard lock(mutex);
+        if (operation == EPOLL_CTL_DEL || !event) {
+            registrations.erase(socket);
+        } else {
+            registrations[socket] = {set, *event};
+        }
+    }
+
+    /// After a write to the socket was cut short.
+    static void Rearm(int socket) {
+        static const auto control = Next<Control>("epoll_ctl");
+        const std::lock_guard lock(mutex);
+        if (const auto found = registrations.find(socket); found != registrations.end()) {
+            epoll_event event = found->second.Event;
+            control(found->second.Set, EPOLL_CTL_MOD, socket, &event);
+        }
+    }
+
+private:
+    struct Registration {
+        int Set = -1;
+        epoll_event Event{};
+    };
+
+    static inline std::atomic<int> cutPort = 0;
+    static inline std::atomic<int> cut = 0;
+    static inline std::mutex mutex;
+    static inline std::map<int, Registration> registrations;
+};
+
+/// Asks with "Expect: 100-continue", sends the body once the answer has begun to come, and gives all that the
+/// listener sent until it closed.
+template <typename Send, typename Receive>
+std::string AskToContinue(Send send, Receive receive) {
+    send("POST /a HTTP/1.1\r\nHost: h\r\nContent-Length: 4\r\nExpect: 100-continue\r\nConnection: close\r\n\r\n");
+    std::string heard = receive();
+    send("abcd");
+    for (std::string more; !(more = receive()).empty();) {
+        heard += more;
+    }
+    return heard;
+}
+
+// A write may send only part of what it is given. "100 Continue" cut short would put part of a status line before
+// the answer, and a TLS record cut short must be sent on from where it stopped.
+TEST(Listener, SendsAWholeContinueAndAWholeAnswerThoughEachWriteTakesOnlyAFewBytes) {
+    const TemporaryFolder folder;
+    const Context context = ClientContext();
+    for (const bool isTls : {false, true}) {
+        const server::Listener listener(isTls ? WithCertificate(folder.Path()) : ListenerOptions{}, Echo);
+        const auto converse = [&] {
+            if (!isTls) {
+                const Client client(PortOf(listener));
+                return AskToContinue([&](std::string_view bytes) { client.Send(bytes); },
+                                     [&] { return client.Some(); });
+            }
+            TlsClient client(PortOf(listener), context.get());
+            if (!client.ShakeHands()) {
+                return std::string();
+            }
+            return AskToContinue(
+                [&](std::string_view bytes) {
+                    SSL_write(client.tls.get(), bytes.data(), static_cast<int>(bytes.size()));
+                },
+                [&] {
+                    char chunk[256];
+                    const int size = SSL_read(client.tls.get(), chunk, sizeof chunk);
+                    return std::string(chunk, static_cast<std::size_t>(std::max(size, 0)));
+                });
+        };
+        const std::string whole = converse();
+        EXPECT_THAT(whole, testing::StartsWith("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\n"));
+        EXPECT_THAT(whole, testing::EndsWith("\r\n\r\n4 bytes"));
+        const int cutBefore = ShortWrites::Count();
+        std::string cut;
+        {
+            const ShortWrites shortWrites(PortOf(listener));
+            cut = converse();
+        }
+        EXPECT_EQ(cut, whole) << (isTls ? "over TLS" : "over plain HTTP");
+        EXPECT_GT(ShortWrites::Count() - cutBefore, static_cast<int>(whole.size() / ShortWrites::MostBytes / 2))
+            << "The listener's writes were not cut short";
+    }
+}
+
 } // namespace
 } // namespace vellora::test
+
+// The socket's writes, as Asio makes them on Linux: `send` for one buffer and `sendmsg` for several; and its
+// registrations, which `ShortWrites` makes again.
+
+extern "C" int epoll_ctl(int set, int operation, int socket, epoll_event* event) {
+    static const auto next = vellora::test::Next<vellora::test::Control>("epoll_ctl");
+    const int result = next(set, operation, socket, event);
+    if (result == 0) {
+        vellora::test::ShortWrites::Registered(set, operation, socket, event);
+    }
+    return result;
+}
+
+extern "C" ssize_t send(int socket, const void* bytes, std::size_t size, int flags) {
+    static const auto next = vellora::test::Next<ssize_t (*)(int, const void*, std::size_t, int)>("send");
+    const std::size_t allowed = vellora::test::ShortWrites::Allowed(socket, size);
+    const ssize_t sent = next(socket, bytes, allowed, flags);
+    if (allowed < size) {
+        vellora::test::ShortWrites::Rearm(socket);
+    }
+    return sent;
+}
+
+extern "C" ssize_t sendmsg(int socket, const msghdr* message, int flags) {
+    static const auto next = vellora::test::Next<ssize_t (*)(int, const msghdr*, int)>("sendmsg");
+    std::size_t size = 0;
+    for (std::size_t buffer = 0; buffer < message->msg_iovlen; ++buffer) {
+        size += message->msg_iov[buffer].iov_len;
+    }
+    std::size_t allowed = vellora::test::ShortWrites::Allowed(socket, size);
+    if (allowed == size) {
+        return next(socket, message, flags);
+    }
+    // As many of the buffers as hold the bytes allowed, the last of them shortened.
+    std::vector<iovec> buffers(message->msg_iov, message->msg_iov + message->msg_iovlen);
+    std::size_t count = 0;
+    for (; count < buffers.size() && allowed > 0; ++count) {
+        buffers[count].iov_len = std::min(buffers[count].iov_len, allowed);
+        allowed -= buffers[count].iov_len;
+    }
+    msghdr shorter = *message;
+    shorter.msg_iov = buffers.data();
+    shorter.msg_iovlen = count;
+    const ssize_t sent = next(socket, &shorter, flags);
+    vellora::test::ShortWrites::Rearm(socket);
+    return sent;
+}

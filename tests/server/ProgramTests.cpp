@@ -1,4 +1,7 @@
 #include "online/TestDevice.h"
+#include "server/Router.h"
+#include "server/http/Listener.h"
+#include "server/limits/Limits.h"
 #include "services/backend/rest/Endpoints.h"
 #include "support/SystemCallTracer.h"
 #include "support/TestFolders.h"
@@ -13,6 +16,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace vellora::test {
 namespace {
@@ -139,6 +143,81 @@ TEST(ServerProgram, TakesNoFreshMemoryForEachLargeBodyCutShort) {
     // allocator, which faults in pages of its own.
     constexpr long FreshPages = Clients * static_cast<long>(Sent / 4096);
     EXPECT_LT(FaultsOf(server.Id()) - faults, FreshPages / 4);
+}
+
+/// The resident memory of a process, in bytes.
+long ResidentBytes(pid_t process) {
+    std::ifstream statm(fmt::format("/proc/{}/statm", process));
+    long size = 0;
+    long resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+/// Sends the request from a local address of its own, and gives the status of the answer, or 0 for none.
+int StatusFrom(const std::string& local, std::uint16_t port, const std::string& request) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const timeval patience{.tv_sec = 20};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    sockaddr_in from{.sin_family = AF_INET};
+    inet_pton(AF_INET, local.c_str(), &from.sin_addr);
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    char answer[16] = {};
+    if (bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof from) == 0 &&
+        connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        send(socket, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request)) {
+        recv(socket, answer, sizeof answer - 1, MSG_WAITALL);
+    }
+    close(socket);
+    return std::string_view(answer).starts_with("HTTP/1.1 ") ? std::atoi(answer + 9) : 0;
+}
+
+// The allocator keeps the small blocks of a document in the arena of the thread that built it, and each worker has
+// one: kept, those of these documents come to some 30 MiB.
+TEST(ServerProgram, GivesBackWhatTheDocumentsOfLargeBodiesTook) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers' allocator holds what is freed in a quarantine of its own, and gives none back";
+#endif
+    const TemporaryFolder home;
+    const ServerProcess server(home.Path() / "server");
+    const auto port = static_cast<std::uint16_t>(std::stoi(server.Url.substr(server.Url.rfind(':') + 1)));
+    // A list of as many strings as a body may hold, in a login, which needs no ticket: the document is built before it
+    // is found not to be the record.
+    const std::string value =
+        '"' + std::string(server::ListenerOptions{}.MaxBodySize / server::MaxJsonValues - 4, 'a') + '"';
+    std::string document = "[" + value;
+    for (int strings = 1; strings < server::MaxJsonValues - 1; ++strings) {
+        document += "," + value;
+    }
+    document += "]";
+    const std::string request = fmt::format("POST /hosted/VELLORA/LoginWithAndroidDeviceID HTTP/1.1\r\nHost: h\r\n"
+                                            "Content-Length: {}\r\n\r\n{}",
+                                            document.size(), document);
+    const long idle = ResidentBytes(server.Id());
+    // As many at once as there are workers, each from an address of its own so that no address's share of bodies
+    // slows it.
+    const int workers = server::Limits{}.RequestWorkers;
+    constexpr int Requests = 4;
+    std::atomic<int> refused = 0;
+    std::vector<std::thread> clients;
+    for (int client = 0; client < workers; ++client) {
+        clients.emplace_back([&, client] {
+            for (int sent = 0; sent < Requests; ++sent) {
+                refused += StatusFrom(fmt::format("127.0.2.{}", 1 + client * Requests + sent), port, request) == 400;
+            }
+        });
+    }
+    for (std::thread& client : clients) {
+        client.join();
+    }
+    EXPECT_EQ(refused, workers * Requests);
+    // Within a moment of the last answer, which may come before what its request took is given back.
+    constexpr long Margin = 8 << 20;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (ResidentBytes(server.Id()) - idle > Margin && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_LE(ResidentBytes(server.Id()) - idle, Margin);
 }
 
 /// A booking answered before its commit is on the disk may be taken back by a power cut, after the game has dropped it.

@@ -34,7 +34,9 @@ bool IsOwnedBy(const PlayerInfo& player, const Uploader& uploader) {
            std::find(uploader.Names.begin(), uploader.Names.end(), player.Nick) != uploader.Names.end();
 }
 
-/// The SHA-256 of a run's states, each field as eight little-endian bytes, after the name of its track.
+/// The SHA-256 of a run's states, each field as eight little-endian bytes, after the name of its track. The lean is
+/// left out: it follows the analog steering even on a step that the digital steering turns, and no later step reads
+/// it, so it would tell apart runs that the skier skis alike.
 class StateDigest {
 public:
     explicit StateDigest(std::string_view track) : context(EVP_MD_CTX_new(), EVP_MD_CTX_free) {
@@ -44,7 +46,8 @@ public:
         Add(track.data(), track.size() + 1);
     }
 
-    void Add(const SimulationState& frame) {
+    void Add(SimulationState frame) {
+        frame.Lean = F64::Zero;
         for (const std::int64_t number : FrameNumbers(frame)) {
             unsigned char bytes[8];
             for (int index = 0; index < 8; ++index) {

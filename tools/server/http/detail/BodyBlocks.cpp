@@ -38,7 +38,11 @@ void BodyBlocks::Give(std::string block) {
     // Blocks that make room go back to the system once the lock is let go.
     std::vector<std::string> dropped;
     const std::lock_guard lock(mutex);
-    // The blocks kept longest make room, since the bodies to come are likelier to be of the sizes of the latest.
+    // The blocks kept longest make room, since the bodies to come are likelier to be of the sizes of the latest. The
+    // list of those dropped is made first, so that a throw leaves the blocks and their count as they were.
+    if (kept + block.capacity() > capacity) {
+        dropped.reserve(blocks.size());
+    }
     while (kept + block.capacity() > capacity) {
         kept -= blocks.front().capacity();
         dropped.push_back(std::move(blocks.front()));

@@ -24,7 +24,7 @@ public:
     /// one, since a body's room counts among the bodies held by the body's size.
     std::string Take(std::size_t size);
     /// Keeps the string's room for a later body, if it is large, in place of the blocks kept longest when there is no
-    /// room for it.
+    /// room for it. Short of memory it throws, and the blocks kept stay as they were.
     void Give(std::string block);
 
     /// The bytes of the blocks kept now.
