@@ -21,9 +21,9 @@ struct Uploader {
 /// What the replay of a ghost showed.
 struct Judgement {
     GhostVerificationStatus Verdict = GhostVerificationStatus::Fail;
-    /// For a success, the SHA-256 of the states that the replay stepped through, but for the lean that only the figure
-    /// shows: equal for two runs that are the same whatever bytes their inputs have, such as a steering input where the
-    /// skier takes none, or the analog one on a step that the digital one turns. Empty otherwise.
+    /// For a success, the SHA-256 of the states that the replay stepped through, but for the lean, which only the
+    /// presentation reads: equal for two runs that are the same whatever bytes their inputs have, such as a steering
+    /// input where the skier takes none, or the analog one on a step that the digital one turns. Empty otherwise.
     std::string Replay;
 };
 

@@ -40,8 +40,9 @@ ends by itself.
   --mode NAME    the attackers, of these (all unless given):
 {}  --quick KIND   the quick requests: inventory (GetUserInventory, which only reads, and is answered by the
                  thread that read it) unless given, or data (GetUserData, which a request worker answers)
-  --turns N      takes the seconds alone and beside the attacker in N windows each (1), in turns, a second apart:
-                 on a busy machine, each side then meets the scheduler's good and bad spells alike
+  --turns N      takes the seconds alone and beside the attacker in N windows each (1), in turns, each window
+                 alone but the first a second after the one beside: on a busy machine, each side then meets the
+                 scheduler's good and bad spells alike
   --bookings     measures claims instead, each of which the server commits: on a server whose commits wait for the
                  disk, and on one whose commits don't
   --help, --version  show this, or the version, and exit
@@ -257,25 +258,26 @@ Row Attack(const Options& options, const load::Mode& mode) {
 }
 
 void PrintRows(const Options& options, const std::vector<Row>& rows) {
-    fmt::print("\n{:<9}{:>11}{:>11}{:>12}{:>12}{:>10}{:>10}{:>8}{:>13}{:>10}{:>10}{:>7}{:>12}\n", "mode", "p50 alone",
-               "p99 alone", "p50 beside", "p99 beside", "ratio", "failures", "own", "connections", "idle MiB",
-               "peak MiB", "load", "others");
+    fmt::print("\n{:<9}{:>11}{:>11}{:>12}{:>12}{:>10}{:>10}{:>8}{:>13}{:>10}{:>10}{:>10}{:>7}{:>12}\n", "mode",
+               "p50 alone", "p99 alone", "p50 beside", "p99 beside", "ratio", "failures", "own", "connections",
+               "idle MiB", "peak MiB", "over MiB", "load", "others");
     for (const Row& row : rows) {
-        fmt::print("{:<9}{:>11.2f}{:>11.2f}{:>12.2f}{:>12.2f}{:>10}{:>10}{:>8}{:>13}{:>10.1f}{:>10.1f}{:>7.1f}{:>12}\n",
+        const std::int64_t peak = std::max(row.Alone.PeakMemory, row.Beside.PeakMemory);
+        fmt::print("{:<9}{:>11.2f}{:>11.2f}{:>12.2f}{:>12.2f}{:>10}{:>10}{:>8}{:>13}{:>10.1f}{:>10.1f}{:>10.1f}{:>7.1f}"
+                   "{:>12}\n",
                    row.Mode, Milliseconds(row.Alone.Percentile(0.5)), Milliseconds(row.Alone.Percentile(0.99)),
                    Milliseconds(row.Beside.Percentile(0.5)), Milliseconds(row.Beside.Percentile(0.99)),
                    fmt::format("{:.2f}{}", row.Ratio(), row.Drifted() ? '*' : ' '),
                    fmt::format("{}/{}", row.Alone.Failures, row.Beside.Failures),
                    fmt::format("{}/{}", row.Alone.ToolFailures, row.Beside.ToolFailures),
                    fmt::format("{}/{}", row.Alone.Connections, row.Beside.Connections), Mebibytes(row.IdleMemory),
-                   Mebibytes(std::max(row.Alone.PeakMemory, row.Beside.PeakMemory)), row.LoadAverage,
+                   Mebibytes(peak), Mebibytes(peak - row.IdleMemory), row.LoadAverage,
                    fmt::format("{:.1f}/{:.1f}", row.Alone.OthersBusy, row.Beside.OthersBusy));
     }
     fmt::print(
         "\nTimes in ms of the quick requests, {}{}; those alone/beside that the server failed, that the load tool "
-        "could "
-        "not send "
-        "for want of a port of its own, and the connections they took; the peak is the server's, in either; "
+        "could not send for want of a port of its own, and the connections they took; the peak is the server's, in "
+        "either, and over is the peak less idle; "
         "the machine's load average as the attack ended; the processors that the machine's other processes kept "
         "busy, alone/beside, which the quick requests' times owe to the machine and not to the attacker; * where "
         "those differ by more than two.\n",
