@@ -13,7 +13,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <future>
+#include <initializer_list>
 #include <latch>
 
 namespace vellora::test {
@@ -110,20 +112,24 @@ protected:
                       .Body = Serialization::Serialize(request, Serialization::Layout::OneLine)});
     }
 
-    /// Waits, for a while, until the server's pools have nothing to do: what a test held there has run.
-    void WaitForTheWorkers() {
+    /// Waits, for a while, until the pools have nothing to do: what a test held there has run.
+    static void WaitFor(std::initializer_list<const server::WorkerPool*> pools) {
         const auto giveUp = std::chrono::steady_clock::now() + 10s;
-        const server::Backend& backend = server.Backend();
-        while (backend.Requests.Busy() + backend.Uses.Busy() + backend.Hashing.Busy() + backend.Verifying.Busy() > 0 &&
-               std::chrono::steady_clock::now() < giveUp) {
+        const auto isBusy = [](const server::WorkerPool* pool) { return pool->Busy() > 0; };
+        while (std::any_of(pools.begin(), pools.end(), isBusy) && std::chrono::steady_clock::now() < giveUp) {
             std::this_thread::yield();
         }
     }
 
+    void WaitForTheWorkers() {
+        const server::Backend& backend = server.Backend();
+        WaitFor({&backend.Requests, &backend.Uses, &backend.Hashing, &backend.Verifying});
+    }
+
     /// Once the request workers are idle, expects `count` of the answers to have come already, each a 503 that says
-    /// when to come back, and leaves only the others to wait for.
+    /// when to come back, and leaves only the others to wait for. The pool of the slow step stays held meanwhile.
     void ExpectTurnedAwayAtOnce(std::vector<std::future<server::Response>>& answers, int count) {
-        WaitForTheWorkers();
+        WaitFor({&server.Backend().Requests});
         int turnedAway = 0;
         for (auto& answer : answers) {
             if (answer.wait_for(0s) == std::future_status::ready) {
