@@ -34,8 +34,8 @@ constexpr const char* Usage =
 Starts PROGRAM (the vellora-server beside this program unless given) on a port of 127.0.0.1 with a data folder of its
 own, for each mode in turn, and runs N clients (4) of quick requests (see --quick) for N seconds (10): once alone,
 and once beside the mode's attacker, which comes from other addresses of 127.0.0.0/8. It gives the quick requests'
-times and failures, the attacker's, and the server's memory, idle and at its peak beside the attacker. Everything
-ends by itself.
+times and failures, the attacker's, and the server's memory: idle, at its peak in either window, and the peak less
+idle. Everything ends by itself.
 
   --mode NAME    the attackers, of these (all unless given):
 {}  --quick KIND   the quick requests: inventory (GetUserInventory, which only reads, and is answered by the
@@ -277,10 +277,9 @@ void PrintRows(const Options& options, const std::vector<Row>& rows) {
     fmt::print(
         "\nTimes in ms of the quick requests, {}{}; those alone/beside that the server failed, that the load tool "
         "could not send for want of a port of its own, and the connections they took; the peak is the server's, in "
-        "either, and over is the peak less idle; "
-        "the machine's load average as the attack ended; the processors that the machine's other processes kept "
-        "busy, alone/beside, which the quick requests' times owe to the machine and not to the attacker; * where "
-        "those differ by more than two.\n",
+        "either, and over is the peak less idle; the machine's load average as the attack ended; the processors that "
+        "the machine's other processes kept busy, alone/beside, which the quick requests' times owe to the machine and "
+        "not to the attacker; * where those differ by more than two.\n",
         options.QuickName,
         options.Turns > 1 ? fmt::format(", in {} windows alone and {} beside, in turns", options.Turns, options.Turns)
                           : "");
